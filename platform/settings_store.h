@@ -1,0 +1,50 @@
+// SettingsStore: the per-user store of named integers.
+//
+// Names are matched without regard to letter case ("HiScoreA" written is
+// "HiscoreA" read). Values are signed 32-bit integers kept as decimal text.
+// ReadInteger returns the default when the name is missing, its text is empty
+// or its text is not a decimal integer that fits in 32 bits. WriteInteger
+// replaces (or creates) the value and has it stored before it returns; a
+// store that cannot be written keeps working in memory for the run, so a
+// write never fails from the caller's point of view and the value written is
+// what the next read in this run returns.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual int32_t ReadInteger(std::string_view name, int32_t default_value) = 0;
+  virtual void WriteInteger(std::string_view name, int32_t value) = 0;
+};
+
+// Parses the stored text of a value: optional surrounding blanks, an optional
+// sign and decimal digits that fit in 32 bits. Anything else is not a number.
+bool ParseStoredInteger(std::string_view text, int32_t& value);
+
+// A store held in memory only: for tests and headless runs. Holds text, as
+// the real store does, so that hand-made values ("abc", "") can be put in.
+class MemorySettingsStore : public SettingsStore {
+ public:
+  int32_t ReadInteger(std::string_view name, int32_t default_value) override;
+  void WriteInteger(std::string_view name, int32_t value) override;
+
+  // Puts raw text under a name (as a user editing the file would).
+  void PutText(std::string_view name, std::string text);
+  // The raw text of a name, or false when it is missing.
+  bool GetText(std::string_view name, std::string& text) const;
+  const std::map<std::string, std::string>& Values() const { return values_; }
+
+ private:
+  // Keyed by lower-case name; the stored spelling is the last one written.
+  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> spelling_;
+};
+
+}  // namespace vorn
