@@ -13,6 +13,7 @@
 #include "platform/file_bytes.h"
 #include "platform/jpeg.h"
 #include "platform/picture_file.h"
+#include "platform/wav.h"
 
 namespace vorn {
 namespace {
@@ -194,6 +195,26 @@ TEST(Jpeg, DamagedScanDataIsAnErrorNotACrash) {
       EXPECT_FALSE(decoded.error().empty());
     }
   }
+}
+
+TEST(Wav, RoundTripKeepsRateAndSamples) {
+  std::vector<int16_t> samples;
+  for (int i = 0; i < 301; ++i) samples.push_back(int16_t((i * 2477) % 65536 - 32768));
+  Result<Sound> decoded = DecodeWav(EncodeWav(samples, 22050));
+  ASSERT_TRUE(decoded.ok()) << decoded.error();
+  EXPECT_EQ(decoded.value().rate, 22050);
+  EXPECT_EQ(decoded.value().channels, 1);
+  EXPECT_EQ(decoded.value().bits, 16);
+  EXPECT_EQ(decoded.value().mono, samples);
+}
+
+TEST(Wav, TruncatedHeadersAreErrors) {
+  const std::vector<int16_t> samples(50, 1000);
+  const Bytes b = EncodeWav(samples, 22050);
+  for (size_t cut = 0; cut < 44; ++cut) EXPECT_FALSE(DecodeWav(std::span(b.data(), cut)).ok()) << "cut at " << cut;
+  Bytes not_pcm = b;
+  not_pcm[20] = 3;  // floating point samples
+  EXPECT_FALSE(DecodeWav(not_pcm).ok());
 }
 
 class PictureFileTest : public ::testing::Test {
