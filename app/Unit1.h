@@ -1,0 +1,82 @@
+// TForm1: the main window's logic, without any widget.
+//
+// TForm1 owns the 75 picture controls, the segment groups, the game state,
+// the move-key data and the settings store it opens in FormCreate; the
+// scheduler, the time of day and the real window (WindowHost) belong to the
+// caller and must outlive it. The Qt view beside it only forwards mouse and
+// key events to the surface and these handlers, and paints the surface.
+// Creation does nothing visible: the caller runs FormCreate once, as the
+// window is created, before any other window of the program exists.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/key_data.h"
+#include "display/main_controls.h"
+#include "display/segments.h"
+#include "game/game_state.h"
+#include "platform/scheduler.h"
+#include "platform/settings_store.h"
+#include "platform/time_of_day.h"
+#include "platform/window_host.h"
+
+namespace vorn {
+
+// Where TForm1 gets what lives outside it.
+struct Form1Services {
+  Scheduler& scheduler;
+  const TimeOfDaySource& time_of_day;
+  WindowHost& window;
+  // Opens the settings store (called once, by FormCreate).
+  std::function<std::unique_ptr<SettingsStore>()> open_settings;
+  // Gives each control its picture (called once, at construction).
+  PictureProvider pictures;
+};
+
+class TForm1 {
+ public:
+  explicit TForm1(Form1Services services);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Window handlers.
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+
+  // The drag handlers shared by the seven drag controls.
+  void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
+  void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
+
+  MainControls& Controls() { return controls_; }
+  Segments& Groups() { return groups_; }
+  GameState& State() { return state_; }
+  KeyData& Keys() { return keys_; }
+  SettingsStore& Settings() { return *settings_; }
+  WindowHost& Window() { return services_.window; }
+  // Names of controls whose picture could not be loaded.
+  const std::vector<std::string>& MissingPictures() const { return missing_pictures_; }
+
+  // Shows the splash window (at the first activation).
+  std::function<void()> show_splash;
+  // Releases the sound (at the close).
+  std::function<void()> release_sound;
+
+  bool FirstActivate = true;
+  int32_t DragX = 0;
+  int32_t DragY = 0;
+
+ private:
+  void AttachHandlers();
+
+  Form1Services services_;
+  MainControls controls_;
+  Segments groups_;
+  GameState state_;
+  KeyData keys_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::vector<std::string> missing_pictures_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,31 @@
+// MainWindow: the borderless Qt window that shows TForm1.
+//
+// It paints TForm1's controls and forwards to it the mouse (through the
+// canvas), the keys, the first activation and the close. It holds no logic
+// of its own. TForm1 and the scheduler driver must outlive it.
+#pragma once
+
+#include <functional>
+
+#include "app/Unit1.h"
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/scheduler_driver.h"
+
+namespace vorn {
+
+class MainWindow : public CanvasWidget {
+  Q_OBJECT
+
+ public:
+  MainWindow(TForm1& form, SchedulerDriver& driver);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TForm1& form_;
+  SchedulerDriver& driver_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,76 @@
+#include "platform/image_surface.h"
+
+#include <algorithm>
+
+namespace vorn {
+
+Rect Rect::United(const Rect& other) const {
+  if (Empty()) return other;
+  if (other.Empty()) return *this;
+  return Rect{std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+              std::max(bottom, other.bottom)};
+}
+
+Rect Rect::Intersected(const Rect& other) const {
+  Rect r{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+         std::min(bottom, other.bottom)};
+  return r.Empty() ? Rect{} : r;
+}
+
+ImageSurface::ImageSurface(int width, int height) : width_(width), height_(height) {}
+
+void ImageSurface::Add(TImage& control) {
+  controls_.push_back(&control);
+  control.listener = [this](TImage& c, ImageChange change) { Changed(c, change); };
+  Changed(control, ImageChange::Picture);
+}
+
+void ImageSurface::Changed(TImage& control, ImageChange change) {
+  const bool was_clean = dirty_.Empty();
+  dirty_ = dirty_.United(Rect{control.Left(), control.Top(), control.Left() + control.Width(),
+                              control.Top() + control.Height()}
+                             .Intersected(Rect{0, 0, width_, height_}));
+  if (on_change) on_change(control, change);
+  if (was_clean && !dirty_.Empty() && on_dirty) on_dirty();
+}
+
+Rect ImageSurface::TakeDirty() {
+  Rect r = dirty_;
+  dirty_ = Rect{};
+  return r;
+}
+
+TImage* ImageSurface::ControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if ((*it)->Visible() && (*it)->Contains(x, y)) return *it;
+  }
+  return nullptr;
+}
+
+void ImageSurface::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
+  ++buttons_down_;
+  captured_ = target;
+  if (target != nullptr && target->OnMouseDown) {
+    target->OnMouseDown(*target, button, shift, x - target->Left(), y - target->Top());
+  }
+}
+
+void ImageSurface::MouseMove(TShiftState shift, int x, int y) {
+  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
+  if (target != nullptr && target->OnMouseMove) {
+    target->OnMouseMove(*target, shift, x - target->Left(), y - target->Top());
+  }
+}
+
+void ImageSurface::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
+  if (buttons_down_ > 0) --buttons_down_;
+  if (buttons_down_ == 0) captured_ = nullptr;
+  if (target != nullptr && target->OnMouseUp) {
+    target->OnMouseUp(*target, button, shift, x - target->Left(), y - target->Top());
+  }
+  if (button == TMouseButton::Right && on_popup) on_popup(x, y);
+}
+
+}  // namespace vorn

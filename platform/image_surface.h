@@ -1,0 +1,74 @@
+// ImageSurface: the picture controls of one window, in painting order, with
+// the mouse routing and the repaint bookkeeping that the window needs.
+//
+// The surface refers to controls owned elsewhere (they must outlive it) and
+// paints them in the order they were added, later over earlier. Mouse events
+// arrive in window coordinates and go to the topmost visible control holding
+// the point (a control without a picture counts); positions handed to the
+// handlers are relative to that control. A press captures the mouse: moves
+// and the release go to the pressed control until every button is up, even
+// when it hides itself or the pointer leaves it. After a right-button release
+// has been delivered, the popup hook opens the window's menu at the pointer.
+// Every visible change of a control adds its rectangle to the dirty area;
+// the front end repaints that area once the running handler has returned.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/timage.h"
+
+namespace vorn {
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  bool Empty() const { return right <= left || bottom <= top; }
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  Rect United(const Rect& other) const;
+  Rect Intersected(const Rect& other) const;
+};
+
+class ImageSurface {
+ public:
+  ImageSurface(int width, int height);
+  ImageSurface(const ImageSurface&) = delete;
+  ImageSurface& operator=(const ImageSurface&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Appends a control on top of those already added.
+  void Add(TImage& control);
+  const std::vector<TImage*>& Controls() const { return controls_; }
+
+  // The topmost visible control holding the point, or nullptr.
+  TImage* ControlAt(int x, int y) const;
+  // The control that holds the mouse capture, or nullptr.
+  TImage* Captured() const { return captured_; }
+
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+  // Opens the window's popup menu at a window position (right release).
+  std::function<void(int x, int y)> on_popup;
+
+  // The area changed since the last call, and a clean slate.
+  Rect TakeDirty();
+  // Called on the first change after the dirty area was taken.
+  std::function<void()> on_dirty;
+  // Told of every change of a control's visibility or picture.
+  std::function<void(TImage&, ImageChange)> on_change;
+
+ private:
+  void Changed(TImage& control, ImageChange change);
+
+  int width_, height_;
+  std::vector<TImage*> controls_;
+  TImage* captured_ = nullptr;
+  int buttons_down_ = 0;
+  Rect dirty_;
+};
+
+}  // namespace vorn

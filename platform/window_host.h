@@ -1,0 +1,39 @@
+// WindowHost: what a window's logic may ask of the real window it drives.
+//
+// The logic of a window (its handlers) is plain code; the front end that
+// shows it implements this interface. Positions are the window's outer
+// upper-left corner in screen pixels, unlimited (a window may stand wholly
+// off the screen). A headless run uses a host that only records values.
+#pragma once
+
+namespace vorn {
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
+  virtual void MoveTo(int left, int top) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool IsEnabled() const = 0;
+};
+
+// A window that exists only as numbers: for tests and headless tools.
+class HeadlessWindowHost : public WindowHost {
+ public:
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  void MoveTo(int left, int top) override {
+    left_ = left;
+    top_ = top;
+  }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  bool IsEnabled() const override { return enabled_; }
+
+ private:
+  int left_ = 0;
+  int top_ = 0;
+  bool enabled_ = true;
+};
+
+}  // namespace vorn
