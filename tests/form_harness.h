@@ -1,0 +1,42 @@
+// A main window run headless: TForm1 on a virtual-time scheduler with a
+// settable time of day, a window that is only numbers, made-up pictures and
+// a store in memory that survives from one "run" (harness) to the next.
+#pragma once
+
+#include <memory>
+
+#include "app/Unit1.h"
+#include "platform/settings_store.h"
+#include "platform/window_host.h"
+#include "tests/test_pictures.h"
+
+namespace vorn::testing {
+
+// Hands the test's own memory store to the form, so the test can look into
+// it and keep it for the next run.
+class BorrowedStore : public SettingsStore {
+ public:
+  explicit BorrowedStore(MemorySettingsStore& store) : store_(store) {}
+  int32_t ReadInteger(std::string_view name, int32_t default_value) override {
+    return store_.ReadInteger(name, default_value);
+  }
+  void WriteInteger(std::string_view name, int32_t value) override { store_.WriteInteger(name, value); }
+
+ private:
+  MemorySettingsStore& store_;
+};
+
+struct FormHarness {
+  explicit FormHarness(MemorySettingsStore& store)
+      : clock(scheduler),
+        form(Form1Services{scheduler, clock, window,
+                           [&store] { return std::make_unique<BorrowedStore>(store); }, CataloguePicture}) {
+    form.FormCreate();
+  }
+  Scheduler scheduler;
+  ManualTimeOfDay clock;
+  HeadlessWindowHost window;
+  TForm1 form;
+};
+
+}  // namespace vorn::testing

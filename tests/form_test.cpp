@@ -1,0 +1,174 @@
+// Start-up of the main window: keys, hints, best scores, the lit screen,
+// activation and dragging.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/form_harness.h"
+
+namespace vorn {
+namespace {
+
+using testing::FormHarness;
+
+std::string Text(const MemorySettingsStore& store, const char* name) {
+  std::string text;
+  return store.GetText(name, text) ? text : "<missing>";
+}
+
+TEST(FormCreateTest, EmptyStoreGivesQPALAndWritesThemBack) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  TForm1& f = h.form;
+  EXPECT_EQ(f.Keys().KeyCode[1], 'Q');
+  EXPECT_EQ(f.Keys().KeyCode[2], 'P');
+  EXPECT_EQ(f.Keys().KeyCode[3], 'A');
+  EXPECT_EQ(f.Keys().KeyCode[4], 'L');
+  EXPECT_EQ(f.Controls()[Puls_NW].Hint, "Use key Q");
+  EXPECT_EQ(f.Controls()[Puls_NE].Hint, "Use key P");
+  EXPECT_EQ(f.Controls()[Puls_SW].Hint, "Use key A");
+  EXPECT_EQ(f.Controls()[Puls_SE].Hint, "Use key L");
+  EXPECT_EQ(Text(store, "Key1"), "17");
+  EXPECT_EQ(Text(store, "Key2"), "16");
+  EXPECT_EQ(Text(store, "Key3"), "1");
+  EXPECT_EQ(Text(store, "Key4"), "12");
+  EXPECT_EQ(store.Values().size(), 4u) << "best scores are read, never written, at start-up";
+  EXPECT_EQ(f.State().HiscoreA, 0);
+  EXPECT_EQ(f.State().HiscoreB, 0);
+  EXPECT_EQ(f.State().GameMode, 3);
+  EXPECT_TRUE(f.Controls()[Im_WolfW].Visible());
+  EXPECT_FALSE(f.Controls()[Im_TimePM].Visible());
+  EXPECT_TRUE(f.Controls()[Im_Miss3].GetPicture().SameAs(f.Controls()[Im_Miss2].GetPicture()));
+}
+
+TEST(FormCreateTest, StoredKeyValues) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int position;
+    uint16_t code;             // the key code that results
+    const char* stored_after;  // the text the store holds afterwards
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"Key2", "abc", 2, 'P', "16", "Use key P"},
+      {"Key2", "", 2, 'P', "16", "Use key P"},
+      {"Key1", "23", 1, 'W', "23", "Use key W"},
+      {"key1", "23", 1, 'W', "23", "Use key W"},  // names are matched whatever their case
+      {"Key1", "0", 1, 0, "0", std::string("Use key ") + char(64)},
+      {"Key1", "27", 1, 0, "27", "Use key ["},
+      {"Key4", "-3", 4, 0, "-3", std::string("Use key ") + char(61)},
+  };
+  const ControlId buttons[5] = {Im_Base, Puls_NW, Puls_NE, Puls_SW, Puls_SE};
+  for (const Case& c : cases) {
+    MemorySettingsStore store;
+    store.PutText(c.name, c.text);
+    FormHarness h(store);
+    EXPECT_EQ(h.form.Keys().KeyCode[c.position], c.code) << c.name << "=" << c.text;
+    EXPECT_EQ(Text(store, c.name), c.stored_after) << c.name << "=" << c.text;
+    EXPECT_EQ(h.form.Controls()[buttons[c.position]].Hint, c.hint) << c.name << "=" << c.text;
+  }
+}
+
+TEST(FormCreateTest, BestScoresWrittenWithOneSpellingAreReadWithTheOther) {
+  MemorySettingsStore store;
+  store.WriteInteger("HiScoreA", 412);
+  store.WriteInteger("HiScoreB", 97);
+  FormHarness h(store);
+  EXPECT_EQ(h.form.State().HiscoreA, 412);
+  EXPECT_EQ(h.form.State().HiscoreB, 97);
+  EXPECT_EQ(Text(store, "HiScoreA"), "412") << "start-up does not write the best scores";
+}
+
+TEST(FormActivateTest, OnlyTheFirstActivationShowsTheSplash) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  int shown = 0;
+  h.form.show_splash = [&] { ++shown; };
+  h.form.FormActivate();
+  h.form.FormActivate();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(FormCloseTest, ClosingReleasesTheSound) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  int released = 0;
+  h.form.release_sound = [&] { ++released; };
+  h.form.FormClose();
+  EXPECT_EQ(released, 1);
+}
+
+class DragTest : public ::testing::TestWithParam<ControlId> {};
+
+TEST_P(DragTest, LeftDragKeepsTheGraspedPointUnderThePointer) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  h.window.MoveTo(100, 50);
+  ImageSurface& surface = h.form.Controls().Surface();
+  const TImage& control = h.form.Controls()[GetParam()];
+  // A point where this control is the topmost one.
+  int x = control.Left() + control.Width() / 2;
+  int y = control.Top() + control.Height() / 2;
+  if (surface.ControlAt(x, y) != &control) {
+    x = control.Left() + 3;
+    y = control.Top() + 3;
+  }
+  ASSERT_EQ(surface.ControlAt(x, y), &control);
+  TShiftState held;
+  held.left = true;
+  surface.MouseDown(TMouseButton::Left, held, x, y);
+  EXPECT_EQ(h.form.DragX, x - control.Left());
+  EXPECT_EQ(h.form.DragY, y - control.Top());
+  // The pointer moves 30 right and 700 up: the window follows, off the screen.
+  surface.MouseMove(held, x + 30, y - 700);
+  EXPECT_EQ(h.window.Left(), 130);
+  EXPECT_EQ(h.window.Top(), -650);
+  surface.MouseUp(TMouseButton::Left, {}, x + 30, y - 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(DragControls, DragTest,
+                         ::testing::Values(Im_Base, Puls_NW, Puls_SW, Puls_NE, Puls_SE, Puls_Alarm, Im_SchermoTop),
+                         [](const ::testing::TestParamInfo<ControlId>& p) { return std::string(kCatalogue[p.param].name); });
+
+TEST(DragTest, PressesOnTheLcdReachTheCoverEvenOverLitSegments) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  const TImage& wolf = h.form.Controls()[Im_WolfW];
+  ASSERT_TRUE(wolf.Visible());
+  EXPECT_EQ(h.form.Controls().Surface().ControlAt(wolf.Left() + 5, wolf.Top() + 5)->Name(), "Im_SchermoTop");
+}
+
+TEST(DragTest, RightButtonRecordsThePointButDoesNotDrag) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  ImageSurface& surface = h.form.Controls().Surface();
+  TShiftState right;
+  right.right = true;
+  surface.MouseDown(TMouseButton::Right, right, 10, 20);
+  EXPECT_EQ(h.form.DragX, 10);
+  EXPECT_EQ(h.form.DragY, 20);
+  surface.MouseMove(right, 60, 90);
+  EXPECT_EQ(h.window.Left(), 0);
+  EXPECT_EQ(h.window.Top(), 0);
+}
+
+TEST(DragTest, GameButtonsNeverDrag) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  ImageSurface& surface = h.form.Controls().Surface();
+  for (ControlId id : {Puls_GameA, Puls_GameB, Puls_Time, Puls_ACL}) {
+    const TImage& b = h.form.Controls()[id];
+    h.form.DragX = -1;
+    TShiftState held;
+    held.left = true;
+    surface.MouseDown(TMouseButton::Left, held, b.Left() + 2, b.Top() + 2);
+    surface.MouseMove(held, b.Left() + 40, b.Top() + 40);
+    surface.MouseUp(TMouseButton::Left, {}, b.Left() + 40, b.Top() + 40);
+    EXPECT_EQ(h.form.DragX, -1) << b.Name();
+    EXPECT_EQ(h.window.Left(), 0) << b.Name();
+  }
+}
+
+}  // namespace
+}  // namespace vorn
