@@ -1,0 +1,139 @@
+#include "platform/sdl_sound_library.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+namespace {
+
+// SDL drivers to try for an output number, most wanted first; none when the
+// environment names the driver.
+std::vector<const char*> WantedDrivers(int outputtype) {
+  const char* forced = std::getenv("SDL_AUDIODRIVER");
+  if (forced != nullptr && *forced != '\0') return {};
+#if defined(_WIN32)
+  if (outputtype == 1) return {"winmm"};
+  if (outputtype == 2) return {"directsound"};
+#elif defined(__linux__)
+  if (outputtype == 1) return {"alsa"};
+  if (outputtype == 2) return {"pipewire", "pulseaudio"};
+#else
+  (void)outputtype;
+#endif
+  return {};
+}
+
+bool DriverBuiltIn(std::string_view driver) {
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    if (driver == SDL_GetAudioDriver(i)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SdlSoundLibrary::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+SdlSoundLibrary::~SdlSoundLibrary() { FSOUND_Close(); }
+
+bool SdlSoundLibrary::FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned /*flags*/) {
+  if (state_ != State::Closed || mixrate <= 0 || maxsoftwarechannels <= 0) return false;
+  mixrate_ = mixrate;
+  channels_ = maxsoftwarechannels;
+  state_ = State::Initialised;
+  return true;
+}
+
+bool SdlSoundLibrary::FSOUND_SetOutput(int outputtype) {
+  if (state_ != State::Initialised) return false;
+  return OpenDevice(outputtype);
+}
+
+uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, unsigned /*mode*/,
+                                             int /*offset*/) {
+  if (state_ == State::Initialised) OpenDevice(0);
+  if (state_ != State::Open || path == nullptr) return 0;
+  Mix_Chunk* chunk = Mix_LoadWAV(HostSoundPath(path).c_str());
+  if (chunk == nullptr) return 0;
+  const uint32_t handle = next_handle_++;
+  samples_[handle].reset(chunk);
+  return handle;
+}
+
+int SdlSoundLibrary::FSOUND_PlaySound(int channel, uint32_t sample) {
+  const auto found = samples_.find(sample);
+  if (found == samples_.end()) return -1;
+  return Mix_PlayChannel(channel < 0 ? -1 : channel, found->second.get(), 0);
+}
+
+bool SdlSoundLibrary::FSOUND_StopSound(int channel) {
+  if (state_ != State::Open) return false;
+  if (channel == kAllChannels) {
+    Mix_HaltChannel(-1);
+  } else if (channel >= 0 && channel < channels_) {
+    Mix_HaltChannel(channel);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void SdlSoundLibrary::FSOUND_Sample_Free(uint32_t sample) {
+  samples_.erase(sample);  // freeing a chunk also halts the channels playing it
+}
+
+void SdlSoundLibrary::FSOUND_Close() {
+  samples_.clear();
+  if (state_ == State::Open) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  state_ = State::Closed;
+  buffer_frames_ = 0;
+}
+
+const char* SdlSoundLibrary::DriverName() const {
+  const char* name = state_ == State::Open ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name != nullptr ? name : "";
+}
+
+bool SdlSoundLibrary::OpenDevice(int outputtype) {
+  const std::vector<const char*> wanted = WantedDrivers(outputtype);
+  // Last resort: a device that plays nothing, so that the samples still load
+  // and a host without working sound runs silent.
+  const bool opened = std::any_of(wanted.begin(), wanted.end(),
+                                  [&](const char* driver) {
+                                    return DriverBuiltIn(driver) && OpenWithDriver(driver);
+                                  }) ||
+                      OpenWithDriver(nullptr) || OpenWithDriver("dummy");
+  state_ = opened ? State::Open : State::Failed;
+  return opened;
+}
+
+bool SdlSoundLibrary::OpenWithDriver(const char* driver) {
+  // The hint only steers this one start of the audio subsystem; it outranks
+  // the environment, which is why named drivers are tried only when the
+  // environment names none, except the last resort.
+  if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!started) return false;
+  for (int frames : {256, 512}) {
+    if (Mix_OpenAudioDevice(mixrate_, AUDIO_S16SYS, 2, frames, nullptr, 0) == 0) {
+      Mix_AllocateChannels(channels_);
+      buffer_frames_ = frames;
+      return true;
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace vorn

@@ -1,0 +1,68 @@
+// SdlSoundLibrary: the sound library played through SDL2_mixer.
+//
+// Uses SDL's audio subsystem only. FSOUND_Init records the mixing rate and
+// the channel count; the audio device is opened by FSOUND_SetOutput, or by
+// the first load when no output was chosen. Output 1 is the host's direct
+// device (ALSA on Linux, waveOut on Windows), output 2 its sound server or
+// mixer (PipeWire or PulseAudio on Linux, DirectSound on Windows), anything
+// else SDL's default. When the SDL_AUDIODRIVER environment variable is set it
+// decides the driver instead. A driver that is missing or fails to open falls
+// back to SDL's default, and that to SDL's silent "dummy" device: a failure of
+// the output is never reported, the samples still load and play unheard.
+// The device mixes 16-bit stereo in buffers of 256 frames (512 if 256 is
+// refused). Every play takes a free channel, so sounds overlap.
+// One instance at a time: SDL_mixer has a single device per process. The
+// object owns its samples and the device; the destructor closes both.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/sound_library.h"
+
+struct Mix_Chunk;
+
+namespace vorn {
+
+class SdlSoundLibrary : public SoundLibrary {
+ public:
+  SdlSoundLibrary() = default;
+  SdlSoundLibrary(const SdlSoundLibrary&) = delete;
+  SdlSoundLibrary& operator=(const SdlSoundLibrary&) = delete;
+  ~SdlSoundLibrary() override;
+
+  bool FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned flags) override;
+  bool FSOUND_SetOutput(int outputtype) override;
+  // `index`, `mode` and `offset` are accepted and not used: every load gets a
+  // new handle and reads the whole file.
+  uint32_t FSOUND_Sample_Load(int index, const char* path, unsigned mode, int offset) override;
+  int FSOUND_PlaySound(int channel, uint32_t sample) override;
+  bool FSOUND_StopSound(int channel) override;
+  void FSOUND_Sample_Free(uint32_t sample) override;
+  void FSOUND_Close() override;
+
+  // The SDL driver in use ("alsa", "pulseaudio", "disk", ...), "" while no
+  // device is open.
+  const char* DriverName() const;
+  // Frames per mixing buffer of the open device, 0 while none is open.
+  int BufferFrames() const { return buffer_frames_; }
+
+ private:
+  enum class State { Closed, Initialised, Open, Failed };
+  struct ChunkFree {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+
+  bool OpenDevice(int outputtype);
+  bool OpenWithDriver(const char* driver);  // nullptr: SDL's default
+
+  State state_ = State::Closed;
+  int mixrate_ = 0;
+  int channels_ = 0;
+  int buffer_frames_ = 0;
+  uint32_t next_handle_ = 1;
+  std::map<uint32_t, std::unique_ptr<Mix_Chunk, ChunkFree>> samples_;
+};
+
+}  // namespace vorn

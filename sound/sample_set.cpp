@@ -1,0 +1,54 @@
+#include "sound/sample_set.h"
+
+#include <initializer_list>
+#include <iterator>
+
+namespace vorn {
+
+namespace {
+
+constexpr int kMixRate = 22050;
+constexpr int kSoftwareChannels = 64;
+constexpr unsigned kInitFlags = 0;
+constexpr unsigned kLoadMode = 0x2000;
+
+// The files, in load order (the order of SampleSet's handles).
+constexpr const char* kSampleFiles[] = {
+    ".\\SOUND\\NW.WAV",    ".\\SOUND\\NE.WAV",   ".\\SOUND\\SW.WAV",  ".\\SOUND\\SE.WAV",
+    ".\\SOUND\\Point.wav", ".\\SOUND\\Miss.wav", ".\\SOUND\\Over.wav",
+};
+
+}  // namespace
+
+uint32_t SampleSet::LaneSound(int lane) const {
+  return lane >= 1 && lane <= 4 ? lane_sound_[size_t(lane)] : 0;
+}
+
+bool SampleSet::LoadSamples(int output) {
+  library_.FSOUND_Init(kMixRate, kSoftwareChannels, kInitFlags);
+  library_.FSOUND_SetOutput(output);
+  static_assert(std::size(kSampleFiles) == kCount);
+  for (size_t i = 0; i < handles_.size(); ++i) {
+    handles_[i] = library_.FSOUND_Sample_Load(kAnySampleSlot, kSampleFiles[i], kLoadMode, 0);
+  }
+  if (SampleNW() == 0) return false;
+  lane_sound_ = {0, SampleNW(), SampleNE(), SampleSW(), SampleSE()};
+  return true;
+}
+
+void SampleSet::Suona(uint32_t sample) {
+  if (sound_on_) library_.FSOUND_PlaySound(kAnyFreeChannel, sample);
+}
+
+void SampleSet::Silenzio() {
+  if (sound_on_) library_.FSOUND_StopSound(kAllChannels);
+}
+
+void SampleSet::ReleaseSamples() {
+  for (Index sample : {kNW, kNE, kSW, kSE, kMiss, kOver, kPoint}) {
+    library_.FSOUND_Sample_Free(handles_[sample]);
+  }
+  library_.FSOUND_Close();
+}
+
+}  // namespace vorn

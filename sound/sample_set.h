@@ -1,0 +1,57 @@
+// SampleSet: the seven wave samples of the game and the two sound cues.
+//
+// Holds SoundOn (false until PLAY turns it on), the seven sample handles and
+// LaneSound[1..4], all 0 until LoadSamples succeeds; a handle of 0 means "no
+// sample" and its cues stay silent. The set does not own the library it is
+// given: the library must outlive the set. Every call returns at once.
+// LoadSamples is made at most once, at PLAY, only with SoundOn true; it fails
+// only when the upper-left lane's sample (NW) did not load, and then leaves
+// LaneSound at 0 without freeing anything. Suona and Silenzio do nothing
+// while SoundOn is false. ReleaseSamples frees all seven handles (0 or not)
+// and closes the library, whatever SoundOn is.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/sound_library.h"
+
+namespace vorn {
+
+class SampleSet {
+ public:
+  explicit SampleSet(SoundLibrary& library) : library_(library) {}
+
+  bool SoundOn() const { return sound_on_; }
+  void SetSoundOn(bool on) { sound_on_ = on; }
+
+  uint32_t SampleNW() const { return handles_[kNW]; }
+  uint32_t SampleNE() const { return handles_[kNE]; }
+  uint32_t SampleSW() const { return handles_[kSW]; }
+  uint32_t SampleSE() const { return handles_[kSE]; }
+  uint32_t SamplePoint() const { return handles_[kPoint]; }
+  uint32_t SampleMiss() const { return handles_[kMiss]; }
+  uint32_t SampleOver() const { return handles_[kOver]; }
+  // The sample of lane 1 (NW) to 4 (SE); 0 for any other number.
+  uint32_t LaneSound(int lane) const;
+
+  // Starts the library on `output` (1 or 2) and loads the seven samples.
+  // True when the sample set is present (SampleNW loaded).
+  bool LoadSamples(int output);
+  // Starts `sample` once on a free channel; sounds already playing go on.
+  void Suona(uint32_t sample);
+  // Stops every sound that is playing.
+  void Silenzio();
+  void ReleaseSamples();
+
+ private:
+  // Positions in handles_, in load order.
+  enum Index { kNW, kNE, kSW, kSE, kPoint, kMiss, kOver, kCount };
+
+  SoundLibrary& library_;
+  bool sound_on_ = false;
+  std::array<uint32_t, kCount> handles_{};
+  std::array<uint32_t, 5> lane_sound_{};  // [1..4] used
+};
+
+}  // namespace vorn

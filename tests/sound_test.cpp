@@ -1,0 +1,384 @@
+// The sample set's calls into the sound library, checked with the recording
+// stand-in, and the SDL2_mixer library checked through SDL's "disk" driver,
+// which writes the mixed output to a file instead of a sound card.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl_sound_library.h"
+#include "platform/sound_library.h"
+#include "sound/recording_sound_library.h"
+#include "sound/sample_set.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+using Calls = std::vector<std::string>;
+
+const std::set<std::string> kAllFiles = {"NW.WAV",    "NE.WAV",   "SW.WAV",  "SE.WAV",
+                                         "Point.wav", "Miss.wav", "Over.wav"};
+
+std::set<std::string> AllFilesBut(const std::string& missing) {
+  std::set<std::string> files = kAllFiles;
+  files.erase(missing);
+  return files;
+}
+
+std::string Play(uint32_t sample) { return "FSOUND_PlaySound(-1, " + std::to_string(sample) + ")"; }
+std::string Free(uint32_t sample) { return "FSOUND_Sample_Free(" + std::to_string(sample) + ")"; }
+
+// The calls LoadSamples makes, whatever loads.
+Calls LoadCalls(int output) {
+  Calls calls = {"FSOUND_Init(22050, 64, 0)", "FSOUND_SetOutput(" + std::to_string(output) + ")"};
+  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav",
+                           "Over.wav"}) {
+    calls.push_back(std::string("FSOUND_Sample_Load(-1, \".\\SOUND\\") + file + "\", 0x2000, 0)");
+  }
+  return calls;
+}
+
+// A fresh directory under /tmp, removed with the object.
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/vorn-sound-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made != nullptr) path_ = made;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Makes `dir` the working directory for the object's lifetime.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
+    fs::current_path(dir);
+  }
+  ~WorkingDirectory() { fs::current_path(previous_); }
+
+ private:
+  fs::path previous_;
+};
+
+// Sets an environment variable for the object's lifetime.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { unsetenv(name_); }
+
+ private:
+  const char* name_;
+};
+
+constexpr int kRate = 22050;
+constexpr double kAmplitude = 8000.0;
+
+// Writes a 22050 Hz 16-bit mono PCM wave file of a sine.
+void WriteSineWav(const fs::path& file, double seconds, double frequency) {
+  const auto frames = uint32_t(seconds * kRate);
+  std::vector<int16_t> pcm(frames);
+  for (uint32_t i = 0; i < frames; ++i) {
+    pcm[i] = int16_t(std::lround(kAmplitude * std::sin(2.0 * std::numbers::pi * frequency * i / kRate)));
+  }
+  const uint32_t data_bytes = frames * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + data_bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(kRate);
+  u32(kRate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(data_bytes);
+  out.write(reinterpret_cast<const char*>(pcm.data()), std::streamsize(data_bytes));
+}
+
+TEST(HostSoundPath, TurnsBackslashesIntoSlashesAndKeepsCase) {
+  struct Case {
+    const char* given;
+    const char* host;
+  };
+  for (const Case& c : {Case{".\\SOUND\\NW.WAV", "./SOUND/NW.WAV"},
+                        Case{".\\SOUND\\Point.wav", "./SOUND/Point.wav"},
+                        Case{"SOUND\\Miss.wav", "SOUND/Miss.wav"}, Case{"a/b.wav", "a/b.wav"}}) {
+    EXPECT_EQ(HostSoundPath(c.given), c.host) << c.given;
+  }
+}
+
+TEST(SampleSet, SoundOffCallsNothingUntilReleaseFreesSevenZerosAndCloses) {
+  RecordingSoundLibrary library(kAllFiles);
+  SampleSet set(library);
+  for (int lane = 1; lane <= 4; ++lane) set.Suona(set.LaneSound(lane));
+  set.Suona(set.SamplePoint());
+  set.Silenzio();
+  EXPECT_EQ(library.Calls(), Calls{});
+
+  set.ReleaseSamples();
+  EXPECT_EQ(library.Calls(), (Calls{Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), Free(0),
+                                    "FSOUND_Close()"}));
+}
+
+// The seven samples: handle, file and the name the stand-in gives it.
+struct Sample {
+  uint32_t handle;
+  const char* file;
+  const char* name;
+};
+
+std::vector<Sample> Samples(const SampleSet& set) {
+  return {{set.SampleNW(), "NW.WAV", "NW"},          {set.SampleNE(), "NE.WAV", "NE"},
+          {set.SampleSW(), "SW.WAV", "SW"},          {set.SampleSE(), "SE.WAV", "SE"},
+          {set.SamplePoint(), "Point.wav", "Point"}, {set.SampleMiss(), "Miss.wav", "Miss"},
+          {set.SampleOver(), "Over.wav", "Over"}};
+}
+
+TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
+  struct Case {
+    std::string missing;
+    int output;
+  };
+  for (const Case& c : {Case{"", 1}, Case{"NW.WAV", 1}, Case{"NW.WAV", 2}, Case{"NE.WAV", 2},
+                        Case{"SE.WAV", 1}, Case{"Point.wav", 2}, Case{"Over.wav", 1}}) {
+    SCOPED_TRACE("missing " + c.missing + ", output " + std::to_string(c.output));
+    RecordingSoundLibrary library(AllFilesBut(c.missing));
+    SampleSet set(library);
+    set.SetSoundOn(true);
+    const bool loaded = set.LoadSamples(c.output);
+
+    EXPECT_EQ(loaded, c.missing != "NW.WAV");
+    EXPECT_EQ(library.Calls(), LoadCalls(c.output));
+    for (const Sample& sample : Samples(set)) {
+      EXPECT_EQ(library.SampleName(sample.handle), c.missing == sample.file ? "" : sample.name)
+          << sample.file;
+    }
+    const uint32_t lanes[] = {set.SampleNW(), set.SampleNE(), set.SampleSW(), set.SampleSE()};
+    for (int lane = 1; lane <= 4; ++lane) {
+      EXPECT_EQ(set.LaneSound(lane), loaded ? lanes[lane - 1] : 0u) << "lane " << lane;
+    }
+  }
+}
+
+TEST(SampleSet, CuesPlayOnAnyFreeChannelEvenWithAMissingSampleAndStopAll) {
+  RecordingSoundLibrary library(AllFilesBut("Over.wav"));
+  SampleSet set(library);
+  set.SetSoundOn(true);
+  ASSERT_TRUE(set.LoadSamples(2));
+  ASSERT_EQ(set.SampleOver(), 0u);
+
+  set.Suona(set.LaneSound(3));
+  set.Suona(set.SampleOver());
+  set.Suona(set.SamplePoint());
+  set.Silenzio();
+  Calls expected = LoadCalls(2);
+  expected.insert(expected.end(), {Play(set.SampleSW()), Play(0), Play(set.SamplePoint()),
+                                   "FSOUND_StopSound(-3)"});
+  EXPECT_EQ(library.Calls(), expected);
+}
+
+TEST(SampleSet, ReleaseFreesInItsOwnOrderThenCloses) {
+  for (const char* missing : {"", "NW.WAV", "Miss.wav"}) {
+    SCOPED_TRACE(std::string("missing ") + missing);
+    RecordingSoundLibrary library(AllFilesBut(missing));
+    SampleSet set(library);
+    set.SetSoundOn(true);
+    set.LoadSamples(1);
+    set.ReleaseSamples();
+
+    Calls expected = LoadCalls(1);
+    expected.insert(expected.end(),
+                    {Free(set.SampleNW()), Free(set.SampleNE()), Free(set.SampleSW()),
+                     Free(set.SampleSE()), Free(set.SampleMiss()), Free(set.SampleOver()),
+                     Free(set.SamplePoint()), "FSOUND_Close()"});
+    EXPECT_EQ(library.Calls(), expected);
+  }
+}
+
+TEST(RecordingSoundLibrary, FindsFilesOnDiskByTheirExactName) {
+  TempDir dir;
+  fs::create_directory(dir.Path() / "SOUND");
+  for (const char* file : {"NW.WAV", "NE.WAV", "point.wav", "Miss.WAV"}) {
+    std::ofstream(dir.Path() / "SOUND" / file) << "RIFF";
+  }
+  WorkingDirectory in_dir(dir.Path());
+  RecordingSoundLibrary library;
+  SampleSet set(library);
+  set.SetSoundOn(true);
+  ASSERT_TRUE(set.LoadSamples(1));
+  for (const Sample& sample : Samples(set)) {
+    const bool on_disk = sample.file == std::string("NW.WAV") || sample.file == std::string("NE.WAV");
+    EXPECT_EQ(library.SampleName(sample.handle), on_disk ? sample.name : "") << sample.file;
+  }
+}
+
+// SDL's disk driver writes 16-bit stereo frames at the mixing rate.
+constexpr uintmax_t kOutputBytesPerSecond = uintmax_t(kRate) * 4;
+
+uintmax_t OutputBytes(double seconds) {
+  return uintmax_t(seconds * double(kOutputBytesPerSecond)) / 4 * 4;
+}
+
+uintmax_t OutputSize(const fs::path& file) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(file, ec);
+  return ec ? 0 : size;
+}
+
+// The largest sample magnitude in bytes [from, to) of the output.
+int Peak(const fs::path& file, uintmax_t from, uintmax_t to) {
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(std::streamoff(from));
+  std::vector<int16_t> pcm((to - from) / 2);
+  in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * 2));
+  int peak = 0;
+  for (int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
+  return peak;
+}
+
+// Polls the output until `done(size)` holds; false when it never does (a
+// safety limit far beyond what the driver needs).
+template <typename Done>
+bool WaitForOutput(const fs::path& file, Done done) {
+  for (int i = 0; i < 3000; ++i) {
+    if (done(OutputSize(file))) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+bool WaitForBytes(const fs::path& file, uintmax_t size) {
+  return WaitForOutput(file, [&](uintmax_t now) { return now >= size; });
+}
+
+class SdlSoundLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(dir_.Path() / "SOUND");
+    output_ = dir_.Path() / "output.raw";
+  }
+
+  TempDir dir_;
+  fs::path output_;
+  ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
+  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.Path() / "output.raw").string()};
+};
+
+TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
+  SdlSoundLibrary library;
+  EXPECT_EQ(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0), 0u);
+  EXPECT_EQ(library.FSOUND_PlaySound(-1, 0), -1);
+  EXPECT_FALSE(library.FSOUND_StopSound(kAllChannels));
+  library.FSOUND_Sample_Free(0);
+  library.FSOUND_Sample_Free(7);
+  library.FSOUND_Close();
+  EXPECT_FALSE(fs::exists(output_));
+}
+
+TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
+  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.Path());
+  struct Case {
+    const char* environment;
+    bool choose_output;
+    const char* driver;
+  };
+  for (const Case& c : {Case{"disk", true, "disk"}, Case{"disk", false, "disk"},
+                        Case{"no-such-driver", true, "dummy"}}) {
+    SCOPED_TRACE(std::string(c.environment) + (c.choose_output ? ", output" : ", no output"));
+    ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
+    SdlSoundLibrary library;
+    ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+    if (c.choose_output) {
+      EXPECT_TRUE(library.FSOUND_SetOutput(2));
+    }
+    const uint32_t sample = library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0);
+    EXPECT_NE(sample, 0u);
+    EXPECT_STREQ(library.DriverName(), c.driver);
+    EXPECT_GT(library.BufferFrames(), 0);
+    EXPECT_LE(library.BufferFrames(), 512);
+    EXPECT_EQ(library.FSOUND_Sample_Load(-1, ".\\SOUND\\nw.wav", 0x2000, 0), 0u);
+    EXPECT_EQ(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NE.WAV", 0x2000, 0), 0u);
+    EXPECT_EQ(library.FSOUND_PlaySound(-1, 0), -1);
+    library.FSOUND_Sample_Free(0);
+    library.FSOUND_Sample_Free(sample);
+    EXPECT_EQ(library.FSOUND_PlaySound(-1, sample), -1);
+    library.FSOUND_Close();
+    EXPECT_STREQ(library.DriverName(), "");
+  }
+}
+
+TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
+  // A half-wave swell: two plays a few buffers apart still add up.
+  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.Path() / "SOUND" / "Tone.wav", 2.0, 440.0);
+  WorkingDirectory in_dir(dir_.Path());
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+  ASSERT_TRUE(library.FSOUND_SetOutput(1));
+  const uint32_t swell = library.FSOUND_Sample_Load(-1, ".\\SOUND\\Swell.wav", 0x2000, 0);
+  const uint32_t tone = library.FSOUND_Sample_Load(-1, ".\\SOUND\\Tone.wav", 0x2000, 0);
+  ASSERT_NE(swell, 0u);
+  ASSERT_NE(tone, 0u);
+
+  // One play reaches the output at its own loudness, once.
+  uintmax_t start = OutputSize(output_);
+  ASSERT_GE(library.FSOUND_PlaySound(-1, swell), 0);
+  ASSERT_TRUE(WaitForBytes(output_, start + OutputBytes(1.2)));
+  const int single = Peak(output_, start, start + OutputBytes(1.2));
+  EXPECT_GT(single, int(kAmplitude / 2));
+  EXPECT_EQ(Peak(output_, start + OutputBytes(0.9), start + OutputBytes(1.2)), 0);
+
+  // Two plays take two channels and sound together.
+  start = OutputSize(output_);
+  const int first = library.FSOUND_PlaySound(-1, swell);
+  const int second = library.FSOUND_PlaySound(-1, swell);
+  EXPECT_GE(first, 0);
+  EXPECT_GE(second, 0);
+  EXPECT_NE(first, second);
+  ASSERT_TRUE(WaitForBytes(output_, start + OutputBytes(1.2)));
+  EXPECT_GT(Peak(output_, start, start + OutputBytes(1.2)), single * 3 / 2);
+
+  // Stopping all channels silences a long sound once it is under way.
+  start = OutputSize(output_);
+  ASSERT_GE(library.FSOUND_PlaySound(-1, tone), 0);
+  uintmax_t heard_at = 0;
+  ASSERT_TRUE(WaitForOutput(output_, [&](uintmax_t now) {
+    heard_at = now;
+    return Peak(output_, start, now) > 0;
+  }));
+  EXPECT_TRUE(library.FSOUND_StopSound(kAllChannels));
+  const uintmax_t quiet_from = heard_at + OutputBytes(0.25);  // what was mixed before the stop
+  ASSERT_TRUE(WaitForBytes(output_, quiet_from + OutputBytes(0.5)));
+  EXPECT_EQ(Peak(output_, quiet_from, quiet_from + OutputBytes(0.5)), 0);
+}
+
+}  // namespace
+}  // namespace vorn
