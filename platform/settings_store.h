@@ -1,13 +1,15 @@
 // SettingsStore: the per-user store of named integers.
 //
-// Names are matched without regard to letter case ("HiScoreA" written is
-// "HiscoreA" read). Values are signed 32-bit integers kept as decimal text.
-// ReadInteger returns the default when the name is missing, its text is empty
-// or its text is not a decimal integer that fits in 32 bits. WriteInteger
-// replaces (or creates) the value and has it stored before it returns; a
-// store that cannot be written keeps working in memory for the run, so a
-// write never fails from the caller's point of view and the value written is
-// what the next read in this run returns.
+// Names are plain words of ASCII letters and digits ("Key1", "HiScoreA"),
+// matched without regard to letter case ("HiScoreA" written is "HiscoreA"
+// read); the store never holds two spellings of one name, a write replaces
+// any other spelling with its own. Values are signed 32-bit integers kept as
+// decimal text. ReadInteger returns the default when the name is missing, its
+// text is empty or its text is not a decimal integer that fits in 32 bits.
+// WriteInteger replaces (or creates) the value and has it stored before it
+// returns; a store that cannot be written keeps working in memory for the
+// run, so a write never fails from the caller's point of view and the value
+// written is what the next read in this run returns.
 #pragma once
 
 #include <cstdint>
@@ -24,27 +26,39 @@ class SettingsStore {
   virtual void WriteInteger(std::string_view name, int32_t value) = 0;
 };
 
-// Parses the stored text of a value: optional surrounding blanks, an optional
-// sign and decimal digits that fit in 32 bits. Anything else is not a number.
+// Parses the stored text of a value: optional surrounding blanks (spaces and
+// tabs), an optional sign and decimal digits that fit in 32 bits. Anything
+// else (empty text, hex, trailing letters, a value beyond the int32 range)
+// is not a number: returns false and leaves `value` untouched.
 bool ParseStoredInteger(std::string_view text, int32_t& value);
 
-// A store held in memory only: for tests and headless runs. Holds text, as
-// the real store does, so that hand-made values ("abc", "") can be put in.
+// True when two names are the same regardless of ASCII letter case.
+bool SameName(std::string_view a, std::string_view b);
+
+// Orders names regardless of ASCII letter case.
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// A store held in memory only: for tests and headless runs, and the overlay
+// of the file store. Holds text, as the real store does, so that hand-made
+// values ("abc", "") can be put in.
 class MemorySettingsStore : public SettingsStore {
  public:
   int32_t ReadInteger(std::string_view name, int32_t default_value) override;
   void WriteInteger(std::string_view name, int32_t value) override;
 
-  // Puts raw text under a name (as a user editing the file would).
+  // Puts raw text under a name (as a user editing the file would), replacing
+  // any other spelling of the name.
   void PutText(std::string_view name, std::string text);
   // The raw text of a name, or false when it is missing.
   bool GetText(std::string_view name, std::string& text) const;
-  const std::map<std::string, std::string>& Values() const { return values_; }
+  // Every value under the spelling it was last put with.
+  const std::map<std::string, std::string, NameLess>& Values() const { return values_; }
 
  private:
-  // Keyed by lower-case name; the stored spelling is the last one written.
-  std::map<std::string, std::string> values_;
-  std::map<std::string, std::string> spelling_;
+  std::map<std::string, std::string, NameLess> values_;
 };
 
 }  // namespace vorn

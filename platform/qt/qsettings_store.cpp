@@ -1,0 +1,77 @@
+#include "platform/qt/qsettings_store.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace vorn {
+namespace {
+
+// The file QSettings(IniFormat, UserScope, "Tarvelle", "Vorn") uses, found
+// without opening it; empty when the user has no home folder.
+QString UserStorePath() {
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return {};
+  return config + QStringLiteral("/Tarvelle/Vorn.ini");
+}
+
+}  // namespace
+
+QSettingsStore::QSettingsStore() : file_path_(UserStorePath()) { Open(); }
+
+QSettingsStore::QSettingsStore(const QString& file_path) : file_path_(file_path) { Open(); }
+
+QSettingsStore::~QSettingsStore() = default;
+
+void QSettingsStore::Open() {
+  if (file_path_.isEmpty()) return;
+  // A folder, pipe or device would make QSettings fail or block on reading,
+  // and a huge file is none of ours.
+  const QFileInfo info(file_path_);
+  if (info.exists() && (!info.isFile() || info.size() > kMaxFileBytes)) return;
+  settings_ = std::make_unique<QSettings>(file_path_, QSettings::IniFormat);
+  // QSettings rewrites a file it could not read or parse from what it
+  // understood of it, which would drop the rest: such a file is only read.
+  // It parses lazily, so every section is visited before asking.
+  settings_->allKeys();
+  saves_to_file_ = settings_->status() == QSettings::NoError;
+}
+
+QString QSettingsStore::StoredKey(std::string_view name) const {
+  // A file edited by hand may hold several spellings: the exact one wins,
+  // then the first in QSettings' (sorted) order.
+  QString found;
+  for (const QString& key : settings_->childKeys()) {
+    const std::string spelling = key.toStdString();
+    if (spelling == name) return key;
+    if (found.isEmpty() && SameName(spelling, name)) found = key;
+  }
+  return found;
+}
+
+int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value) {
+  std::string text;
+  if (!written_.GetText(name, text)) {
+    if (!settings_) return default_value;
+    const QString key = StoredKey(name);
+    if (key.isEmpty()) return default_value;
+    text = settings_->value(key).toString().toStdString();
+  }
+  int32_t value = default_value;
+  return ParseStoredInteger(text, value) ? value : default_value;
+}
+
+void QSettingsStore::WriteInteger(std::string_view name, int32_t value) {
+  written_.WriteInteger(name, value);
+  if (!saves_to_file_) return;
+  const QString spelling = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  for (const QString& key : settings_->childKeys()) {
+    if (key != spelling && SameName(key.toStdString(), name)) settings_->remove(key);
+  }
+  settings_->setValue(spelling, QString::number(value));
+  settings_->sync();
+  saves_to_file_ = settings_->status() == QSettings::NoError;
+}
+
+}  // namespace vorn

@@ -1,0 +1,59 @@
+// QSettingsStore: the settings store kept in an INI file through QSettings.
+//
+// The user's own store is <config>/Tarvelle/Vorn.ini, <config> being
+// $XDG_CONFIG_HOME or else ~/.config. Every value lies at the top level of the
+// file (QSettings files top-level keys under [General]) as decimal text. A
+// name is found whatever the letter case it was stored with; a write first
+// removes every other spelling of the name, then saves the file (atomically,
+// through a temporary file renamed over it) before it returns.
+//
+// Failure: the store never stops the program and never spoils a file it
+// does not understand. With no home folder, or a file that is not a regular
+// file, is larger than kMaxFileBytes, cannot be read or is not wholly valid
+// INI, the file is never written: reads give what it holds (or the defaults)
+// and writes stay in memory. A write that cannot be saved (read-only file or
+// folder, folder that cannot be created) likewise turns the store into a
+// memory-only one for the rest of the run. Values written in this run always
+// win over the file, so the caller sees no difference but persistence.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/settings_store.h"
+
+class QSettings;
+
+namespace vorn {
+
+class QSettingsStore : public SettingsStore {
+ public:
+  // A larger file is no settings file of ours and is left alone unread.
+  static constexpr qint64 kMaxFileBytes = 1 << 20;
+
+  // The user's own store (path above).
+  QSettingsStore();
+  // A store in the given INI file (for tests and tools).
+  explicit QSettingsStore(const QString& file_path);
+  ~QSettingsStore() override;
+
+  int32_t ReadInteger(std::string_view name, int32_t default_value) override;
+  void WriteInteger(std::string_view name, int32_t value) override;
+
+  // The file behind the store; empty when there is none (no home folder).
+  const QString& FileName() const { return file_path_; }
+  // False once writes only reach memory (see Failure above).
+  bool SavesToFile() const { return saves_to_file_; }
+
+ private:
+  void Open();
+  // The key of `name` as the file spells it, or an empty string.
+  QString StoredKey(std::string_view name) const;
+
+  QString file_path_;
+  std::unique_ptr<QSettings> settings_;  // null: the file is not read at all
+  bool saves_to_file_ = false;
+  MemorySettingsStore written_;  // every value written in this run
+};
+
+}  // namespace vorn

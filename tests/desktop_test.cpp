@@ -1,0 +1,155 @@
+// The desktop operations: what reaches the desktop when a file or link is
+// opened, and the look of the two message-box kinds.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/desktop.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "desktop_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Routes every desktop operation to a recorder for the life of a test.
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    QApplication::setApplicationDisplayName("Vorn (Orbanta) Simulator");
+    previous_ = SetDesktopHooks({
+        [this](const MessageBoxContent& m) {
+          const char* kind = m.kind == MessageKind::Error ? "error" : "custom";
+          shown_.push_back(kind + (" [" + m.caption + "] " + m.text).toStdString());
+        },
+        [this](const QUrl& url) {
+          opened_.push_back(url);
+          return true;
+        },
+        [this] { shown_.push_back("beep"); },
+    });
+  }
+  void TearDown() override { SetDesktopHooks(previous_); }
+
+  DesktopHooks previous_;
+  std::vector<std::string> shown_;  // boxes and beeps, in order
+  std::vector<QUrl> opened_;
+};
+
+// A fresh current directory for a test, left again on destruction.
+class InTempDir {
+ public:
+  InTempDir() : old_(fs::current_path()) {
+    char pattern[] = "/tmp/vorn-desktop-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (dir != nullptr) path_ = dir;
+    fs::current_path(path_);
+  }
+  ~InTempDir() {
+    fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path old_;
+  fs::path path_;
+};
+
+TEST_F(DesktopTest, DocumentNameReachesTheDesktopAsAPlainFilePath) {
+  InTempDir dir;
+  const std::vector<std::string> names = {"readme.txt", "a;rm -rf x $(y).txt", "it's \"quoted\" & `ticked`.txt",
+                                          "-n --help.txt"};
+  for (const std::string& name : names) {
+    std::ofstream(dir.path() / name) << "text";
+    opened_.clear();
+    EXPECT_TRUE(OpenDocument(QString::fromStdString(name))) << name;
+    EXPECT_THAT(opened_, ElementsAre(QUrl::fromLocalFile(QString::fromStdString((dir.path() / name).string()))));
+    EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
+  }
+}
+
+TEST_F(DesktopTest, MissingDocumentOpensNothing) {
+  InTempDir dir;
+  EXPECT_FALSE(OpenDocument("whatsnew.txt"));
+  EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(DesktopTest, LinksPassUnchangedAndNonLinksAreRefused) {
+  struct Case {
+    QString link;
+    bool valid;
+  };
+  for (const Case& c : {Case{"https://example.org/vorn?a=1&b=$(x)", true}, Case{"mailto:someone@example.org", true},
+                        Case{"not a link", false}, Case{"", false}}) {
+    opened_.clear();
+    EXPECT_EQ(OpenLink(c.link), c.valid) << c.link.toStdString();
+    if (c.valid) {
+      EXPECT_THAT(opened_, ElementsAre(QUrl(c.link)));
+    } else {
+      EXPECT_TRUE(opened_.empty());
+    }
+  }
+}
+
+TEST_F(DesktopTest, MessageKindsGetTheirCaptionsAndBeepGoesToTheHook) {
+  ShowMessage(MessageKind::Error, "Sound folder missing.");
+  Beep();
+  ShowMessage(MessageKind::Custom, "Welcome.");
+  EXPECT_THAT(shown_, ElementsAre("error [Error] Sound folder missing.", "beep",
+                                  "custom [Vorn (Orbanta) Simulator] Welcome."));
+}
+
+// The real box, inspected while it is up and then dismissed with its button.
+TEST_F(DesktopTest, RealBoxIsModalCentredWithOneOkButton) {
+  SetDesktopHooks({});
+  struct Seen {
+    QString title;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    QPoint centre;
+  };
+  for (const MessageKind kind : {MessageKind::Error, MessageKind::Custom}) {
+    std::optional<Seen> seen;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      QStringList buttons;
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      seen = Seen{box->windowTitle(), box->icon(), buttons, box->frameGeometry().center()};
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessage(kind, "Text");
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title, MakeMessage(kind, "Text").caption);
+    EXPECT_EQ(seen->icon, kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    EXPECT_EQ(seen->buttons, QStringList{"OK"});
+    const QPoint screen_centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((seen->centre - screen_centre).manhattanLength(), 4);
+  }
+}
+
+}  // namespace
+}  // namespace vorn
