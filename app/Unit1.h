@@ -1,9 +1,10 @@
 // TForm1: the main window's logic, without any widget.
 //
 // TForm1 owns the 75 picture controls, the segment groups, the game state,
-// the move-key data and the settings store it opens in FormCreate; the
-// scheduler, the time of day and the real window (WindowHost) belong to the
-// caller and must outlive it. The Qt view beside it only forwards mouse and
+// the nine timers, the random source, the sample set, the move-key data and
+// the settings store it opens in FormCreate; the scheduler, the time of day,
+// the sound library and the real window (WindowHost) belong to the caller and
+// must outlive it. The Qt view beside it only forwards mouse and
 // key events to the surface and these handlers, and paints the surface.
 // Creation does nothing visible: the caller runs FormCreate once, as the
 // window is created, before any other window of the program exists.
@@ -15,11 +16,17 @@
 #include "app/key_data.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
+#include "game/game.h"
 #include "game/game_state.h"
+#include "game/game_timers.h"
+#include "game/random.h"
+#include "input/move_keys.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/time_of_day.h"
+#include "platform/sound_library.h"
 #include "platform/window_host.h"
+#include "sound/sample_set.h"
 
 namespace vorn {
 
@@ -28,6 +35,7 @@ struct Form1Services {
   Scheduler& scheduler;
   const TimeOfDaySource& time_of_day;
   WindowHost& window;
+  SoundLibrary& sound_library;
   // Opens the settings store (called once, by FormCreate).
   std::function<std::unique_ptr<SettingsStore>()> open_settings;
   // Gives each control its picture (called once, at construction).
@@ -44,6 +52,8 @@ class TForm1 {
   void FormCreate();
   void FormActivate();
   void FormClose();
+  void FormKeyDown(uint16_t key) { move_keys_.FormKeyDown(key); }
+  void FormKeyUp(uint16_t key) { move_keys_.FormKeyUp(key); }
 
   // The drag handlers shared by the seven drag controls.
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
@@ -52,6 +62,10 @@ class TForm1 {
   MainControls& Controls() { return controls_; }
   Segments& Groups() { return groups_; }
   GameState& State() { return state_; }
+  GameTimers& Timers() { return timers_; }
+  RandomSource& Random() { return random_; }
+  SampleSet& Sound() { return sound_; }
+  Game& GameCore() { return game_; }
   KeyData& Keys() { return keys_; }
   SettingsStore& Settings() { return *settings_; }
   WindowHost& Window() { return services_.window; }
@@ -60,8 +74,6 @@ class TForm1 {
 
   // Shows the splash window (at the first activation).
   std::function<void()> show_splash;
-  // Releases the sound (at the close).
-  std::function<void()> release_sound;
 
   bool FirstActivate = true;
   int32_t DragX = 0;
@@ -74,7 +86,12 @@ class TForm1 {
   MainControls controls_;
   Segments groups_;
   GameState state_;
+  GameTimers timers_;
+  RandomSource random_;
+  SampleSet sound_;
   KeyData keys_;
+  Game game_;
+  MoveKeys move_keys_;
   std::unique_ptr<SettingsStore> settings_;
   std::vector<std::string> missing_pictures_;
 };

@@ -13,6 +13,7 @@
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/scheduler_driver.h"
 #include "platform/qt/widget_window_host.h"
+#include "platform/sdl_sound_library.h"
 #include "platform/time_of_day.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   vorn::SchedulerDriver driver(scheduler);
   vorn::SystemTimeOfDay time_of_day;
   vorn::WidgetWindowHost host;
+  vorn::SdlSoundLibrary sound_library;
 
   // The pictures lie beside the program, wherever it is started from.
   const std::string picture_folder = QDir(QApplication::applicationDirPath()).filePath("pictures").toStdString();
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
       scheduler,
       time_of_day,
       host,
+      sound_library,
       [] { return std::make_unique<vorn::QSettingsStore>(); },
       [&picture_folder](const vorn::ControlSpec& spec) {
         auto loaded = vorn::LoadPictureFile(vorn::PictureFileName(picture_folder, spec));

@@ -39,6 +39,10 @@ class Segments {
   void ShowDigit(int position, int d);
   void BlankDigit(int position);
 
+  // A control addressed by name (the segments no group holds: the wolves,
+  // AM, PM, the colon, the game labels; and the face's buttons).
+  TImage& Control(ControlId id) { return (*controls_)[id]; }
+
  private:
   MainControls* controls_ = nullptr;
 };

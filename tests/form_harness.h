@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "platform/settings_store.h"
 #include "platform/window_host.h"
+#include "sound/recording_sound_library.h"
 #include "tests/test_pictures.h"
 
 namespace vorn::testing {
@@ -29,13 +30,15 @@ class BorrowedStore : public SettingsStore {
 struct FormHarness {
   explicit FormHarness(MemorySettingsStore& store)
       : clock(scheduler),
-        form(Form1Services{scheduler, clock, window,
+        sound_library({"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"}),
+        form(Form1Services{scheduler, clock, window, sound_library,
                            [&store] { return std::make_unique<BorrowedStore>(store); }, CataloguePicture}) {
     form.FormCreate();
   }
   Scheduler scheduler;
   ManualTimeOfDay clock;
   HeadlessWindowHost window;
+  RecordingSoundLibrary sound_library;
   TForm1 form;
 };
 

@@ -93,10 +93,9 @@ TEST(FormActivateTest, OnlyTheFirstActivationShowsTheSplash) {
 TEST(FormCloseTest, ClosingReleasesTheSound) {
   MemorySettingsStore store;
   FormHarness h(store);
-  int released = 0;
-  h.form.release_sound = [&] { ++released; };
   h.form.FormClose();
-  EXPECT_EQ(released, 1);
+  ASSERT_FALSE(h.sound_library.Calls().empty());
+  EXPECT_EQ(h.sound_library.Calls().back(), "FSOUND_Close()");
 }
 
 class DragTest : public ::testing::TestWithParam<ControlId> {};

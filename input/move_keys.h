@@ -1,0 +1,37 @@
+// MoveKeys: the main window's key handling for the four move keys.
+//
+// A key code is the code of a capital letter (65 "A" .. 90 "Z"); the front
+// end maps its key events to these codes and sends auto-repeat as further
+// key-downs only. Every position whose key code matches is handled (a match
+// does not stop the scan). The button of a held key shows its pressed look
+// in every mode; in Game A or B only the first key-down after all keys were
+// released may move the wolf, and only while MoveEnabled. The referenced
+// state, segments and key data belong to the main window.
+#pragma once
+
+#include <cstdint>
+
+#include "app/key_data.h"
+#include "display/segments.h"
+#include "game/game_state.h"
+
+namespace vorn {
+
+class MoveKeys {
+ public:
+  MoveKeys(GameState& state, Segments& segments, const KeyData& keys)
+      : state_(state), segments_(segments), keys_(keys) {}
+
+  void FormKeyDown(uint16_t key);
+  void FormKeyUp(uint16_t key);
+
+ private:
+  GameState& state_;
+  Segments& segments_;
+  const KeyData& keys_;
+};
+
+// The move button picture of each position 1..4 (index 0 unused).
+inline constexpr ControlId kMoveButton[5] = {Im_Base, Puls_NW, Puls_NE, Puls_SW, Puls_SE};
+
+}  // namespace vorn
