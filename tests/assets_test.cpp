@@ -1,0 +1,154 @@
+// The generated pictures and sounds in the run directory: every picture the
+// catalogue names exists with its control's size and kind and follows the
+// transparency rules, the button pictures fit their place in the face, and
+// the seven sounds are the short 22050 Hz PCM samples the game expects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "display/catalogue.h"
+#include "platform/file_bytes.h"
+#include "platform/picture_file.h"
+#include "platform/wav.h"
+
+namespace vorn {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kBlack = 0xFF000000u;
+const std::string kPictures = std::string(VORN_RUN_DIR) + "/pictures/";
+const std::string kSounds = std::string(VORN_RUN_DIR) + "/SOUND/";
+
+int Luma(uint32_t p) { return int((((p >> 16) & 0xFF) * 299 + ((p >> 8) & 0xFF) * 587 + (p & 0xFF) * 114) / 1000); }
+
+double MeanLuma(const Picture& p, int x0, int y0, int w, int h) {
+  double sum = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) sum += Luma(p.Pixel(x, y));
+  return sum / (w * h);
+}
+
+Picture Load(const std::string& file) {
+  Result<Picture> loaded = LoadPictureFile(kPictures + file);
+  EXPECT_TRUE(loaded.ok()) << loaded.error();
+  return loaded.ok() ? loaded.value() : Picture();
+}
+
+TEST(Assets, EveryCataloguePictureHasItsSizeKindAndTransparentGround) {
+  for (const ControlSpec& c : kCatalogue) {
+    if (c.picture == PictureFile::None || c.picture == PictureFile::CopyMiss2) continue;
+    SCOPED_TRACE(std::string(c.name));
+    const bool photo = c.picture == PictureFile::Jpeg;
+    const Picture p = Load(std::string(c.name) + (photo ? ".jpg" : ".bmp"));
+    ASSERT_FALSE(p.Empty());
+    EXPECT_EQ(p.Width(), c.width);
+    EXPECT_EQ(p.Height(), c.height);
+    const PictureKind kind = photo ? PictureKind::Photo
+                             : c.picture == PictureFile::Bitmap1 ? PictureKind::Bitmap1
+                                                                 : PictureKind::Bitmap8;
+    EXPECT_EQ(p.Kind(), kind);
+    if (photo) continue;
+    // Segment art: white ground, some ink, and every ink pixel dark.
+    EXPECT_EQ(p.Pixel(0, p.Height() - 1), kWhite);
+    const auto& px = p.Pixels();
+    EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](uint32_t v) { return v != kWhite; }));
+    for (uint32_t v : px) {
+      if (kind == PictureKind::Bitmap1) {
+        ASSERT_TRUE(v == kWhite || v == kBlack);
+      } else if (v != kWhite) {
+        ASSERT_LT(Luma(v), 100);
+      }
+    }
+  }
+}
+
+TEST(Assets, ButtonPicturesAreBrighterCutsOfTheFace) {
+  const Picture face = Load("Im_Base.jpg");
+  ASSERT_EQ(face.Width(), 654);
+  for (const ControlSpec& c : kCatalogue) {
+    if (c.picture != PictureFile::Jpeg || c.name == "Im_Base") continue;
+    SCOPED_TRACE(std::string(c.name));
+    const Picture button = Load(std::string(c.name) + ".jpg");
+    ASSERT_EQ(button.Width(), c.width);
+    // The outermost ring lies outside the button: the same scene as the face.
+    double ring = 0;
+    int count = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        if (x > 0 && y > 0 && x < c.width - 1 && y < c.height - 1) continue;
+        ring += std::abs(Luma(button.Pixel(x, y)) - Luma(face.Pixel(c.left + x, c.top + y)));
+        ++count;
+      }
+    }
+    EXPECT_LT(ring / count, 12.0);
+    // The middle holds the released button, brighter than the pressed one.
+    const int w = c.width / 2, h = c.height / 2;
+    EXPECT_GT(MeanLuma(button, w / 2, h / 2, w, h), MeanLuma(face, c.left + w / 2, c.top + h / 2, w, h) + 8);
+  }
+}
+
+TEST(Assets, StartAndAboutPicturesHaveTheirSizes) {
+  struct Case {
+    const char* file;
+    int width, height;
+  };
+  for (const Case& c : {Case{"Im_Piccina.jpg", 209, 113}, Case{"Im_Foto.jpg", 252, 84}}) {
+    SCOPED_TRACE(c.file);
+    const Picture p = Load(c.file);
+    EXPECT_EQ(p.Kind(), PictureKind::Photo);
+    EXPECT_EQ(p.Width(), c.width);
+    EXPECT_EQ(p.Height(), c.height);
+  }
+}
+
+Sound LoadSound(const std::string& file) {
+  Result<Bytes> bytes = ReadFileBytes(kSounds + file);
+  EXPECT_TRUE(bytes.ok()) << bytes.error();
+  if (!bytes.ok()) return Sound{};
+  Result<Sound> sound = DecodeWav(bytes.value());
+  EXPECT_TRUE(sound.ok()) << sound.error();
+  return sound.ok() ? sound.value() : Sound{};
+}
+
+// Upward zero crossings per second: the pitch of a plain tone.
+double Pitch(const Sound& s) {
+  int crossings = 0;
+  for (size_t i = 1; i < s.mono.size(); ++i) crossings += s.mono[i - 1] < 0 && s.mono[i] >= 0;
+  return crossings / s.Seconds();
+}
+
+TEST(Assets, SoundsAreAudible22050HzPcmAndTheShortOnesShort) {
+  struct Case {
+    const char* file;
+    bool short_cue;
+  };
+  for (const Case& c : {Case{"NW.WAV", true}, Case{"NE.WAV", true}, Case{"SW.WAV", true}, Case{"SE.WAV", true},
+                        Case{"Point.wav", true}, Case{"Miss.wav", false}, Case{"Over.wav", false}}) {
+    SCOPED_TRACE(c.file);
+    const Sound s = LoadSound(c.file);
+    EXPECT_EQ(s.rate, 22050);
+    ASSERT_FALSE(s.mono.empty());
+    const auto [low, high] = std::minmax_element(s.mono.begin(), s.mono.end());
+    EXPECT_GT(std::max(-int(*low), int(*high)), 16000);
+    // Faded in and out: no click at either end.
+    EXPECT_LT(std::abs(s.mono.front()), 500);
+    EXPECT_LT(std::abs(s.mono.back()), 500);
+    if (c.short_cue) {
+      EXPECT_LT(s.Seconds(), 0.120);
+    }
+  }
+}
+
+TEST(Assets, LaneTonesHaveClearlyDifferentPitches) {
+  std::vector<double> pitches;
+  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV"}) pitches.push_back(Pitch(LoadSound(file)));
+  std::sort(pitches.begin(), pitches.end());
+  for (size_t i = 1; i < pitches.size(); ++i) EXPECT_GT(pitches[i], pitches[i - 1] * 1.08);
+}
+
+}  // namespace
+}  // namespace vorn

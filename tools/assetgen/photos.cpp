@@ -1,0 +1,77 @@
+#include "tools/assetgen/photos.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include "display/catalogue.h"
+#include "tools/assetgen/face.h"
+#include "tools/assetgen/photo_finish.h"
+#include "tools/assetgen/qt_picture.h"
+#include "tools/assetgen/svg_raster.h"
+
+namespace vorn::assetgen {
+namespace {
+
+constexpr int kFaceQuality = 92;
+constexpr int kButtonQuality = 95;
+const QSize kPiccinaSize(209, 113);
+const QSize kFotoSize(252, 84);
+
+Result<bool> WriteJpeg(const QImage& image, const std::string& path, int quality) {
+  return WritePicture(ToPicture(image, PictureKind::Photo), path, quality);
+}
+
+// The handheld shrunk onto a softly lit table, with its shadow beneath.
+QImage SmallHandheld(const QImage& face) {
+  QImage small(kPiccinaSize, QImage::Format_RGB32);
+  QPainter painter(&small);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  QRadialGradient table(QPointF(small.width() * 0.45, small.height() * 0.35), small.width() * 0.8);
+  table.setColorAt(0, QColor(236, 234, 228));
+  table.setColorAt(1, QColor(176, 174, 168));
+  painter.fillRect(small.rect(), table);
+  const QImage scaled = face.scaled(QSize(small.width() - 16, small.height() - 12), Qt::KeepAspectRatio,
+                                    Qt::SmoothTransformation);
+  const QPoint at((small.width() - scaled.width()) / 2, (small.height() - scaled.height()) / 2 - 1);
+  for (int k = 4; k >= 1; --k) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 38, 34, 22));
+    painter.drawRoundedRect(QRectF(at.x() + 1 - k * 0.5, at.y() + 2 - k * 0.5, scaled.width() + k, scaled.height() + k),
+                            8, 8);
+  }
+  painter.drawImage(at, scaled);
+  painter.end();
+  ApplyPhotoFinish(small, Finish{7, 2.0, 0.08});
+  return small;
+}
+
+}  // namespace
+
+Result<bool> WritePhotoPictures(const std::string& sources, const std::string& folder) {
+  Result<FaceScenes> scenes = RenderFace(sources);
+  if (!scenes.ok()) return Result<bool>::Fail(scenes.error());
+  const FaceScenes& face = scenes.value();
+  for (const ControlSpec& c : kCatalogue) {
+    if (c.picture != PictureFile::Jpeg) continue;
+    const bool base = c.name == "Im_Base";
+    const QImage image = base ? face.pressed : face.released.copy(c.left, c.top, c.width, c.height);
+    Result<bool> written =
+        WriteJpeg(image, folder + "/" + std::string(c.name) + ".jpg", base ? kFaceQuality : kButtonQuality);
+    if (!written.ok()) return written;
+  }
+  Result<bool> piccina = WriteJpeg(SmallHandheld(face.released), folder + "/Im_Piccina.jpg", kFaceQuality);
+  if (!piccina.ok()) return piccina;
+
+  Result<QImage> banner = RenderSvg(sources + "/banner/Im_Foto.svg", QRectF(QPointF(0, 0), kFotoSize), kFotoSize);
+  if (!banner.ok()) return Result<bool>::Fail(banner.error());
+  QImage foto(kFotoSize, QImage::Format_RGB32);
+  foto.fill(Qt::black);
+  {
+    QPainter painter(&foto);
+    painter.drawImage(0, 0, banner.value());
+  }
+  ApplyPhotoFinish(foto, Finish{11, 2.5, 0.12});
+  return WriteJpeg(foto, folder + "/Im_Foto.jpg", kFaceQuality);
+}
+
+}  // namespace vorn::assetgen

@@ -1,0 +1,66 @@
+#include "tools/assetgen/segment_art.h"
+
+#include <array>
+#include <limits>
+
+namespace vorn::assetgen {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::array<uint32_t, 3> kInks = {0xFF000000u, 0xFF1E4A1Eu, 0xFF5C3A1Cu};  // black, green, brown
+
+struct Block {
+  double darkness;   // 0 white .. 1 black, over white
+  double r, g, b;    // the colour of the ink in the block (unpremultiplied)
+};
+
+Block Average(const QImage& render, int x0, int y0, int scale) {
+  double alpha = 0, r = 0, g = 0, b = 0, light = 0;
+  for (int y = y0; y < y0 + scale; ++y) {
+    for (int x = x0; x < x0 + scale; ++x) {
+      const QRgb p = render.pixel(x, y);  // premultiplied is unpacked by pixel()
+      const double a = qAlpha(p) / 255.0;
+      alpha += a;
+      r += qRed(p) * a;
+      g += qGreen(p) * a;
+      b += qBlue(p) * a;
+      light += (0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p)) / 255.0 * a + (1 - a);
+    }
+  }
+  const double n = double(scale) * scale;
+  const double w = alpha > 0 ? alpha : 1;
+  return Block{1 - light / n, r / w, g / w, b / w};
+}
+
+uint32_t NearestInk(const Block& block) {
+  uint32_t best = kInks[0];
+  double best_distance = std::numeric_limits<double>::max();
+  for (uint32_t ink : kInks) {
+    const double dr = block.r - ((ink >> 16) & 0xFF), dg = block.g - ((ink >> 8) & 0xFF), db = block.b - (ink & 0xFF);
+    const double d = dr * dr + dg * dg + db * db;
+    if (d < best_distance) {
+      best_distance = d;
+      best = ink;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+Picture ToSegmentArt(const QImage& render, int scale, PictureKind kind) {
+  const int w = render.width() / scale;
+  const int h = render.height() / scale;
+  std::vector<uint32_t> argb(size_t(w) * size_t(h), kWhite);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Block block = Average(render, x * scale, y * scale, scale);
+      if (block.darkness < 0.5) continue;
+      argb[size_t(y * w + x)] = kind == PictureKind::Bitmap8 ? NearestInk(block) : kInks[0];
+    }
+  }
+  if (kind == PictureKind::Bitmap8) argb[size_t((h - 1) * w)] = kWhite;
+  return Picture(w, h, kind, std::move(argb));
+}
+
+}  // namespace vorn::assetgen
