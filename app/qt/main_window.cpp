@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/app_title.h"
+#include "platform/qt/letter_keys.h"
 
 namespace vorn {
 
@@ -26,6 +27,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   driver_.Sync();
   form_.FormClose();
   event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Auto-repeat arrives as further key-downs, which is what the keys expect.
+  const uint16_t code = LetterKeyCode(*event);
+  if (code == 0) {
+    CanvasWidget::keyPressEvent(event);
+    return;
+  }
+  driver_.Sync();
+  form_.FormKeyDown(code);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  // On X11 auto-repeat also sends a release before each repeated press; the
+  // key is still held, so that release must not reach the key-up handler.
+  const uint16_t code = LetterKeyCode(*event);
+  if (code == 0 || event->isAutoRepeat()) {
+    CanvasWidget::keyReleaseEvent(event);
+    return;
+  }
+  driver_.Sync();
+  form_.FormKeyUp(code);
 }
 
 }  // namespace vorn
