@@ -1,5 +1,6 @@
 #include "tools/assetgen/segment_art.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -7,32 +8,45 @@ namespace vorn::assetgen {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr double kGreyChroma = 24;  // below this spread of r, g, b the ink is grey
 constexpr std::array<uint32_t, 3> kInks = {0xFF000000u, 0xFF1E4A1Eu, 0xFF5C3A1Cu};  // black, green, brown
 
 struct Block {
   double darkness;   // 0 white .. 1 black, over white
-  double r, g, b;    // the colour of the ink in the block (unpremultiplied)
+  double r, g, b;    // the mean colour of the block's dark samples
 };
 
-Block Average(const QImage& render, int x0, int y0, int scale) {
-  double alpha = 0, r = 0, g = 0, b = 0, light = 0;
-  for (int y = y0; y < y0 + scale; ++y) {
-    for (int x = x0; x < x0 + scale; ++x) {
-      const QRgb p = render.pixel(x, y);  // premultiplied is unpacked by pixel()
-      const double a = qAlpha(p) / 255.0;
-      alpha += a;
-      r += qRed(p) * a;
-      g += qGreen(p) * a;
-      b += qBlue(p) * a;
-      light += (0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p)) / 255.0 * a + (1 - a);
-    }
-  }
-  const double n = double(scale) * scale;
-  const double w = alpha > 0 ? alpha : 1;
-  return Block{1 - light / n, r / w, g / w, b / w};
+double Light(QRgb p) {
+  const double a = qAlpha(p) / 255.0;
+  return (0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p)) / 255.0 * a + (1 - a);
 }
 
+// The block's darkness, and the colour of its ink: only samples darker than
+// mid-grey count, so the grey of an antialiased black edge stays black.
+Block Average(const QImage& render, int x0, int y0, int scale) {
+  double light = 0, r = 0, g = 0, b = 0;
+  int dark = 0;
+  for (int y = y0; y < y0 + scale; ++y) {
+    for (int x = x0; x < x0 + scale; ++x) {
+      const QRgb p = render.pixel(x, y);
+      const double l = Light(p);
+      light += l;
+      if (l < 0.5) {
+        r += qRed(p);
+        g += qGreen(p);
+        b += qBlue(p);
+        ++dark;
+      }
+    }
+  }
+  const double d = dark > 0 ? dark : 1;
+  return Block{1 - light / (double(scale) * scale), r / d, g / d, b / d};
+}
+
+// Grey ink is black; coloured ink is whichever of the three inks is nearest.
 uint32_t NearestInk(const Block& block) {
+  const double chroma = std::max({block.r, block.g, block.b}) - std::min({block.r, block.g, block.b});
+  if (chroma < kGreyChroma) return kInks[0];
   uint32_t best = kInks[0];
   double best_distance = std::numeric_limits<double>::max();
   for (uint32_t ink : kInks) {
@@ -48,7 +62,8 @@ uint32_t NearestInk(const Block& block) {
 
 }  // namespace
 
-Picture ToSegmentArt(const QImage& render, int scale, PictureKind kind) {
+Picture ToSegmentArt(const QImage& premultiplied, int scale, PictureKind kind) {
+  const QImage render = premultiplied.convertToFormat(QImage::Format_ARGB32);
   const int w = render.width() / scale;
   const int h = render.height() / scale;
   std::vector<uint32_t> argb(size_t(w) * size_t(h), kWhite);
