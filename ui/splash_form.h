@@ -1,0 +1,62 @@
+// TSplashForm: the start window with the sound-mode choice and PLAY.
+//
+// Shown at start-up, before the main window is on the screen. Its creation
+// reads the stored sound mode (so the main window must have opened the store
+// first) and preselects it; PLAY stays disabled until a mode is chosen. PLAY
+// stores the mode, starts the sound (or reports the missing sound folder and
+// ends the program), hides this window for the rest of the run, shows the
+// first-run notice once and brings the main window to the centre of the
+// screen. The window has no close button; if the desktop closes it anyway,
+// the program ends. TForm1 must outlive the window.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "app/Unit1.h"
+
+namespace vorn {
+
+// The two links the splash shows and opens.
+inline constexpr const char* kWebSite = "https://vorn.example.org/";
+inline constexpr const char* kContactMail = "mailto:vorn@example.org";
+
+class TSplashForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `picture_folder` holds Im_Piccina.jpg, the small picture of the handheld.
+  TSplashForm(TForm1& form, const QString& picture_folder);
+
+  // Ends the program (stops the event loop); replaced by tests.
+  std::function<void()> quit;
+  // Brings the main window to the centre of the screen and activates it.
+  std::function<void()> show_main_window;
+
+  void FormCreate();
+  void CB_SoundChange();
+  void La_HttpClick();
+  void La_EmailClick();
+  void Puls_PlayClick();
+
+  // True once PLAY has run: the window is never shown again.
+  bool Played() const { return played_; }
+
+  QComboBox* CB_Sound() const { return cb_sound_; }
+  QPushButton* Puls_Play() const { return puls_play_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TForm1& form_;
+  QComboBox* cb_sound_;
+  QPushButton* puls_play_;
+  bool played_ = false;
+};
+
+}  // namespace vorn
