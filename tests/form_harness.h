@@ -4,6 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "app/Unit1.h"
 #include "platform/settings_store.h"
@@ -27,10 +30,15 @@ class BorrowedStore : public SettingsStore {
   MemorySettingsStore& store_;
 };
 
+// The seven sound files, all present.
+inline std::set<std::string> AllSoundFiles() {
+  return {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"};
+}
+
 struct FormHarness {
-  explicit FormHarness(MemorySettingsStore& store)
+  explicit FormHarness(MemorySettingsStore& store, std::set<std::string> sound_files = AllSoundFiles())
       : clock(scheduler),
-        sound_library({"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"}),
+        sound_library(std::move(sound_files)),
         form(Form1Services{scheduler, clock, window, sound_library,
                            [&store] { return std::make_unique<BorrowedStore>(store); }, CataloguePicture}) {
     form.FormCreate();
