@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 
 #include "display/catalogue.h"
+#include "platform/picture_file.h"
 #include "tools/assetgen/face.h"
 #include "tools/assetgen/photo_finish.h"
 #include "tools/assetgen/qt_picture.h"
@@ -19,6 +20,35 @@ const QSize kFotoSize(252, 84);
 
 Result<bool> WriteJpeg(const QImage& image, const std::string& path, int quality) {
   return WritePicture(ToPicture(image, PictureKind::Photo), path, quality);
+}
+
+// A moment of play shown on the small picture: the wolf catching at the
+// upper left, eggs on every ramp and the score 27.
+struct LitSegment {
+  const char* picture;
+  const char* place;  // the control whose place it takes
+};
+constexpr LitSegment kPlayMoment[] = {
+    {"Im_WolfW", "Im_WolfW"},       {"Im_PosNW", "Im_PosNW"},       {"Im_EnemyNW4", "Im_EnemyNW4"},
+    {"Im_EnemyNE2", "Im_EnemyNE2"}, {"Im_EnemySW1", "Im_EnemySW1"}, {"Im_EnemySW3", "Im_EnemySW3"},
+    {"Im_EnemySE4", "Im_EnemySE4"}, {"Im_GameA", "Im_GameA"},       {"Im_Num2", "Im_NumPos3"},
+    {"Im_Num7", "Im_NumPos4"},
+};
+
+// Paints the segments of kPlayMoment, read back from the written bitmaps in
+// `folder`, over the scene, white left out as on the real screen.
+Result<QImage> WithPlayMoment(const QImage& scene, const std::string& folder) {
+  QImage lit = scene.convertToFormat(QImage::Format_RGB32);
+  for (const LitSegment& s : kPlayMoment) {
+    Result<Picture> picture = LoadPictureFile(folder + "/" + s.picture + ".bmp");
+    if (!picture.ok()) return Result<QImage>::Fail(picture.error());
+    const ControlSpec& place = kCatalogue[CatalogueIndex(s.place)];
+    const Picture& p = picture.value();
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x)
+        if (p.Pixel(x, y) != 0xFFFFFFFFu) lit.setPixel(place.left + x, place.top + y, p.Pixel(x, y));
+  }
+  return Result<QImage>::Ok(lit);
 }
 
 // The handheld shrunk onto a softly lit table, with its shadow beneath.
@@ -59,7 +89,9 @@ Result<bool> WritePhotoPictures(const std::string& sources, const std::string& f
         WriteJpeg(image, folder + "/" + std::string(c.name) + ".jpg", base ? kFaceQuality : kButtonQuality);
     if (!written.ok()) return written;
   }
-  Result<bool> piccina = WriteJpeg(SmallHandheld(face.released), folder + "/Im_Piccina.jpg", kFaceQuality);
+  Result<QImage> playing = WithPlayMoment(face.released, folder);
+  if (!playing.ok()) return Result<bool>::Fail(playing.error());
+  Result<bool> piccina = WriteJpeg(SmallHandheld(playing.value()), folder + "/Im_Piccina.jpg", kFaceQuality);
   if (!piccina.ok()) return piccina;
 
   Result<QImage> banner = RenderSvg(sources + "/banner/Im_Foto.svg", QRectF(QPointF(0, 0), kFotoSize), kFotoSize);

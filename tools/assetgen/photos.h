@@ -4,7 +4,9 @@
 // Writes into <folder>: Im_Base.jpg (the face with pressed buttons), one
 // <name>.jpg per button control cut from the released scene at the
 // control's rectangle, Im_Piccina.jpg (209 x 113) made from the released
-// scene, and Im_Foto.jpg (252 x 84) from <sources>/banner/Im_Foto.svg.
+// scene with a moment of play lit on its screen (the segment bitmaps must
+// already be in <folder>), and Im_Foto.jpg (252 x 84) from
+// <sources>/banner/Im_Foto.svg.
 // Fails on the first source that cannot be rendered or file not written.
 #pragma once
 

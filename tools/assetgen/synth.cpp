@@ -31,6 +31,11 @@ Wave Synth::Tone(const Note& note) const {
     const double step = 2 * std::numbers::pi * n * note.hz / rate_;
     for (size_t i = 0; i < count; ++i) wave[i] += amp * std::sin(step * double(i));
   }
+  // A piezo driven hard is a clipped square: level each tone to unit peak and
+  // saturate it softly, which also keeps low buzzes as loud as high beeps.
+  double top = 0;
+  for (double v : wave) top = std::max(top, std::abs(v));
+  for (double& v : wave) v = std::tanh(note.drive * v / top) / std::tanh(note.drive);
   const double fade_in = kFadeInMs * rate_ / 1000.0, fade_out = kFadeOutMs * rate_ / 1000.0;
   for (size_t i = 0; i < count; ++i) {
     double envelope = std::min({1.0, double(i) / fade_in, double(count - 1 - i) / fade_out});

@@ -19,6 +19,7 @@ struct Note {
   double ms;
   double level = 1.0;
   double flutter_hz = 0;  // > 0: the note is chopped at this rate (a buzz)
+  double drive = 2.2;     // how hard the disc is driven: higher is harsher
 };
 
 class Synth {
