@@ -1,16 +1,20 @@
 // SchedulerDriver: runs the program's Scheduler from the Qt event loop.
 //
-// One precise single-shot QTimer is armed for the earliest due event; when it
+// One wake-up is armed for the earliest due event: on Linux a timerfd set to
+// the exact monotonic deadline (nanoseconds) and watched by the event loop,
+// elsewhere a precise single-shot QTimer (whole milliseconds). When it
 // fires, the scheduler catches up to the monotonic clock (each due timer
 // fires once, however late) and the driver re-arms. Sync() brings the clock
 // up to date before an input is handled, so the input sees the right time and
-// every event that fell due before it has fired first. The driver owns
-// nothing but its QTimer; the scheduler must outlive it.
+// every event that fell due before it has fired first. The scheduler must
+// outlive the driver.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <chrono>
+#include <memory>
 
 #include "platform/scheduler.h"
 
@@ -21,18 +25,24 @@ class SchedulerDriver : public QObject {
 
  public:
   explicit SchedulerDriver(Scheduler& scheduler, QObject* parent = nullptr);
+  ~SchedulerDriver() override;
 
   // Milliseconds of the monotonic clock since the driver started.
-  Millis Elapsed() const { return Millis(clock_.elapsed()); }
+  Millis Elapsed() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+  }
   // Fires what is due by now and re-arms.
   void Sync();
 
  private:
   void Rearm();
+  void OnTimerFd();
 
   Scheduler& scheduler_;
-  QElapsedTimer clock_;
-  QTimer wake_;
+  std::chrono::steady_clock::time_point start_;
+  QTimer wake_;                               // where there is no timerfd
+  int timer_fd_ = -1;                         // Linux: the wake-up deadline
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace vorn
