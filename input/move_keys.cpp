@@ -3,6 +3,7 @@
 namespace vorn {
 
 void MoveKeys::FormKeyDown(uint16_t key) {
+  if (key == 0) return;  // 0 is "no key": it never matches a position
   for (int i = 1; i <= 4; ++i) {
     if (key != keys_.KeyCode[i]) continue;
     segments_.Control(kMoveButton[i]).SetVisible(false);
@@ -18,6 +19,7 @@ void MoveKeys::FormKeyDown(uint16_t key) {
 }
 
 void MoveKeys::FormKeyUp(uint16_t key) {
+  if (key == 0) return;
   for (int i = 1; i <= 4; ++i) {
     if (key != keys_.KeyCode[i]) continue;
     segments_.Control(kMoveButton[i]).SetVisible(true);
