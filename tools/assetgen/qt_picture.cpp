@@ -24,15 +24,6 @@ Picture ToPicture(const QImage& image, PictureKind kind) {
   return Picture(flat.width(), flat.height(), kind, std::move(argb));
 }
 
-QImage ToQImage(const Picture& picture) {
-  QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
-  for (int y = 0; y < picture.Height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < picture.Width(); ++x) row[x] = picture.Pixel(x, y);
-  }
-  return image;
-}
-
 Result<bool> WritePicture(const Picture& picture, const std::string& path, int jpeg_quality) {
   Result<Bytes> bytes = Result<Bytes>::Fail("no file format for this picture kind");
   switch (picture.Kind()) {

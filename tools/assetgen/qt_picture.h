@@ -1,5 +1,5 @@
-// Conversions between Qt images and the program's Picture, and writing a
-// picture to a file in the format its kind calls for.
+// Turning a Qt image into the program's Picture, and writing a picture to a
+// file in the format its kind calls for.
 //
 // ToPicture flattens any QImage onto white and gives opaque pixels.
 // WritePicture writes Photo pictures as JPEG at the given quality, Bitmap1
@@ -15,7 +15,6 @@
 namespace vorn::assetgen {
 
 Picture ToPicture(const QImage& image, PictureKind kind);
-QImage ToQImage(const Picture& picture);
 Result<bool> WritePicture(const Picture& picture, const std::string& path, int jpeg_quality = 92);
 
 }  // namespace vorn::assetgen
