@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr int64_t kMaxSide = 1 << 15;
+constexpr int64_t kMaxPixels = 1 << 24;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 uint32_t ReadU16(std::span<const uint8_t> b, size_t at) {
@@ -55,7 +56,9 @@ Result<Picture> DecodeBmp(std::span<const uint8_t> bytes) {
   if (planes != 1) return R::Fail("BMP: bad plane count");
   if (bits != 1 && bits != 8) return R::Fail("BMP: only 1-bit and 8-bit pictures are supported");
   if (compression != 0) return R::Fail("BMP: compressed pictures are not supported");
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return R::Fail("BMP: bad size");
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+    return R::Fail("BMP: bad size");
+  }
 
   const uint64_t max_colours = uint64_t(1) << bits;
   const uint64_t palette_size = colours_used == 0 ? max_colours : colours_used;

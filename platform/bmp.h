@@ -4,7 +4,8 @@
 // stored bottom-up or top-down, with any Windows info header of 40 bytes or
 // more. The result is a Picture of kind Bitmap1 or Bitmap8 whose pixels are
 // the palette colours with alpha FF. Anything else (other depths,
-// compression, truncation, palette indices past the palette, absurd sizes)
+// compression, truncation, palette indices past the palette, more than
+// 32768 pixels on a side or 16M pixels in all)
 // gives an error; the decoder never reads outside the given bytes.
 //
 // EncodeBmp writes a bottom-up bitmap with a 40-byte info header.

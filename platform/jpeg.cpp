@@ -13,6 +13,7 @@ namespace vorn {
 namespace {
 
 constexpr JDIMENSION kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = 1 << 24;
 
 // The error manager: every error, and every warning, jumps back to the
 // setjmp of the running call with the library's message kept here.
@@ -56,7 +57,8 @@ bool DecodeRgb(std::span<const uint8_t> bytes, std::vector<uint8_t>& rgb, JDIMEN
   }
   jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+  if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide ||
+      uint64_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
     std::snprintf(err.message, sizeof err.message, "picture too large");
     jpeg_destroy_decompress(&cinfo);
     return false;

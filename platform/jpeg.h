@@ -5,7 +5,8 @@
 // Picture of kind Photo with opaque pixels. Any error or warning from the
 // library (corrupt data, a truncated stream, an unsupported colour space)
 // gives an error result; the library is never allowed to end the process or
-// to print. Pictures larger than 16384 pixels on a side are refused.
+// to print. Pictures larger than 16384 pixels on a side or 16M pixels in
+// all are refused before any pixel memory is taken.
 //
 // EncodeJpeg writes a colour JPEG of the picture at the given quality
 // (1..100, clamped), ignoring alpha. Equal input gives equal bytes.

@@ -131,6 +131,7 @@ TEST_P(BmpBadHeader, IsAnError) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, BmpBadHeader,
     ::testing::Values(Patch{"magic", 0, {'B', 'A'}}, Patch{"huge width", 18, {0xFF, 0xFF, 0xFF, 0x7F}},
+                      Patch{"25M pixels", 18, {0x88, 0x13, 0, 0, 0x88, 0x13, 0, 0}},
                       Patch{"negative width", 18, {0xFC, 0xFF, 0xFF, 0xFF}}, Patch{"zero height", 22, {0, 0, 0, 0}},
                       Patch{"24 bits", 28, {24, 0}}, Patch{"RLE", 30, {1, 0, 0, 0}},
                       Patch{"palette past 256", 46, {0x01, 0x01, 0, 0}}, Patch{"small info header", 14, {12, 0, 0, 0}},
@@ -168,6 +169,21 @@ TEST(Jpeg, TruncationIsAnError) {
   for (size_t cut = 0; cut < b.size(); cut += 1 + cut / 16)
     EXPECT_FALSE(DecodeJpeg(std::span(b.data(), cut)).ok()) << "cut at " << cut;
   EXPECT_FALSE(DecodeJpeg(std::span(b.data(), b.size() - 1)).ok());
+}
+
+TEST(Jpeg, HugeDeclaredSizeIsRefused) {
+  Bytes b = EncodeJpeg(Gradient(16, 16), 90).value();
+  const uint8_t marker[] = {0xFF, 0xC0};  // start of a baseline frame
+  const auto sof = std::search(b.begin(), b.end(), std::begin(marker), std::end(marker));
+  ASSERT_NE(sof, b.end());
+  for (int k : {5, 7}) {  // height, then width: 8000 each
+    sof[k] = 0x1F;
+    sof[k + 1] = 0x40;
+  }
+  // Refused for its size, before the (short) scan data is even looked at.
+  Result<Picture> decoded = DecodeJpeg(b);
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_NE(decoded.error().find("too large"), std::string::npos) << decoded.error();
 }
 
 TEST(Jpeg, GarbageAfterTheMagicIsAnError) {
