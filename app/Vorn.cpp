@@ -15,6 +15,9 @@
 #include "platform/qt/widget_window_host.h"
 #include "platform/sdl_sound_library.h"
 #include "platform/time_of_day.h"
+#include "input/keys_form.h"
+#include "ui/about_form.h"
+#include "ui/popup_menu.h"
 #include "ui/splash_form.h"
 
 namespace {
@@ -67,6 +70,16 @@ int main(int argc, char** argv) {
   vorn::TSplashForm splash(form, picture_folder);
   splash.move(CentredOnScreen(splash.size()));
   splash.show();
+  vorn::TAboutForm about(folder);
+  vorn::TKeysForm keys(form);
+
+  // The menu of the main window: a right click anywhere opens it at the
+  // pointer; its shortcut keys act while the main window has the focus.
+  vorn::PopupMenu menu(form, about, keys);
+  menu.AttachShortcutsTo(&window);
+  form.Controls().Surface().on_popup = [&menu, &window](int x, int y) {
+    menu.PopupAt(window.mapToGlobal(QPoint(x, y)));
+  };
 
   form.show_splash = [&splash] {
     if (splash.Played()) return;
