@@ -217,5 +217,26 @@ TEST(ManualTimeOfDayTest, RunsOnWithVirtualTimeAndWrapsAtMidnight) {
   EXPECT_EQ(clock.Now().second, 59);
 }
 
+TEST_F(SchedulerTest, ANewIntervalAlsoMovesTheTimerBehindTiesStartedBeforeIt) {
+  TTimer& b = Make("b", 100);
+  TTimer& a = Make("a", 100);
+  b.SetEnabled(true);  // b's period starts before a's, both due at 100
+  a.SetEnabled(true);
+  scheduler_.AdvanceTo(50);
+  b.SetInterval(50);  // b's period now starts at 50, still due at 100
+  scheduler_.AdvanceTo(100);
+  EXPECT_EQ(Take(), (Events{"a@100", "b@100"}));
+}
+
+TEST_F(SchedulerTest, OneMillisecondStartedByAnInputComesAfterTheEventsDueThen) {
+  TTimer& due = Make("due", 100);
+  TTimer& soon = Make("soon", 1);
+  due.SetEnabled(true);
+  scheduler_.AdvanceBefore(100);
+  soon.SetEnabled(true);  // an input at 100, handled before due's event
+  scheduler_.AdvanceTo(101);
+  EXPECT_EQ(Take(), (Events{"due@100", "soon@101"}));
+}
+
 }  // namespace
 }  // namespace vorn

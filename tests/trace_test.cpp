@@ -1,0 +1,162 @@
+// vorn-trace: golden scripts played through the real main window, compared
+// line for line with their expected traces, and malformed scripts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/trace/cli.h"
+
+namespace vorn {
+namespace {
+
+const std::string kDataDir = std::string(VORN_TEST_DATA_DIR) + "/trace/";
+
+std::vector<std::string> Lines(std::istream& in) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// "" when both agree, else the first line where they part.
+std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
+    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
+    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
+    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
+  }
+  return "";
+}
+
+// The trace of tests/data/trace/NAME.script.
+std::vector<std::string> Play(const std::string& name) {
+  std::istringstream no_input;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(trace::TraceMain({kDataDir + name + ".script"}, no_input, out, err), 0) << err.str();
+  std::istringstream produced(out.str());
+  return Lines(produced);
+}
+
+class GoldenTrace : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenTrace, MatchesLineForLine) {
+  const std::string name = GetParam();
+  std::ifstream expected_file(kDataDir + name + ".trace");
+  ASSERT_TRUE(expected_file) << name << ".trace";
+  EXPECT_EQ(FirstDifference(Lines(expected_file), Play(name)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTrace,
+                         ::testing::Values("first_game_a", "first_game_b", "caught_enemy", "long_miss", "short_miss",
+                                           "game_over_best"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
+// The lines that the rules of the game fix for each golden script, in the
+// order they must appear in its trace (other lines may come between).
+struct KeyLines {
+  const char* script;
+  std::vector<std::string> lines;
+};
+
+TEST(TraceKeyLinesTest, GoldenScriptsShowWhatTheRulesFix) {
+  const KeyLines cases[] = {
+      // Game A: disabled lane 1, first lane 4; 390 ms with empty ramps, the
+      // first enemy on NE, then 780 ms with one lane occupied.
+      {"first_game_a",
+       {"200 timer TimerEnemy on 390",
+        "200 state GameMode=1 Playing=1 Score=0 Misses=0 Lane=4 DisabledLane=1 WolfPos=4 MaxEnemies=1 MoveEnabled=1 "
+        "KeyHeld=0 HiscoreA=0 HiscoreB=0",
+        "590 show Im_EnemyNE1", "590 sound NE", "590 timer TimerEnemy interval 780", "1370 show Im_EnemyNE2"}},
+      // Game B: no disabled lane, first lane 1; 325 ms, the first enemy on SE, then 650 ms.
+      {"first_game_b",
+       {"200 timer TimerEnemy on 325", "525 show Im_EnemySE1", "525 sound SE", "525 timer TimerEnemy interval 650",
+        "1175 show Im_EnemySE2"}},
+      // The key at the moment of the visit counts; the point 120 ms later.
+      {"caught_enemy",
+       {"0 store Key2=5", "4490 show Im_PosNE", "4490 sound NE", "4490 hide Im_EnemyNE5",
+        "4490 timer TimerPoint on 120", "4610 sound Point", "4610 pic Im_NumPos4 1", "4610 timer TimerPoint off"}},
+      // Hen shown: the long sequence; marks at 3250 ms, play again at 3950 ms.
+      {"long_miss",
+       {"4490 sound NE", "4490 timer TimerMissLong on 50", "4490 sound NE", "4540 sound Miss", "4940 sound NE",
+        "5500 sound NE", "6060 sound NE", "6620 sound NE", "7740 timer TimerMostraMiss on 1", "7741 show Im_Miss1",
+        "8440 timer TimerEnemy on 780", "8541 hide Im_Miss1"}},
+      // Hen hidden: the short sequence; marks at 2050 ms, play again at 2750 ms.
+      {"short_miss",
+       {"4490 timer TimerMissShort on 50", "4540 sound Miss", "6540 timer TimerMostraMiss on 1", "6541 show Im_Miss1",
+        "7240 timer TimerEnemy on 780"}},
+      // The new best is stored before the five minutes begin; then the clock.
+      {"game_over_best",
+       {"50340 sound Over", "50340 store HiScoreA=2", "50340 timer TimerOver on 300000",
+        "350340 timer TimerClock on 1", "350340 show Im_TimePP", "350341 pic Im_NumPos2 9", "350341 pic Im_NumPos4 7"}},
+  };
+  for (const KeyLines& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::vector<std::string> trace = Play(c.script);
+    auto at = trace.begin();
+    for (const std::string& line : c.lines) {
+      at = std::find(at, trace.end(), line);
+      EXPECT_NE(at, trace.end()) << "missing, or out of order: " << line;
+      if (at == trace.end()) break;
+      ++at;
+    }
+  }
+}
+
+struct Malformed {
+  const char* script;
+  const char* message;
+};
+
+TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
+  const Malformed cases[] = {
+      {"# fine\n100 press Puls_GameC\n",
+       "line 2: unknown control 'Puls_GameC' (Puls_GameA, Puls_GameB, Puls_Time or Puls_ACL)"},
+      {"100 press Im_Base\n", "line 1: unknown control 'Im_Base' (Puls_GameA, Puls_GameB, Puls_Time or Puls_ACL)"},
+      {"100 dump\n\n99 dump\n", "line 3: time goes backwards (99 after 100)"},
+      {"100 keydown q\n", "line 1: bad letter 'q' (one of A..Z)"},
+      {"100 keyup AB\n", "line 1: bad letter 'AB' (one of A..Z)"},
+      {"100 repeat\n", "line 1: 'repeat' takes one letter"},
+      {"clock 24:00:00\n", "line 1: bad clock value '24:00:00' (HH:MM:SS)"},
+      {"100 clock 12:5:00\n", "line 1: bad clock value '12:5:00' (HH:MM:SS)"},
+      {"100 jump\n", "line 1: unknown command 'jump'"},
+      {"reset\n", "line 1: unknown command 'reset'"},
+      {"100 dump\nstore Key1=3\n", "line 2: 'store' is a setup line and must come before the timed lines"},
+      {"100 dump\nclock 09:00:00\n", "line 2: 'clock' is a setup line and must come before the timed lines"},
+      {"store =3\n", "line 1: bad store value '=3' (NAME=VALUE, NAME of letters and digits)"},
+      {"store Key1\n", "line 1: bad store value 'Key1' (NAME=VALUE, NAME of letters and digits)"},
+      {"-5 dump\n", "line 1: bad time '-5'"},
+      {"99999999999999999999 dump\n", "line 1: bad time '99999999999999999999'"},
+      {"100\n", "line 1: a time needs a command"},
+      {"100 press Puls_ACL left twice\n", "line 1: 'press' takes a control and an optional button"},
+      {"100 release Puls_ACL up\n", "line 1: bad button 'up' (left, right or middle)"},
+      {"100 end now\n", "line 1: 'end' takes no value"},
+      {"100 end\n200 dump\n", "line 2: nothing may follow 'end'"},
+  };
+  for (const Malformed& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::istringstream in(c.script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(trace::TraceMain({"-"}, in, out, err), 2);
+    EXPECT_EQ(err.str(), std::string("vorn-trace: <stdin>: ") + c.message + "\n");
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+TEST(TraceScriptTest, BadArgumentsOrAMissingFileFail) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(trace::TraceMain({}, in, out, err), 2);
+  EXPECT_EQ(trace::TraceMain({"a.script", "b.script"}, in, out, err), 2);
+  EXPECT_EQ(trace::TraceMain({kDataDir + "no_such.script"}, in, out, err), 2);
+  EXPECT_NE(err.str().find("cannot read " + kDataDir + "no_such.script"), std::string::npos);
+  EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace vorn

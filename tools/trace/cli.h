@@ -1,0 +1,19 @@
+// TraceMain: the command line of vorn-trace.
+//
+//   vorn-trace SCRIPT     plays the script file SCRIPT
+//   vorn-trace -          plays the script read from `in`
+// The trace goes to `out`. Returns 0 after a run; returns 2, with one line
+// on `err` and nothing on `out`, when the arguments are wrong, the file
+// cannot be read or the script is malformed (the message names the line).
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vorn::trace {
+
+int TraceMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace vorn::trace
