@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -495,11 +496,15 @@ TEST_F(DialogsTest, AboutDialogLayout) {
     auto* value = about.findChild<QLabel*>(QString::fromLatin1(line.value_name));
     ASSERT_NE(caption, nullptr);
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(caption->geometry(), line.caption_place);
+    // At its place and never narrower than its text (a wider face grows it).
+    EXPECT_EQ(caption->geometry().topLeft(), line.caption_place.topLeft());
+    EXPECT_EQ(caption->geometry().height(), line.caption_place.height());
+    EXPECT_GE(caption->geometry().width(), std::max(line.caption_place.width(), caption->sizeHint().width()));
     EXPECT_EQ(caption->text(), line.caption);
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(192, 192, 192));
     EXPECT_EQ(caption->font().pixelSize(), 11);
-    EXPECT_EQ(value->geometry().left(), line.value_left);
+    EXPECT_LE(value->geometry().left(), line.value_left);
+    EXPECT_GE(value->geometry().width(), value->sizeHint().width());
     EXPECT_EQ(value->geometry().left() + value->geometry().width(), 261);
     EXPECT_EQ(value->geometry().top(), caption->geometry().top());
     EXPECT_FALSE(value->text().isEmpty());

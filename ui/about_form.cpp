@@ -48,6 +48,13 @@ QLabel* MakeLabel(QWidget* parent, const AboutLabel& label_def, const QColor& co
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, color);
   label->setPalette(p);
+  // Like a label sized to its text, never cut: a wider face grows the label
+  // away from its aligned edge (a right-aligned one keeps its right edge).
+  const int needed = label->sizeHint().width();
+  if (needed > label_def.width) {
+    const int right = label_def.left + label_def.width;
+    label->setGeometry(bold ? right - needed : label_def.left, label_def.top, needed, kLabelHeight);
+  }
   return label;
 }
 
