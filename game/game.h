@@ -91,6 +91,8 @@ class Game {
   void ShowAlarmView();
   void ShowHenBySeconds();
   void StartClock();
+  void BreakDroppedEnemy();
+  void CountMiss(int32_t half_misses);
   void EndOfMissSequence(TTimer& own_timer);
 
   // Enemies: the visible enemy segments.

@@ -19,14 +19,27 @@ void Game::ProcMiss() {
   }
 }
 
+// The first step of both sequences: every ramp is cleared and the dropped
+// enemy lies broken on its side.
+void Game::BreakDroppedEnemy() {
+  HideAllEnemies();
+  sound_.Suona(sound_.SampleMiss());
+  seg_.HitImg[s_.MissSide][1]->SetVisible(true);
+  seg_.HitImg[s_.MissSide][2]->SetVisible(true);
+}
+
+// Adds half misses and has the marks show the new count at once.
+void Game::CountMiss(int32_t half_misses) {
+  s_.Misses = s_.Misses + half_misses;
+  t_.TimerMostraMiss.SetInterval(1);
+  t_.TimerMostraMiss.SetEnabled(true);
+}
+
 void Game::TimerMissLongTimer() {
   auto& hit = seg_.HitImg[s_.MissSide];
   switch (s_.MissStep) {
     case 1:
-      HideAllEnemies();
-      sound_.Suona(sound_.SampleMiss());
-      hit[1]->SetVisible(true);
-      hit[2]->SetVisible(true);
+      BreakDroppedEnemy();
       t_.TimerMissLong.SetInterval(400);
       break;
     case 2:
@@ -48,9 +61,7 @@ void Game::TimerMissLongTimer() {
       hit[6]->SetVisible(false);
       break;
     case 7:
-      s_.Misses = s_.Misses + 1;
-      t_.TimerMostraMiss.SetInterval(1);
-      t_.TimerMostraMiss.SetEnabled(true);
+      CountMiss(1);
       t_.TimerMissLong.SetInterval(700);
       break;
     case 8:
@@ -66,18 +77,13 @@ void Game::TimerMissShortTimer() {
   auto& hit = seg_.HitImg[s_.MissSide];
   switch (s_.MissStep) {
     case 1:
-      HideAllEnemies();
-      sound_.Suona(sound_.SampleMiss());
-      hit[1]->SetVisible(true);
-      hit[2]->SetVisible(true);
+      BreakDroppedEnemy();
       t_.TimerMissShort.SetInterval(2000);
       break;
     case 2:
       hit[1]->SetVisible(false);
       hit[2]->SetVisible(false);
-      s_.Misses = s_.Misses + 2;
-      t_.TimerMostraMiss.SetInterval(1);
-      t_.TimerMostraMiss.SetEnabled(true);
+      CountMiss(2);
       t_.TimerMissShort.SetInterval(700);
       break;
     case 3:

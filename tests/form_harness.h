@@ -3,6 +3,7 @@
 // a store in memory that survives from one "run" (harness) to the next.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -36,11 +37,16 @@ inline std::set<std::string> AllSoundFiles() {
 }
 
 struct FormHarness {
+  using OpenSettings = std::function<std::unique_ptr<SettingsStore>()>;
+
   explicit FormHarness(MemorySettingsStore& store, std::set<std::string> sound_files = AllSoundFiles())
+      : FormHarness([&store] { return std::make_unique<BorrowedStore>(store); }, std::move(sound_files)) {}
+
+  // A harness on a store of the caller's making (the real file store, say).
+  explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles())
       : clock(scheduler),
         sound_library(std::move(sound_files)),
-        form(Form1Services{scheduler, clock, window, sound_library,
-                           [&store] { return std::make_unique<BorrowedStore>(store); }, CataloguePicture}) {
+        form(Form1Services{scheduler, clock, window, sound_library, std::move(open_settings), CataloguePicture}) {
     form.FormCreate();
   }
   Scheduler scheduler;

@@ -18,19 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // TForm1 on a QSettingsStore in the configuration folder of the test.
-struct FileFormHarness {
-  FileFormHarness()
-      : clock(scheduler),
-        sound_library(testing::AllSoundFiles()),
-        form(Form1Services{scheduler, clock, window, sound_library,
-                           [] { return std::make_unique<QSettingsStore>(); }, testing::CataloguePicture}) {
-    form.FormCreate();
-  }
-  Scheduler scheduler;
-  ManualTimeOfDay clock;
-  HeadlessWindowHost window;
-  RecordingSoundLibrary sound_library;
-  TForm1 form;
+struct FileFormHarness : testing::FormHarness {
+  FileFormHarness() : FormHarness(OpenSettings([] { return std::make_unique<QSettingsStore>(); })) {}
 };
 
 fs::path ConfigHome() { return fs::path(std::getenv("XDG_CONFIG_HOME")); }
