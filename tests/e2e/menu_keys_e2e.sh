@@ -55,14 +55,14 @@ click_at 568 53 1
 sleep 0.5
 before=$(brightness 237 190 52 33)
 xdotool mousemove "$((m[0] + 300))" "$((m[1] + 200))"
-xdotool key --window "$main" w
+xdotool key w
 sleep 0.4
 after=$(brightness 237 190 52 33)
 awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.05) }' ||
   fail "W did not bring the basket to the upper left (brightness $before -> $after)"
 
 # Esc: the program ends at once.
-xdotool key --window "$main" Escape
+xdotool key Escape
 for _ in $(seq 50); do app_running || break; sleep 0.1; done
 app_running && fail "Esc did not end the program"
 echo "menu and keys end to end: ok"
