@@ -1,0 +1,122 @@
+// The main window's Qt view: keys as the player types them, auto-repeat,
+// and what the canvas paints.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/qt/main_window.h"
+#include "platform/compositor.h"
+#include "platform/qt/letter_keys.h"
+#include "tests/form_harness.h"
+
+namespace vorn {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "main_window_test";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() : h_(store_), driver_(h_.scheduler), window_(h_.form, driver_) {
+    // A game runs, the wolf at SE.
+    GameCore().Puls_GameAMouseDown(TMouseButton::Left);
+    GameCore().Puls_GameAMouseUp(TMouseButton::Left);
+  }
+  Game& GameCore() { return h_.form.GameCore(); }
+
+  void Send(QEvent::Type type, int key, bool repeat, Qt::KeyboardModifiers mods = Qt::NoModifier,
+            const QString& text = QString()) {
+    QKeyEvent event(type, key, mods, text, repeat);
+    QApplication::sendEvent(&window_, &event);
+  }
+
+  MemorySettingsStore store_;
+  testing::FormHarness h_;
+  SchedulerDriver driver_;
+  MainWindow window_;
+};
+
+TEST_F(MainWindowTest, LettersMoveTheWolfWhateverShiftOrCtrl) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    int wolf;
+  };
+  const Case cases[] = {
+      {Qt::Key_Q, Qt::NoModifier, 1},
+      {Qt::Key_P, Qt::ShiftModifier, 2},
+      {Qt::Key_A, Qt::ControlModifier, 3},
+      {Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier, 4},
+  };
+  for (const Case& c : cases) {
+    Send(QEvent::KeyPress, c.key, false, c.mods);
+    EXPECT_EQ(h_.form.State().WolfPos, c.wolf);
+    Send(QEvent::KeyRelease, c.key, false, c.mods);
+    EXPECT_TRUE(h_.form.Controls()[kMoveButton[c.wolf]].Visible());
+  }
+}
+
+TEST_F(MainWindowTest, AutoRepeatReleasesNeverReachTheKeyUp) {
+  Send(QEvent::KeyPress, Qt::Key_Q, false);
+  EXPECT_EQ(h_.form.State().WolfPos, 1);
+  // X11 sends held keys as release + press pairs marked as auto-repeat.
+  for (int i = 0; i < 3; ++i) {
+    Send(QEvent::KeyRelease, Qt::Key_Q, true);
+    EXPECT_FALSE(h_.form.Controls()[Puls_NW].Visible()) << "the button stays down while the key is held";
+    EXPECT_TRUE(h_.form.State().KeyHeld);
+    Send(QEvent::KeyPress, Qt::Key_Q, true);
+  }
+  // A second key pressed while Q is held and auto-repeating does not move.
+  Send(QEvent::KeyPress, Qt::Key_L, false);
+  Send(QEvent::KeyRelease, Qt::Key_Q, true);
+  Send(QEvent::KeyPress, Qt::Key_Q, true);
+  EXPECT_EQ(h_.form.State().WolfPos, 1);
+  Send(QEvent::KeyRelease, Qt::Key_Q, false);
+  EXPECT_FALSE(h_.form.State().KeyHeld);
+  EXPECT_TRUE(h_.form.Controls()[Puls_NW].Visible());
+}
+
+TEST_F(MainWindowTest, OtherKeysNeverReachTheMoveKeys) {
+  for (int key : {int(Qt::Key_1), int(Qt::Key_F1), int(Qt::Key_Space), int(Qt::Key_Left)}) {
+    Send(QEvent::KeyPress, key, false);
+    EXPECT_FALSE(h_.form.State().KeyHeld) << key;
+  }
+}
+
+TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
+  window_.Flush();
+  const ImageSurface& surface = h_.form.Controls().Surface();
+  std::vector<uint32_t> expected(size_t(surface.Width()) * size_t(surface.Height()));
+  Compose(surface, Rect{0, 0, surface.Width(), surface.Height()}, expected.data(), surface.Width());
+  const QImage& shown = window_.Buffer();
+  for (int y = 0; y < surface.Height(); y += 7) {
+    for (int x = 0; x < surface.Width(); x += 5) {
+      ASSERT_EQ(shown.pixel(x, y), expected[size_t(y) * size_t(surface.Width()) + size_t(x)]) << x << "," << y;
+    }
+  }
+}
+
+TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {
+  struct Case {
+    uint32_t evdev;
+    char letter;
+  };
+  const Case cases[] = {{16, 'Q'}, {25, 'P'}, {30, 'A'}, {38, 'L'}, {44, 'Z'}, {50, 'M'}, {26, 0}, {39, 0}, {2, 0}};
+  for (const Case& c : cases) EXPECT_EQ(LetterAtPhysicalKey(c.evdev), uint16_t(c.letter)) << c.evdev;
+}
+
+}  // namespace
+}  // namespace vorn
