@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# End to end, in a real X server and real time: the first Game B after the
+# start sends its first enemy down the lower-right ramp, where the wolf
+# already holds the basket; with no key pressed after that, the enemies that
+# follow drop until the game is over, and the new best score is in the store
+# at once.
+source "$(dirname "$0")/x11_session.sh"
+
+mkdir -p "$(dirname "$STORE")"
+printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
+start_x
+start_app
+splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
+click_in "$splash" 127 306
+main=$(wait_titled_window main) || fail "no main window"
+for _ in $(seq 50); do
+  read -r -a m <<<"$(geometry "$main")"
+  (( m[0] >= 0 )) && break
+  sleep 0.1
+done
+
+# GAME B: its picture is at 554,90 (31 x 18).
+xdotool mousemove "$((m[0] + 569))" "$((m[1] + 99))" click 1
+for _ in $(seq 900); do
+  [ -n "$(stored HiScoreB)" ] && break
+  app_running || fail "the program ended during the game"
+  sleep 0.1
+done
+score=$(stored HiScoreB)
+[ -n "$score" ] || fail "no best score stored within 90 s"
+(( score >= 1 )) || fail "HiScoreB is $score: the first enemy should have been caught"
+[ -z "$(stored HiScoreA)" ] || fail "a Game B over wrote the Game A best"
+app_running || fail "the program ended"
+echo "game over end to end: ok (HiScoreB=$score)"
