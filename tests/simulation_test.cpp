@@ -1,5 +1,5 @@
-// Whole games in virtual time with three kinds of player, the rules of play
-// checked after every timer event.
+// Whole games in virtual time with four kinds of player, the rules of play
+// checked after every timer event and every key the player presses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/perfect_player.h"
 #include "tests/play_helpers.h"
 
 namespace vorn {
@@ -20,6 +21,7 @@ enum class Player {
   Random,    // now and then a key at random
   Careless,  // as Perfect, but about one basket in a hundred goes to the wrong lane
   Perfect,   // the basket at the lane whose enemy the next event catches
+  Skilled,   // as Perfect up to a score drawn for each game, then as Random
 };
 
 // What one game showed.
@@ -43,6 +45,7 @@ class Simulation {
     record_ = GameRecord{};
     record_.mode = mode;
     reached_999_at_ = -1;
+    perfect_below_ = std::uniform_int_distribution<int>(0, 999)(rng_);
     const int best_before = mode == kModeGameA ? p_.s.HiscoreA : p_.s.HiscoreB;
     p_.Start(mode);
     const Millis start = p_.Now();
@@ -108,9 +111,9 @@ class Simulation {
     }
   }
 
-  void AfterEvent(const TTimer& timer, bool enemy) {
+  // The rules that hold between any two events.
+  void CheckState(uint32_t now) {
     const GameState& s = p_.s;
-    const uint32_t now = Enemies();
     Check(s.Score >= 0 && s.Score <= 999, "score 0..999");
     if (s.Playing) {
       Check(s.GameMode == kModeGameA || s.GameMode == kModeGameB, "playing in Game A or B");
@@ -123,6 +126,14 @@ class Simulation {
       const uint32_t bits = LaneBits(now, lane);
       Check((bits & (bits >> 1)) == 0, "enemies on a lane at least two steps apart");
     }
+    Check(s.WolfPos >= 0 && s.WolfPos <= 4, "wolf at position 0..4");
+    Check(s.Misses >= 0 && s.Misses <= 7, "misses 0..7 half misses");
+  }
+
+  void AfterEvent(const TTimer& timer, bool enemy) {
+    const GameState& s = p_.s;
+    const uint32_t now = Enemies();
+    CheckState(now);
     record_.top_score = std::max(record_.top_score, s.Score);
     if (s.Score == 999 && reached_999_at_ < 0) reached_999_at_ = p_.Now();
     if (&timer == &p_.t.TimerChance) record_.bonus = true;
@@ -141,35 +152,33 @@ class Simulation {
     const int interval = p_.t.TimerEnemy.Interval();
     Check(interval >= 170 && interval <= 800, "enemy interval 170..800 ms");
     if (s.Playing && p_.t.TimerEnemy.Enabled()) record_.fastest = std::min(record_.fastest, interval);
-    Act(now);
+    Act();
   }
 
-  // The lane the next enemy event will work on if it finds no empty lane to
-  // fill first, when its enemy stands at the foot; 0 otherwise.
-  int NextCatch(uint32_t enemies) const {
-    int lane = p_.s.Lane;
-    for (int i = 0; i < 4; ++i, lane = lane % 4 + 1) {
-      if (lane == p_.s.DisabledLane) continue;
-      const uint32_t bits = LaneBits(enemies, lane);
-      if (bits != 0) return (bits & 0x10u) != 0 ? lane : 0;
-    }
-    return 0;
-  }
-
-  void Act(uint32_t enemies) {
+  void Act() {
     if (!p_.s.Playing) return;
-    if (player_ == Player::Random) {
+    const bool random = player_ == Player::Random || (player_ == Player::Skilled && p_.s.Score >= perfect_below_);
+    if (random) {
       if (std::uniform_int_distribution<int>(0, 2)(rng_) == 0) {
-        p_.Move(std::uniform_int_distribution<int>(1, 4)(rng_));
+        Press(std::uniform_int_distribution<int>(1, 4)(rng_));
       }
       return;
     }
-    int target = NextCatch(enemies);
+    int target = testing::NextCatch(p_.s, p_.seg);
     if (target == 0) return;
     if (player_ == Player::Careless && std::uniform_int_distribution<int>(0, 99)(rng_) == 0) {
       target = target % 4 + 1;
     }
-    if (p_.s.WolfPos != target) p_.Move(target);
+    if (p_.s.WolfPos != target) Press(target);
+  }
+
+  // A move key pressed and released, then the rules checked again.
+  void Press(int position) {
+    const bool can_move = p_.s.MoveEnabled;
+    p_.Move(position);
+    Check(!can_move || p_.s.WolfPos == position, "the wolf goes where the key sends it");
+    Check(!p_.s.KeyHeld, "no key held once it is released");
+    CheckState(Enemies());
   }
 
   MemorySettingsStore store_;
@@ -178,6 +187,7 @@ class Simulation {
   std::mt19937 rng_;
   GameRecord record_;
   Millis reached_999_at_ = -1;
+  int perfect_below_ = 0;  // Skilled: the score from which it plays at random
   uint32_t before_ = 0;
   int max_before_ = 0;
   std::vector<std::string> failures_;
@@ -189,17 +199,46 @@ std::string Failures(const Simulation& sim) {
   return text;
 }
 
-TEST(SimulationTest, RandomPlayerKeepsTheRules) {
-  Simulation sim(Player::Random, 1);
-  bool ended[3] = {false, false, false};
-  for (int game = 0; game < 3000 && sim.Failures().empty(); ++game) {
+// Long play: 10,000 whole games, each to its game over, Game A and Game B in
+// turn, by a random player and by a skilled one who plays perfectly up to a
+// score drawn for each game (so every stretch of the score is met) and then
+// at random.
+struct LongPlayCase {
+  const char* name;
+  Player player;
+  int games;
+  uint32_t seed;
+};
+
+void PrintTo(const LongPlayCase& c, std::ostream* os) { *os << c.name; }
+
+class LongPlayTest : public ::testing::TestWithParam<LongPlayCase> {};
+
+TEST_P(LongPlayTest, WholeGamesEndByAGameOverAndKeepTheRules) {
+  const LongPlayCase& c = GetParam();
+  Simulation sim(c.player, c.seed);
+  bool ended_by_misses[3] = {false, false, false};
+  int top_score = 0;
+  int unfinished = -1;  // the first game abandoned instead of ended
+  for (int game = 0; game < c.games && sim.Failures().empty() && unfinished < 0; ++game) {
     const int mode = game % 2 == 0 ? kModeGameA : kModeGameB;
     const GameRecord r = sim.PlayGame(mode);
-    ended[mode] = ended[mode] || (r.ended && r.drop);
+    if (!r.ended) unfinished = game;
+    ended_by_misses[mode] = ended_by_misses[mode] || (r.ended && r.drop);
+    top_score = std::max(top_score, r.top_score);
   }
   EXPECT_TRUE(sim.Failures().empty()) << Failures(sim);
-  EXPECT_TRUE(ended[kModeGameA] && ended[kModeGameB]) << "games ended by misses in both kinds";
+  EXPECT_EQ(unfinished, -1) << "a game that never ended";
+  EXPECT_TRUE(ended_by_misses[kModeGameA] && ended_by_misses[kModeGameB]) << "games ended by misses in both kinds";
+  if (c.player == Player::Skilled) {
+    EXPECT_EQ(top_score, 999) << "the skilled player never reached the top of the score";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(TenThousandGames, LongPlayTest,
+                         ::testing::Values(LongPlayCase{"Random", Player::Random, 7000, 1},
+                                           LongPlayCase{"Skilled", Player::Skilled, 3000, 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SimulationTest, CarelessPlayerGetsBonusesAndKeepsTheRules) {
   Simulation sim(Player::Careless, 2);
