@@ -1,8 +1,13 @@
 #include "platform/qt/qsettings_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
 
 namespace vorn {
 namespace {
@@ -64,14 +69,47 @@ int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value
 
 void QSettingsStore::WriteInteger(std::string_view name, int32_t value) {
   written_.WriteInteger(name, value);
-  if (!saves_to_file_) return;
-  const QString spelling = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  for (const QString& key : settings_->childKeys()) {
-    if (key != spelling && SameName(key.toStdString(), name)) settings_->remove(key);
+  if (saves_to_file_) saves_to_file_ = SaveToFile(name, value);
+}
+
+bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
+  const QFileInfo target(file_path_);
+  if (!QDir().mkpath(target.absolutePath())) return false;
+  // The lock QSettings takes for the file, so every copy of the program
+  // saves in turn. Like QSettings, wait for it; a lock left by a copy that
+  // ended, or held longer than the stale time (30 s), is taken over.
+  QLockFile lock(file_path_ + QStringLiteral(".lock"));
+  if (!lock.lock()) return false;
+  const QFileInfo now(file_path_);  // as it is on disk now
+  if (now.exists() && (!now.isFile() || !now.isWritable() || now.size() > kMaxFileBytes)) return false;
+
+  // A temporary file beside the store, removed again on every way out.
+  QTemporaryFile copy(file_path_ + QStringLiteral(".XXXXXX"));
+  if (!copy.open()) return false;
+  if (now.exists()) {
+    QFile current(file_path_);
+    if (!current.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = current.readAll();
+    if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
   }
-  settings_->setValue(spelling, QString::number(value));
-  settings_->sync();
-  saves_to_file_ = settings_->status() == QSettings::NoError;
+  {
+    // A QSettings on a name never used before reads the copy afresh.
+    QSettings edit(copy.fileName(), QSettings::IniFormat);
+    edit.allKeys();
+    if (edit.status() != QSettings::NoError) return false;  // no longer a file of ours: left alone
+    const QString spelling = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QString& key : edit.childKeys()) {
+      if (key != spelling && SameName(key.toStdString(), name)) edit.remove(key);
+    }
+    edit.setValue(spelling, QString::number(value));
+    edit.sync();
+    if (edit.status() != QSettings::NoError) return false;
+  }
+  if (now.exists()) QFile::setPermissions(copy.fileName(), now.permissions());
+  std::error_code failed;
+  std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(),
+                          QFile::encodeName(file_path_).toStdString(), failed);
+  return !failed;
 }
 
 }  // namespace vorn

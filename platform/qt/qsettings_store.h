@@ -7,6 +7,13 @@
 // removes every other spelling of the name, then saves the file (atomically,
 // through a temporary file renamed over it) before it returns.
 //
+// Several running copies of the program may share the file. A write saves
+// into the file as it is on disk at that moment, under the lock file
+// QSettings uses ("Vorn.ini.lock"), never from what this copy read earlier:
+// QSettings alone would judge the file unchanged when another copy saved it
+// in the same tick of its clock (a millisecond; a second or more on some
+// file systems) at the same length, and save over that copy's values.
+//
 // Failure: the store never stops the program and never spoils a file it
 // does not understand. With no home folder, or a file that is not a regular
 // file, is larger than kMaxFileBytes, cannot be read or is not wholly valid
@@ -47,6 +54,8 @@ class QSettingsStore : public SettingsStore {
 
  private:
   void Open();
+  // Saves one value into the file as it is now; false when it cannot.
+  bool SaveToFile(std::string_view name, int32_t value);
   // The key of `name` as the file spells it, or an empty string.
   QString StoredKey(std::string_view name) const;
 
