@@ -4,10 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
+
+#include "platform/file_bytes.h"
+#include "platform/wav.h"
 
 namespace vorn {
 
@@ -39,6 +43,15 @@ bool DriverBuiltIn(std::string_view driver) {
 
 }  // namespace
 
+Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes) {
+  if (bytes.size() > size_t(INT_MAX)) return nullptr;
+  const Result<Sound> wave = DecodeWav(bytes);
+  if (!wave.ok() || wave.value().rate < kMinWaveRate) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (source == nullptr) return nullptr;
+  return Mix_LoadWAV_RW(source, 1);
+}
+
 void SdlSoundLibrary::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 SdlSoundLibrary::~SdlSoundLibrary() { FSOUND_Close(); }
@@ -60,7 +73,8 @@ uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, un
                                              int /*offset*/) {
   if (state_ == State::Initialised) OpenDevice(0);
   if (state_ != State::Open || path == nullptr) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV(HostSoundPath(path).c_str());
+  const Result<Bytes> bytes = ReadFileBytes(HostSoundPath(path));
+  Mix_Chunk* chunk = bytes.ok() ? LoadWaveChunk(bytes.value()) : nullptr;
   if (chunk == nullptr) return 0;
   const uint32_t handle = next_handle_++;
   samples_[handle].reset(chunk);

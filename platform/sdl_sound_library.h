@@ -11,6 +11,10 @@
 // the output is never reported, the samples still load and play unheard.
 // The device mixes 16-bit stereo in buffers of 256 frames (512 if 256 is
 // refused). Every play takes a free channel, so sounds overlap.
+// A sample file loads only when it is a whole wave file of PCM samples as
+// DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
+// damaged file gives the handle 0 and its cue plays nothing, whatever SDL
+// would make of it.
 // One instance at a time: SDL_mixer has a single device per process. The
 // object owns its samples and the device; the destructor closes both.
 #pragma once
@@ -18,12 +22,22 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "platform/sound_library.h"
 
 struct Mix_Chunk;
 
 namespace vorn {
+
+// The mixer chunk of a wave file's bytes, converted for the open device;
+// null unless DecodeWav reads the bytes as a whole PCM wave file of at least
+// kMinWaveRate samples a second (and the mixer takes them). Checking first
+// keeps SDL from loading part of a cut file, from reserving the gigabytes a
+// damaged header may declare, and from stretching a few kilobytes that claim
+// a rate of a few hertz into hundreds of megabytes for the device.
+inline constexpr int kMinWaveRate = 4000;
+Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes);
 
 class SdlSoundLibrary : public SoundLibrary {
  public:

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -379,6 +381,92 @@ TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
   ASSERT_TRUE(WaitForBytes(output_, quiet_from + OutputBytes(0.5)));
   EXPECT_EQ(Peak(output_, quiet_from, quiet_from + OutputBytes(0.5)), 0);
 }
+
+// Damaged files in SOUND, one at a time among six good ones: a file that is
+// not a whole wave file does not load, so its cue plays nothing, and only
+// NW.WAV decides whether the sample set is there.
+enum class Damage { Garbage, Empty, CutInHeader, CutInData, HugeDataSize, OneHertz, Text };
+
+struct DamagedCase {
+  const char* label;
+  const char* file;
+  Damage damage;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.label; }
+
+class DamagedSoundFileTest : public SdlSoundLibraryTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
+  const DamagedCase& c = GetParam();
+  const fs::path sound = dir_.Path() / "SOUND";
+  for (const std::string& file : kAllFiles) WriteSineWav(sound / file, 0.2, 440.0);
+  const fs::path damaged = sound / c.file;
+  std::string bytes;
+  {
+    std::ifstream in(damaged, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  switch (c.damage) {
+    case Damage::Garbage:
+      for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919 + 13) >> 3);
+      break;
+    case Damage::Empty:
+      bytes.clear();
+      break;
+    case Damage::CutInHeader:
+      bytes.resize(30);
+      break;
+    case Damage::CutInData:
+      bytes.resize(bytes.size() / 2);
+      break;
+    case Damage::HugeDataSize:
+      bytes.replace(40, 4, "\xF0\xFF\xFF\xEF", 4);  // the data chunk claims 4 GB
+      break;
+    case Damage::OneHertz:
+      bytes.replace(24, 8, "\x01\x00\x00\x00\x02\x00\x00\x00", 8);  // 1 sample a second
+      break;
+    case Damage::Text:
+      bytes = "RIFF? no, a note about sounds.\n";
+      break;
+  }
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+
+  WorkingDirectory in_dir(dir_.Path());
+  SdlSoundLibrary library;
+  SampleSet set(library);
+  set.SetSoundOn(true);
+  const bool nw = std::string(c.file) == "NW.WAV";
+  EXPECT_EQ(set.LoadSamples(2), !nw);
+  for (const Sample& sample : Samples(set)) {
+    EXPECT_EQ(sample.handle == 0, sample.file == std::string(c.file)) << sample.file;
+    if (sample.file == std::string(c.file)) {
+      // Its cue: nothing reaches the output.
+      const uintmax_t start = OutputSize(output_);
+      set.Suona(sample.handle);
+      ASSERT_TRUE(WaitForBytes(output_, start + OutputBytes(0.3)));
+      EXPECT_EQ(Peak(output_, start, start + OutputBytes(0.3)), 0);
+    }
+  }
+  if (!nw) {
+    EXPECT_NE(set.LaneSound(1), 0u);
+  }
+  set.ReleaseSamples();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSoundFileTest,
+    ::testing::Values(DamagedCase{"NWGarbage", "NW.WAV", Damage::Garbage},
+                      DamagedCase{"NWCutInData", "NW.WAV", Damage::CutInData},
+                      DamagedCase{"NWEmpty", "NW.WAV", Damage::Empty},
+                      DamagedCase{"NECutInHeader", "NE.WAV", Damage::CutInHeader},
+                      DamagedCase{"SWCutInData", "SW.WAV", Damage::CutInData},
+                      DamagedCase{"SEHugeDataSize", "SE.WAV", Damage::HugeDataSize},
+                      DamagedCase{"SEOneHertz", "SE.WAV", Damage::OneHertz},
+                      DamagedCase{"PointGarbage", "Point.wav", Damage::Garbage},
+                      DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
+                      DamagedCase{"OverText", "Over.wav", Damage::Text}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn
