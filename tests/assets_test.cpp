@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/catalogue.h"
@@ -102,6 +103,56 @@ TEST(Assets, StartAndAboutPicturesHaveTheirSizes) {
     EXPECT_EQ(p.Kind(), PictureKind::Photo);
     EXPECT_EQ(p.Width(), c.width);
     EXPECT_EQ(p.Height(), c.height);
+  }
+}
+
+// The ink of a segment picture, as window pixels.
+std::vector<std::pair<int, int>> Ink(const char* name) {
+  const ControlSpec& c = kCatalogue[CatalogueIndex(name)];
+  const Picture p = Load(std::string(name) + ".bmp");
+  std::vector<std::pair<int, int>> ink;
+  for (int y = 0; y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x)
+      if (p.Pixel(x, y) != kWhite) ink.emplace_back(c.left + x, c.top + y);
+  return ink;
+}
+
+TEST(Assets, FiguresLitTogetherKeepAPixelApart) {
+  // Pairs that the lit screen or a miss shows at once: touching ink would
+  // merge them into one shape.
+  const std::pair<const char*, const char*> pairs[] = {
+      {"Im_WolfW", "Im_WolfE"}, {"Im_PosSW", "Im_HitW3"}, {"Im_PosSE", "Im_HitE3"},
+      {"Im_HitW3", "Im_HitW4"}, {"Im_HitE3", "Im_HitE4"}, {"Im_EnemySW5", "Im_HitW3"},
+  };
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(std::string(a) + " / " + b);
+    const auto ink_b = Ink(b);
+    for (const auto& [x, y] : Ink(a)) {
+      for (const auto& [u, v] : ink_b) ASSERT_FALSE(std::abs(x - u) <= 1 && std::abs(y - v) <= 1) << x << "," << y;
+    }
+  }
+}
+
+TEST(Assets, EachBasketHangsUnderItsRampsFootEgg) {
+  const std::pair<const char*, const char*> places[] = {
+      {"Im_EnemyNW5", "Im_PosNW"}, {"Im_EnemyNE5", "Im_PosNE"},
+      {"Im_EnemySW5", "Im_PosSW"}, {"Im_EnemySE5", "Im_PosSE"},
+  };
+  for (const auto& [egg, arms] : places) {
+    SCOPED_TRACE(arms);
+    const auto egg_ink = Ink(egg);
+    int egg_left = 1 << 20, egg_right = -1, egg_bottom = -1;
+    for (const auto& [x, y] : egg_ink) {
+      egg_left = std::min(egg_left, x);
+      egg_right = std::max(egg_right, x);
+      egg_bottom = std::max(egg_bottom, y);
+    }
+    // The basket lies straight below part of the egg (at least three of its
+    // columns), lower than the egg; the arm meets the wolf far from the ramp.
+    std::vector<bool> column(size_t(egg_right - egg_left + 1), false);
+    for (const auto& [x, y] : Ink(arms))
+      if (x >= egg_left && x <= egg_right && y > egg_bottom) column[size_t(x - egg_left)] = true;
+    EXPECT_GE(std::count(column.begin(), column.end(), true), 3);
   }
 }
 

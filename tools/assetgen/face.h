@@ -2,11 +2,13 @@
 //
 // Sources (drawings in window pixels, 654 x 392), under <sources>/face/:
 //   plate.svg    the case, face plate, labels, bezel and everything printed
-//   scenery.svg  the LCD background and its printed colour scenery
+//   scenery.svg  the LCD background and its printed colour scenery, cut to
+//                the screen window
 //   buttons.svg  the eight pressable buttons in their released look, each
 //                inside its control's rectangle of the catalogue
 // RenderFace stacks them and gives the scene twice: once with every button
-// pressed (darker and sunk a pixel) for the face picture, once released for
+// pressed (sunk into its well: a little smaller, darker, with less shine and
+// an inner shadow under the well's rim) for the face picture, once released for
 // cutting the button pictures. Both get the same cast shadows and the same
 // photo finish, so they differ only inside the button rectangles. A missing
 // source, or a button drawn outside its rectangle, is an error.
