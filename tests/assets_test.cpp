@@ -201,5 +201,16 @@ TEST(Assets, LaneTonesHaveClearlyDifferentPitches) {
   for (size_t i = 1; i < pitches.size(); ++i) EXPECT_GT(pitches[i], pitches[i - 1] * 1.08);
 }
 
+TEST(Assets, MissBuzzesBelowTheLanesAndThePointBlipsAboveThem) {
+  double lowest = 1e9, highest = 0;
+  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV"}) {
+    const double pitch = Pitch(LoadSound(file));
+    lowest = std::min(lowest, pitch);
+    highest = std::max(highest, pitch);
+  }
+  EXPECT_LT(Pitch(LoadSound("Miss.wav")), lowest / 3);
+  EXPECT_GT(Pitch(LoadSound("Point.wav")), highest * 1.2);
+}
+
 }  // namespace
 }  // namespace vorn

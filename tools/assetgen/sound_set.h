@@ -2,9 +2,9 @@
 // them as 16-bit mono WAV files at 22050 Hz into a folder.
 //
 // Lane tones (one pitch per ramp) and the point blip are under 120 ms; the
-// miss is a low buzz and the game over a short falling jingle. The file
-// names and their case are the ones the program loads. Fails if a file
-// cannot be written.
+// miss is a low buzz (131 Hz, chopped) and the game over a short falling
+// jingle. The file names and their case are the ones the program loads.
+// Fails if a file cannot be written.
 #pragma once
 
 #include <string>

@@ -11,12 +11,13 @@ constexpr double kResonanceHz = 3200;
 constexpr double kFadeInMs = 3;
 constexpr double kFadeOutMs = 6;
 
-// Loudness of a piezo disc at a frequency: a broad peak at its resonance,
-// falling away steeply below it.
+// Loudness of a piezo disc at a frequency: a broad peak at its resonance
+// over a flat floor, falling away below 300 Hz. A low buzz keeps enough of
+// its fundamental to sound (and measure) low.
 double PiezoGain(double hz) {
   const double q = (hz - kResonanceHz) / 2200.0;
-  const double bass = std::min(1.0, hz / 900.0);
-  return bass * bass / (1 + q * q) + 0.15 * bass;
+  const double bass = std::min(1.0, hz / 300.0);
+  return bass * (1 / (1 + q * q) + 0.3);
 }
 
 }  // namespace
