@@ -215,6 +215,31 @@ TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
   EXPECT_THAT(names, ElementsAre("Vorn.ini"));
 }
 
+// A write that would change nothing leaves the file alone (it is not even
+// saved again); a write of another value, or over another spelling, saves.
+TEST(QSettingsStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
+  TempDir dir;
+  const fs::path file = dir.path() / "Vorn.ini";
+  WriteFile(file, "[General]\nKey1=17\nkey2=16\n");
+  const auto inode = [&file] {
+    struct stat info {};
+    stat(file.c_str(), &info);
+    return info.st_ino;
+  };
+  const auto first = inode();
+
+  QSettingsStore store(Q(file));
+  store.WriteInteger("Key1", 17);
+  EXPECT_EQ(inode(), first) << "saved although nothing changed";
+  store.WriteInteger("Key2", 16);
+  EXPECT_NE(inode(), first) << "another spelling on disk was left";
+  EXPECT_THAT(FileValues(file), UnorderedElementsAre(Pair("Key1", "17"), Pair("Key2", "16")));
+  const auto second = inode();
+  store.WriteInteger("Key1", 18);
+  EXPECT_NE(inode(), second) << "a new value was not saved";
+  EXPECT_THAT(FileValues(file), UnorderedElementsAre(Pair("Key1", "18"), Pair("Key2", "16")));
+}
+
 TEST(QSettingsStoreTest, UserStoreIsVornIniOfTarvelleInTheConfigFolder) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);

@@ -69,7 +69,31 @@ int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value
 
 void QSettingsStore::WriteInteger(std::string_view name, int32_t value) {
   written_.WriteInteger(name, value);
-  if (saves_to_file_) saves_to_file_ = SaveToFile(name, value);
+  if (saves_to_file_ && !FileHolds(name, value)) saves_to_file_ = SaveToFile(name, value);
+}
+
+bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
+  // Read afresh, without the lock: a save replaces the file whole (rename),
+  // so this sees one complete version of it, and a save by another copy
+  // after this look is simply the later write.
+  QFile file(file_path_);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return false;
+  const QByteArray wanted = QByteArray(name.data(), qsizetype(name.size())) + '=' + QByteArray::number(value);
+  bool top_level = true;  // before any section, or in [General]
+  int found = 0;
+  for (QByteArray line : file.readAll().split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (line.startsWith('[')) {
+      top_level = line == "[General]";
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (!top_level || equals < 0) continue;
+    if (!SameName(line.left(equals).trimmed().toStdString(), name)) continue;
+    if (line != wanted) return false;
+    ++found;
+  }
+  return found == 1 && file.error() == QFileDevice::NoError;
 }
 
 bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {

@@ -5,7 +5,10 @@
 // file (QSettings files top-level keys under [General]) as decimal text. A
 // name is found whatever the letter case it was stored with; a write first
 // removes every other spelling of the name, then saves the file (atomically,
-// through a temporary file renamed over it) before it returns.
+// through a temporary file renamed over it) before it returns. A write that
+// would change nothing (the file as it is on disk holds that very line,
+// "Name=value", and no other spelling of the name) leaves the file alone: a
+// save waits for the disk, and the program writes its keys at every start.
 //
 // Several running copies of the program may share the file. A write saves
 // into the file as it is on disk at that moment, under the lock file
@@ -54,6 +57,10 @@ class QSettingsStore : public SettingsStore {
 
  private:
   void Open();
+  // True when the file as it is now holds exactly this value under exactly
+  // this spelling and no other spelling of the name: saving would change
+  // nothing. False whenever in doubt.
+  bool FileHolds(std::string_view name, int32_t value) const;
   // Saves one value into the file as it is now; false when it cannot.
   bool SaveToFile(std::string_view name, int32_t value);
   // The key of `name` as the file spells it, or an empty string.
