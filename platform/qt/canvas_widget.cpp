@@ -59,7 +59,8 @@ CanvasWidget::CanvasWidget(ImageSurface& surface, QWidget* parent)
 void CanvasWidget::Invalidate() {
   if (update_pending_) return;
   update_pending_ = true;
-  update();
+  // Runs once the running handler has returned, with all of its changes.
+  QMetaObject::invokeMethod(this, &CanvasWidget::Flush, Qt::QueuedConnection);
 }
 
 void CanvasWidget::Flush() {
@@ -67,12 +68,12 @@ void CanvasWidget::Flush() {
   const Rect dirty = surface_.TakeDirty();
   if (dirty.Empty()) return;
   Compose(surface_, dirty, reinterpret_cast<uint32_t*>(buffer_.bits()), int(buffer_.bytesPerLine() / 4));
+  update(dirty.left, dirty.top, dirty.Width(), dirty.Height());
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
-  Flush();
   QPainter painter(this);
-  painter.drawImage(event->rect(), buffer_, event->rect());
+  for (const QRect& area : event->region()) painter.drawImage(area, buffer_, area);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,13 +1,14 @@
 // CanvasWidget: the widget that shows an ImageSurface and feeds it the mouse.
 //
 // It paints the surface's controls through the compositor into a back
-// buffer, only the area the surface reports dirty, and repaints once the
-// running handler has returned (Qt coalesces update() until the loop is
-// idle), so all changes made in one handler show together. Mouse presses,
-// moves and releases go to the surface in widget coordinates; the pointer
-// shape and the hint follow the control under the pointer. `before_input`
-// runs before every input is handed on (the scheduler catches up there).
-// The surface must outlive the widget.
+// buffer, only the area the surface reports dirty, once the running handler
+// has returned, so all changes made in one handler show together; then it
+// repaints that area of the window alone from the back buffer (the rest of
+// the window is neither drawn again nor sent to the window system). Mouse
+// presses, moves and releases go to the surface in widget coordinates; the
+// pointer shape and the hint follow the control under the pointer.
+// `before_input` runs before every input is handed on (the scheduler catches
+// up there). The surface must outlive the widget.
 #pragma once
 
 #include <QImage>
@@ -27,7 +28,8 @@ class CanvasWidget : public QWidget {
   std::function<void()> before_input;
   // The back buffer, as painted so far (for tests and screenshots).
   const QImage& Buffer() const { return buffer_; }
-  // Brings the back buffer up to date with the surface now.
+  // Brings the back buffer up to date with the surface now and asks for a
+  // repaint of the area that changed.
   void Flush();
 
  protected:
