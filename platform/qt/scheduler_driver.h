@@ -27,6 +27,9 @@ class SchedulerDriver : public QObject {
   explicit SchedulerDriver(Scheduler& scheduler, QObject* parent = nullptr);
   ~SchedulerDriver() override;
 
+  // The moment of the monotonic clock that virtual time 0 stands for: an
+  // event due at virtual time t is due at Start() + t ms.
+  std::chrono::steady_clock::time_point Start() const { return start_; }
   // Milliseconds of the monotonic clock since the driver started.
   Millis Elapsed() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();

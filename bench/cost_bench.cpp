@@ -1,0 +1,248 @@
+// Cost of play: the CPU time of the program's own game, scheduler and canvas
+// for one enemy event with the repaint it causes, for a full repaint of the
+// 654 x 392 main window and for a clock tick; and the pace of the headless
+// core, in enemy events per second of wall time in virtual time.
+//
+// Game B is held at its fastest pace by a perfect player (fastest_game.h).
+// The canvas is the program's CanvasWidget, shown in the X server the
+// benchmark runs in. "Compose" is the canvas composing the dirty area into
+// its back buffer (CanvasWidget::Flush). "Through Qt" is the whole repaint
+// as the event loop runs it once the handler has returned: the events the
+// change posted are delivered (the canvas composes, Qt paints the window
+// from the back buffer and hands it to the X server). Each benchmark prints its Google Benchmark lines; the
+// figures (median and worst of the repetitions) follow at the end.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/exposed.h"
+#include "bench/fastest_game.h"
+#include "bench/figure.h"
+#include "bench/headless_form.h"
+#include "bench/run_pictures.h"
+#include "bench/stats.h"
+#include "platform/qt/canvas_widget.h"
+
+namespace vorn::bench {
+namespace {
+
+PictureProvider Pictures() { return RunPictures(std::string(VORN_RUN_DIR) + "/pictures"); }
+
+// Delivers what a change posted for the canvas, as the event loop does once
+// the running handler has returned, to the end of the repaint.
+void RepaintThroughQt() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents();
+}
+
+// Answers the last enemy event as the perfect player does.
+void Answer(TForm1& form) {
+  if (const uint16_t key = PerfectKey(form)) {
+    form.FormKeyDown(key);
+    form.FormKeyUp(key);
+  }
+}
+
+// A main window's logic with the program's pictures and its canvas, shown.
+class Scene {
+ public:
+  Scene() : h_(Pictures()), canvas_(h_.form.Controls().Surface()) {
+    canvas_.show();
+    WaitUntilExposed(canvas_);
+  }
+  TForm1& Form() { return h_.form; }
+  Scheduler& Timeline() { return h_.scheduler; }
+  CanvasWidget& Canvas() { return canvas_; }
+
+  // Marks the whole window as changed (the face under every segment hides
+  // and shows again), as after a window was uncovered.
+  void DirtyWhole() {
+    TImage& face = h_.form.Controls()[Im_Base];
+    face.SetVisible(false);
+    face.SetVisible(true);
+  }
+
+ private:
+  HeadlessForm h_;
+  CanvasWidget canvas_;
+};
+
+// Game B at the top of the score with the perfect player.
+Scene& PlayScene() {
+  static Scene* scene = [] {
+    auto* s = new Scene;
+    StartGameBAtTop(s->Form());
+    RepaintThroughQt();
+    return s;
+  }();
+  return *scene;
+}
+
+// The clock between games, as after TIME was pressed and released.
+Scene& ClockScene() {
+  static Scene* scene = [] {
+    auto* s = new Scene;
+    Game& game = s->Form().GameCore();
+    game.Puls_TimeMouseDown(TMouseButton::Left);
+    game.Puls_TimeMouseUp(TMouseButton::Left);
+    RepaintThroughQt();
+    return s;
+  }();
+  return *scene;
+}
+
+// Everything before the next enemy event, untimed: the player's answer to
+// the last one, the events due before it and their repaint.
+void UpToEnemyEvent(benchmark::State& state, Scene& scene) {
+  state.PauseTiming();
+  Answer(scene.Form());
+  scene.Timeline().AdvanceBefore(scene.Form().Timers().TimerEnemy.Due());
+  RepaintThroughQt();
+  if (!scene.Form().State().Playing) state.SkipWithError("the game ended");
+  state.ResumeTiming();
+}
+
+void EnemyEventAndCompose(benchmark::State& state) {
+  Scene& scene = PlayScene();
+  for (auto _ : state) {
+    UpToEnemyEvent(state, scene);
+    scene.Timeline().AdvanceTo(scene.Form().Timers().TimerEnemy.Due());
+    scene.Canvas().Flush();
+  }
+}
+
+void EnemyEventAndRepaintThroughQt(benchmark::State& state) {
+  Scene& scene = PlayScene();
+  for (auto _ : state) {
+    UpToEnemyEvent(state, scene);
+    scene.Timeline().AdvanceTo(scene.Form().Timers().TimerEnemy.Due());
+    RepaintThroughQt();
+  }
+}
+
+void FullCompose(benchmark::State& state) {
+  Scene& scene = PlayScene();
+  for (auto _ : state) {
+    state.PauseTiming();
+    RepaintThroughQt();
+    scene.DirtyWhole();
+    state.ResumeTiming();
+    scene.Canvas().Flush();
+  }
+}
+
+void FullRepaintThroughQt(benchmark::State& state) {
+  Scene& scene = PlayScene();
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.DirtyWhole();
+    state.ResumeTiming();
+    RepaintThroughQt();
+  }
+}
+
+void ClockTickAndRepaintThroughQt(benchmark::State& state) {
+  Scene& scene = ClockScene();
+  for (auto _ : state) {
+    scene.Timeline().AdvanceTo(scene.Form().Timers().TimerClock.Due());
+    RepaintThroughQt();
+  }
+}
+
+// The headless core: no canvas, the perfect player answering every event.
+void HeadlessEnemyEvents(benchmark::State& state) {
+  static HeadlessForm* h = [] {
+    auto* made = new HeadlessForm(Pictures());
+    StartGameBAtTop(made->form);
+    return made;
+  }();
+  for (auto _ : state) {
+    h->scheduler.AdvanceTo(h->form.Timers().TimerEnemy.Due());
+    Answer(h->form);
+  }
+  if (!h->form.State().Playing) state.SkipWithError("the game ended");
+  state.SetItemsProcessed(state.iterations());
+}
+
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+BENCHMARK(EnemyEventAndCompose)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+BENCHMARK(EnemyEventAndRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+BENCHMARK(FullCompose)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+BENCHMARK(FullRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+BENCHMARK(ClockTickAndRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+BENCHMARK(HeadlessEnemyEvents)->Unit(benchmark::kNanosecond)->UseRealTime();
+
+// What each benchmark's figure says and the target it is held to.
+struct FigureSpec {
+  const char* what;
+  const char* target;  // "" when there is none
+  double limit;
+  bool rate;  // events per second (higher is better), else CPU ms per iteration
+};
+
+const std::map<std::string, FigureSpec>& Specs() {
+  static const std::map<std::string, FigureSpec> specs = {
+      {"EnemyEventAndCompose", {"cost: enemy event + compose of its dirty area (CPU)", "< 0.2 ms", 0.2, false}},
+      {"EnemyEventAndRepaintThroughQt",
+       {"cost: enemy event + repaint through Qt to the X server (CPU)", "< 0.2 ms", 0.2, false}},
+      {"FullCompose", {"cost: compose of the whole 654 x 392 window (CPU)", "< 1.5 ms", 1.5, false}},
+      {"FullRepaintThroughQt",
+       {"cost: full repaint of the 654 x 392 window through Qt to the X server (CPU)", "< 1.5 ms", 1.5, false}},
+      {"ClockTickAndRepaintThroughQt", {"cost: clock tick + repaint through Qt to the X server (CPU)", "", 0, false}},
+      {"HeadlessEnemyEvents",
+       {"headless core: enemy events per second of wall time", "> 2000000 /s", 2e6, true}},
+  };
+  return specs;
+}
+
+// The console output as usual, and each repetition's figure kept for the
+// summary.
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  FigureReporter() : ConsoleReporter(OO_Tabular) {}  // no colours: figure lines start their line
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const auto spec = Specs().find(run.run_name.function_name);
+      if (spec == Specs().end()) continue;
+      const double value = spec->second.rate ? double(run.counters.at("items_per_second"))
+                                             : run.GetAdjustedCPUTime() / 1000.0;  // us to ms
+      values_[run.run_name.function_name].push_back(value);
+    }
+  }
+
+  void PrintFigures() const {
+    for (const auto& [name, values] : values_) {
+      const FigureSpec& spec = Specs().at(name);
+      const Summary s = Summarise(values);
+      const double worst = spec.rate ? *std::min_element(values.begin(), values.end()) : s.worst;
+      const bool met = spec.rate ? worst > spec.limit : worst < spec.limit;
+      PrintFigure(Figure{spec.what, {{"median", s.median}, {"worst", worst}}, spec.rate ? "/s" : "ms", spec.target,
+                         met});
+    }
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> values_;
+};
+
+}  // namespace
+}  // namespace vorn::bench
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  vorn::bench::FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintFigures();
+  benchmark::Shutdown();
+  return 0;
+}

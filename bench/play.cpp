@@ -1,0 +1,202 @@
+// CPU share of the whole program in a real X server, and its input latency.
+//
+// Builds the program's windows as the program does (LiveProgram), chooses a
+// sound mode and PLAY at the start window, then clicks on the face:
+//   clock  TIME: the clock between games, one tick a second;
+//   gameb  GAME B, and the score is put at 999: the fastest pace, held there
+//          by a perfect player who answers each enemy event with the move key
+//          it needs, posted to the main window and held for 50 ms.
+// After a warm-up of 2 s it measures `--runs` windows of `--seconds` each:
+// the CPU time of the process (all its threads, getrusage) over the wall
+// time. Prints the CPU share (median and worst window); in gameb also the
+// input latency of every move key (KeyToPaint), the pace the game kept and
+// the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)".
+//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/exposed.h"
+#include "bench/fastest_game.h"
+#include "bench/figure.h"
+#include "bench/key_to_paint.h"
+#include "bench/live_input.h"
+#include "bench/live_program.h"
+#include "bench/stats.h"
+
+namespace vorn::bench {
+namespace {
+
+struct Options {
+  bool game_b = false;
+  int seconds = 60;
+  int runs = 3;
+  bool sound = false;
+};
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Answers every enemy event with the move key it needs, and counts the pace.
+class PerfectPlayer {
+ public:
+  explicit PerfectPlayer(LiveProgram& program) : program_(program) {
+    TTimer& enemy = program.form->Timers().TimerEnemy;
+    enemy.OnTimer = [this, handler = enemy.OnTimer](TTimer& timer) {
+      handler(timer);
+      AfterEnemyEvent(timer);
+    };
+  }
+
+  int events = 0;
+  int at_fastest = 0;   // events after which the next comes in 170 ms
+  int two_lanes = 0;    // events after which two lanes or more hold enemies
+  int playing = 0;      // events after which the game still runs
+
+ private:
+  void AfterEnemyEvent(const TTimer& timer) {
+    TForm1& form = *program_.form;
+    ++events;
+    at_fastest += timer.Interval() == 170 ? 1 : 0;
+    two_lanes += LanesHoldingEnemies(form) >= 2 ? 1 : 0;
+    playing += form.State().Playing ? 1 : 0;
+    const uint16_t key = PerfectKey(form);
+    if (key == 0) return;
+    QWidget& window = *program_.window;
+    PostKey(window, key, true);
+    QTimer::singleShot(50, &window, [&window, key] { PostKey(window, key, false); });
+  }
+
+  LiveProgram& program_;
+};
+
+int Run(const Options& options) {
+  LiveProgram program(VORN_RUN_DIR);
+  if (!WaitUntilExposed(*program.splash)) {
+    std::fprintf(stderr, "bench_play: the start window never showed\n");
+    return 1;
+  }
+  program.Play(options.sound ? kDirectSound : kNoSound);
+  if (!WaitUntilExposed(*program.window)) {
+    std::fprintf(stderr, "bench_play: the main window never showed\n");
+    return 1;
+  }
+  TForm1& form = *program.form;
+  MainWindow& window = *program.window;
+  KeyToPaint latency(window, [&form] { return int(form.State().WolfPos); });
+  std::unique_ptr<PerfectPlayer> player;
+  if (options.game_b) {
+    player = std::make_unique<PerfectPlayer>(program);
+    PostClick(window, form.Controls()[Puls_GameB]);
+    QTimer::singleShot(0, &window, [&form] { PutScoreAtTop(form); });
+  } else {
+    PostClick(window, form.Controls()[Puls_Time]);
+  }
+
+  std::vector<double> shares;
+  double cpu_at_start = 0;
+  auto wall_at_start = std::chrono::steady_clock::now();
+  const auto begin = [&] {
+    cpu_at_start = CpuSeconds();
+    wall_at_start = std::chrono::steady_clock::now();
+  };
+  QTimer windows;
+  windows.setTimerType(Qt::PreciseTimer);
+  windows.setInterval(options.seconds * 1000);
+  QObject::connect(&windows, &QTimer::timeout, [&] {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_at_start).count();
+    shares.push_back(100.0 * (CpuSeconds() - cpu_at_start) / wall);
+    if (int(shares.size()) == options.runs) {
+      QCoreApplication::exit(0);
+      return;
+    }
+    begin();
+  });
+  QTimer::singleShot(2000, [&] {
+    begin();
+    windows.start();
+  });
+  const int status = QApplication::exec();
+
+  const std::string windows_text =
+      std::to_string(options.runs) + " windows of " + std::to_string(options.seconds) + " s";
+  const Summary share = Summarise(shares);
+  const std::string sound = options.sound ? std::string("sound on, SDL driver ") + program.sound_library.DriverName()
+                                          : std::string("no sound");
+  if (!options.game_b) {
+    PrintFigure(Figure{"CPU share, clock mode, " + sound + " (" + windows_text + ")",
+                       {{"median", share.median}, {"worst", share.worst}},
+                       "%",
+                       "< 0.2 %",
+                       share.worst < 0.2});
+    return status;
+  }
+  PrintFigure(Figure{"CPU share, Game B at the fastest pace, " + sound + " (" + windows_text + ")",
+                     {{"median", share.median}, {"worst", share.worst}},
+                     "%",
+                     "< 1 %",
+                     share.worst < 1.0});
+  const Summary keys = Summarise(latency.LatencyMs());
+  PrintFigure(Figure{"input latency: move key to the end of the repaint showing the wolf moved (" +
+                         std::to_string(keys.count) + " keys)",
+                     {{"median", keys.median}, {"p99", keys.p99}, {"worst", keys.worst}},
+                     "ms",
+                     "< 2 ms",
+                     keys.count > 0 && keys.worst < 2.0});
+  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound, {{"peak", PeakMegabytes()}}, "MB", "< 80 MB",
+                     PeakMegabytes() < 80.0});
+  std::printf("info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
+              "%.1f%% still playing\n",
+              player->events, 100.0 * player->at_fastest / std::max(1, player->events),
+              100.0 * player->two_lanes / std::max(1, player->events),
+              100.0 * player->playing / std::max(1, player->events));
+  return status;
+}
+
+}  // namespace
+}  // namespace vorn::bench
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  vorn::bench::Options options;
+  bool mode_given = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "clock" || arg == "gameb") && !mode_given) {
+      options.game_b = arg == "gameb";
+      mode_given = true;
+    } else if (arg == "--seconds" && i + 1 < argc) {
+      options.seconds = std::atoi(argv[++i]);
+    } else if (arg == "--runs" && i + 1 < argc) {
+      options.runs = std::atoi(argv[++i]);
+    } else if (arg == "--sound") {
+      options.sound = true;
+    } else {
+      mode_given = false;
+      break;
+    }
+  }
+  if (!mode_given || options.seconds <= 0 || options.runs <= 0) {
+    std::fprintf(stderr, "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]\n");
+    return 2;
+  }
+  return vorn::bench::Run(options);
+}

@@ -1,0 +1,20 @@
+#include "bench/run_pictures.h"
+
+#include <cstdio>
+
+#include "platform/picture_file.h"
+
+namespace vorn::bench {
+
+PictureProvider RunPictures(const std::string& folder) {
+  return [folder](const ControlSpec& spec) {
+    auto loaded = LoadPictureFile(PictureFileName(folder, spec));
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "bench: %s\n", loaded.error().c_str());
+      return Picture{};
+    }
+    return std::move(loaded).value();
+  };
+}
+
+}  // namespace vorn::bench

@@ -1,0 +1,29 @@
+// The program's start-up, for bench_startup: builds the program's windows as
+// the program does (LiveProgram) and runs the event loop; at the end of the
+// start window's first repaint it prints the monotonic clock and the peak
+// memory so far, then ends:
+//   painted_ns <CLOCK_MONOTONIC in ns> maxrss_kb <kilobytes>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+
+#include "bench/first_paint.h"
+#include "bench/live_program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  vorn::bench::LiveProgram program(VORN_RUN_DIR);
+  vorn::bench::FirstPaint first_paint(*program.splash, [] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("painted_ns %lld maxrss_kb %ld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                usage.ru_maxrss);
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  });
+  return QApplication::exec();
+}
