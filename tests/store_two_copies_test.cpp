@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include <QSettings>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,19 +50,34 @@ class TempDir {
   fs::path path_;
 };
 
+// True for "name=value" with a name of letters and digits and a decimal
+// value, the only lines the store writes besides its section header.
+bool SplitValueLine(const std::string& line, std::string& name, std::string& value) {
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos || eq == 0) return false;
+  name = line.substr(0, eq);
+  value = line.substr(eq + 1);
+  const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  const std::string digits = !value.empty() && value[0] == '-' ? value.substr(1) : value;
+  return std::all_of(name.begin(), name.end(), alnum) && !digits.empty() &&
+         std::all_of(digits.begin(), digits.end(), digit);
+}
+
 // "name=value" lines into a map; false when a line is anything else or a
 // name comes twice in any letter case.
-bool ParseLines(const std::string& text, const std::regex& line_form, Values& values) {
+bool ParseLines(const std::string& text, Values& values) {
   std::istringstream lines(text);
   std::set<std::string> lower_names;
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line == "[General]") continue;
-    std::smatch m;
-    if (!std::regex_match(line, m, line_form)) return false;
-    std::string lower = m[1];
+    std::string name;
+    std::string value;
+    if (!SplitValueLine(line, name, value)) return false;
+    std::string lower = name;
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (!lower_names.insert(lower).second) return false;
-    values[m[1]] = m[2];
+    values[name] = value;
   }
   return true;
 }
@@ -115,7 +130,7 @@ class Copy {
   // The last value it wrote under each name.
   Values LastWritten() const {
     Values values;
-    ParseLines(printed_, std::regex("([A-Za-z0-9]+)=(-?[0-9]+)"), values);
+    ParseLines(printed_, values);
     return values;
   }
 
@@ -160,7 +175,7 @@ TEST_P(TwoCopiesTest, FileHoldsTheLastValueOfEveryNameAndNothingElse) {
   EXPECT_EQ(second.Finish(), 0) << "copy 2 failed to save a write";
 
   Values stored;
-  ASSERT_TRUE(ParseLines(ReadFile(file), std::regex("([A-Za-z0-9]+)=(-?[0-9]+)"), stored))
+  ASSERT_TRUE(ParseLines(ReadFile(file), stored))
       << "not the store's own INI:\n" << ReadFile(file);
   const QSettings reread(QString::fromStdString(file.string()), QSettings::IniFormat);
   EXPECT_EQ(reread.status(), QSettings::NoError);
@@ -212,7 +227,7 @@ TEST(TwoCopiesTest, AWriteInTheSameClockTickIsNotLost) {
 
   mine.WriteInteger("Key1", 17);
   Values stored;
-  ASSERT_TRUE(ParseLines(ReadFile(file), std::regex("([A-Za-z0-9]+)=(-?[0-9]+)"), stored));
+  ASSERT_TRUE(ParseLines(ReadFile(file), stored));
   EXPECT_EQ(stored, (Values{{"HiScoreA", "200"}, {"HiScoreB", "300"}, {"Key1", "17"}}));
 }
 
