@@ -171,6 +171,19 @@ TEST(Jpeg, TruncationIsAnError) {
   EXPECT_FALSE(DecodeJpeg(std::span(b.data(), b.size() - 1)).ok());
 }
 
+// The fuzz seeds cover what EncodeJpeg never writes: progressive scans,
+// one grey component, chroma subsampling. Each decodes whole; cut anywhere,
+// each is an error, never a picture made of what was there.
+TEST(Jpeg, EveryCutOfProgressiveGreyAndSubsampledFilesIsAnError) {
+  for (const char* name : {"progressive.jpg", "grey.jpg", "subsampled.jpg"}) {
+    Result<Bytes> b = ReadFileBytes(std::string(VORN_TEST_DATA_DIR "/../../fuzz/corpus/jpeg/") + name);
+    ASSERT_TRUE(b.ok()) << b.error();
+    ASSERT_TRUE(DecodeJpeg(b.value()).ok()) << name;
+    for (size_t cut = 0; cut < b.value().size(); ++cut)
+      EXPECT_FALSE(DecodeJpeg(std::span(b.value().data(), cut)).ok()) << name << " cut at " << cut;
+  }
+}
+
 TEST(Jpeg, HugeDeclaredSizeIsRefused) {
   Bytes b = EncodeJpeg(Gradient(16, 16), 90).value();
   const uint8_t marker[] = {0xFF, 0xC0};  // start of a baseline frame
