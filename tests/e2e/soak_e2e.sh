@@ -27,7 +27,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 (( m[0] >= 0 )) || fail "the main window never came on the screen"
-RANDOM=$$
+# A different walk each run; VORN_SOAK_SEED repeats one.
+SEED=${VORN_SOAK_SEED:-$$}
+RANDOM=$SEED
+echo "soak: seed $SEED, ${SECONDS_TOTAL} s"
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$APP_PID/status"; }
 alive() { app_running || fail "the program ended after $1"; }
