@@ -6,18 +6,7 @@
 # at once.
 source "$(dirname "$0")/x11_session.sh"
 
-mkdir -p "$(dirname "$STORE")"
-printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
-start_x
-start_app
-splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
-click_in "$splash" 127 306
-main=$(wait_titled_window main) || fail "no main window"
-for _ in $(seq 50); do
-  read -r -a m <<<"$(geometry "$main")"
-  (( m[0] >= 0 )) && break
-  sleep 0.1
-done
+start_playing
 
 # GAME B: its picture is at 554,90 (31 x 18).
 xdotool mousemove "$((m[0] + 569))" "$((m[1] + 99))" click 1

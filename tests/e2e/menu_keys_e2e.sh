@@ -4,18 +4,7 @@
 # the upper left in a game, and Esc ends the program at once.
 source "$(dirname "$0")/x11_session.sh"
 
-mkdir -p "$(dirname "$STORE")"
-printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
-start_x
-start_app
-splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
-click_in "$splash" 127 306
-main=$(wait_titled_window main) || fail "no main window"
-for _ in $(seq 50); do
-  read -r -a m <<<"$(geometry "$main")"
-  (( m[0] >= 0 )) && break
-  sleep 0.1
-done
+start_playing
 
 # Mean brightness (0..1) of a rectangle of the main window's client area.
 brightness() {

@@ -14,19 +14,7 @@ WARM_UP=$(( SECONDS_TOTAL / 5 ))
 # Growth allowed over the warm-up figure: 4 MB plus 5 %.
 MARGIN_KB=4096
 
-mkdir -p "$(dirname "$STORE")"
-printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
-start_x
-start_app
-splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
-click_in "$splash" 127 306
-main=$(wait_titled_window main) || fail "no main window"
-for _ in $(seq 50); do
-  read -r -a m <<<"$(geometry "$main")"
-  (( m[0] >= 0 )) && break
-  sleep 0.1
-done
-(( m[0] >= 0 )) || fail "the main window never came on the screen"
+start_playing
 # A different walk each run; VORN_SOAK_SEED repeats one.
 SEED=${VORN_SOAK_SEED:-$$}
 RANDOM=$SEED

@@ -92,3 +92,23 @@ click_in() {
 
 # The value of a name in the store, or nothing.
 stored() { [ -f "$STORE" ] && sed -n "s/^$1=//p" "$STORE" || true; }
+
+# A second start of the program (a sound mode stored, the first-run notice
+# seen): PLAY at once, then waits for the main window on the screen. Sets
+# `main` to its id and `m` to its geometry (X Y W H).
+start_playing() {
+  mkdir -p "$(dirname "$STORE")"
+  printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
+  start_x
+  start_app
+  local splash
+  splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
+  click_in "$splash" 127 306
+  main=$(wait_titled_window main) || fail "no main window"
+  for _ in $(seq 50); do
+    read -r -a m <<<"$(geometry "$main")"
+    (( m[0] >= 0 )) && return 0
+    sleep 0.1
+  done
+  fail "the main window never came on the screen"
+}
