@@ -1,7 +1,6 @@
 #include "bench/key_to_paint.h"
 
 #include <QEvent>
-#include <QMetaObject>
 
 namespace vorn::bench {
 
@@ -14,19 +13,15 @@ bool KeyToPaint::eventFilter(QObject* watched, QEvent* event) {
     pressed_ = true;
     pressed_at_ = std::chrono::steady_clock::now();
     state_at_press_ = state_();
-  } else if (event->type() == QEvent::Paint && pressed_ && !painting_) {
-    painting_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          const auto end = std::chrono::steady_clock::now();
-          if (state_() != state_at_press_) {
-            latency_ms_.push_back(std::chrono::duration<double, std::milli>(end - pressed_at_).count());
-          }
-          pressed_ = false;
-          painting_ = false;
-        },
-        Qt::QueuedConnection);
+  } else if (event->type() == QEvent::UpdateRequest && pressed_) {
+    // The repaint, delivered here instead of after the filter.
+    watched->event(event);
+    const auto end = std::chrono::steady_clock::now();
+    if (state_() != state_at_press_) {
+      latency_ms_.push_back(std::chrono::duration<double, std::milli>(end - pressed_at_).count());
+    }
+    pressed_ = false;
+    return true;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -2,11 +2,12 @@
 //
 // For each key press that reaches the window (an event filter sees it before
 // the window's handler), the time until the end of the first repaint of the
-// window that follows it: the paint and the hand-over of the painted area to
-// the window system, which Qt does in the same step, so the end is marked by
-// a call queued from within the paint. A press counts only when what `state`
-// reads (say, the wolf's position) differs at that repaint from what it read
-// at the press; others are ignored.
+// window that follows it. Qt repaints a top-level window when it delivers
+// the window an update request, painting every changed area and handing it
+// to the window system in that one step; the filter delivers that request
+// itself and takes the time when it returns. A press counts only when what
+// `state` reads (say, the wolf's position) differs at that repaint from what
+// it read at the press; others are ignored.
 #pragma once
 
 #include <QObject>
@@ -30,7 +31,6 @@ class KeyToPaint : public QObject {
  private:
   std::function<int()> state_;
   bool pressed_ = false;
-  bool painting_ = false;
   int state_at_press_ = 0;
   std::chrono::steady_clock::time_point pressed_at_;
   std::vector<double> latency_ms_;
