@@ -178,15 +178,15 @@ BENCHMARK(ClockTickAndRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeS
 BENCHMARK(HeadlessEnemyEvents)->Unit(benchmark::kNanosecond)->UseRealTime();
 
 // What each benchmark's figure says and the target it is held to.
-struct FigureSpec {
+struct FigureRule {
   const char* what;
   const char* target;  // "" when there is none
   double limit;
   bool rate;  // events per second (higher is better), else CPU ms per iteration
 };
 
-const std::map<std::string, FigureSpec>& Specs() {
-  static const std::map<std::string, FigureSpec> specs = {
+const std::map<std::string, FigureRule>& Rules() {
+  static const std::map<std::string, FigureRule> rules = {
       {"EnemyEventAndCompose", {"cost: enemy event + compose of its dirty area (CPU)", "< 0.2 ms", 0.2, false}},
       {"EnemyEventAndRepaintThroughQt",
        {"cost: enemy event + repaint through Qt to the X server (CPU)", "< 0.2 ms", 0.2, false}},
@@ -197,7 +197,7 @@ const std::map<std::string, FigureSpec>& Specs() {
       {"HeadlessEnemyEvents",
        {"headless core: enemy events per second of wall time", "> 2000000 /s", 2e6, true}},
   };
-  return specs;
+  return rules;
 }
 
 // The console output as usual, and each repetition's figure kept for the
@@ -210,9 +210,9 @@ class FigureReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const auto spec = Specs().find(run.run_name.function_name);
-      if (spec == Specs().end()) continue;
-      const double value = spec->second.rate ? double(run.counters.at("items_per_second"))
+      const auto rule = Rules().find(run.run_name.function_name);
+      if (rule == Rules().end()) continue;
+      const double value = rule->second.rate ? double(run.counters.at("items_per_second"))
                                              : run.GetAdjustedCPUTime() / 1000.0;  // us to ms
       values_[run.run_name.function_name].push_back(value);
     }
@@ -220,11 +220,11 @@ class FigureReporter : public benchmark::ConsoleReporter {
 
   void PrintFigures() const {
     for (const auto& [name, values] : values_) {
-      const FigureSpec& spec = Specs().at(name);
+      const FigureRule& rule = Rules().at(name);
       const Summary s = Summarise(values);
-      const double worst = spec.rate ? *std::min_element(values.begin(), values.end()) : s.worst;
-      const bool met = spec.rate ? worst > spec.limit : worst < spec.limit;
-      PrintFigure(Figure{spec.what, {{"median", s.median}, {"worst", worst}}, spec.rate ? "/s" : "ms", spec.target,
+      const double worst = rule.rate ? *std::min_element(values.begin(), values.end()) : s.worst;
+      const bool met = rule.rate ? worst > rule.limit : worst < rule.limit;
+      PrintFigure(Figure{rule.what, {{"median", s.median}, {"worst", worst}}, rule.rate ? "/s" : "ms", rule.target,
                          met});
     }
   }

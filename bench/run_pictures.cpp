@@ -7,8 +7,8 @@
 namespace vorn::bench {
 
 PictureProvider RunPictures(const std::string& folder) {
-  return [folder](const ControlSpec& spec) {
-    auto loaded = LoadPictureFile(PictureFileName(folder, spec));
+  return [folder](const ControlSpec& control) {
+    auto loaded = LoadPictureFile(PictureFileName(folder, control));
     if (!loaded.ok()) {
       std::fprintf(stderr, "bench: %s\n", loaded.error().c_str());
       return Picture{};
