@@ -11,10 +11,13 @@
 // time. Prints the CPU share (median and worst window); in gameb also the
 // input latency of every move key (KeyToPaint), the pace the game kept and
 // the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)".
+// The settings live in a temporary folder of the run.
 //   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -89,6 +92,9 @@ class PerfectPlayer {
 };
 
 int Run(const Options& options) {
+  // The program's settings go to a folder of this run, never the user's.
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   LiveProgram program(VORN_RUN_DIR);
   if (!WaitUntilExposed(*program.splash)) {
     std::fprintf(stderr, "bench_play: the start window never showed\n");

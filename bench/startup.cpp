@@ -3,7 +3,8 @@
 // (which lies beside this program and builds the program's windows as the
 // program does) `--runs` times, 10 by default, after one start that is not
 // counted (it fills the file cache, as any earlier start of the program
-// would have). The clock starts just before the process is created.
+// would have). The clock starts just before the process is created. The
+// starts share a temporary settings folder, as one user's starts share theirs.
 //   usage: bench_startup [--runs N]
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,14 +31,14 @@ struct Start {
 };
 
 // Starts the child once; false when it did not report its first paint.
-bool StartOnce(const std::string& child, Start& start) {
+bool StartOnce(const std::string& child, const std::string& settings, Start& start) {
   int out[2];
   if (pipe(out) != 0) return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<char*> argv = {const_cast<char*>(child.c_str()), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(child.c_str()), const_cast<char*>(settings.c_str()), nullptr};
   const auto started = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, child.c_str(), &actions, nullptr, argv.data(), environ);
@@ -61,18 +62,18 @@ bool StartOnce(const std::string& child, Start& start) {
   return true;
 }
 
-int Run(int runs) {
+int Run(int runs, const std::string& settings) {
   const std::string child =
       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_startup_child").string();
   Start start;
-  if (!StartOnce(child, start)) {
+  if (!StartOnce(child, settings, start)) {
     std::fprintf(stderr, "bench_startup: %s did not report its first paint\n", child.c_str());
     return 1;
   }
   std::vector<double> times;
   std::vector<double> peaks;
   for (int i = 0; i < runs; ++i) {
-    if (!StartOnce(child, start)) {
+    if (!StartOnce(child, settings, start)) {
       std::fprintf(stderr, "bench_startup: start %d did not report its first paint\n", i + 1);
       return 1;
     }
@@ -107,5 +108,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (runs <= 0) return 2;
-  return vorn::bench::Run(runs);
+  char folder[] = "/tmp/vorn-bench-startup-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return 1;
+  const int status = vorn::bench::Run(runs, folder);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return status;
 }
