@@ -19,18 +19,18 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/program.h"
 #include "bench/exposed.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
 #include "bench/headless_form.h"
-#include "bench/run_pictures.h"
 #include "bench/stats.h"
 #include "platform/qt/canvas_widget.h"
 
 namespace vorn::bench {
 namespace {
 
-PictureProvider Pictures() { return RunPictures(std::string(VORN_RUN_DIR) + "/pictures"); }
+PictureProvider Pictures() { return PicturesFromFolder(std::string(VORN_RUN_DIR) + "/pictures"); }
 
 // Delivers what a change posted for the canvas, as the event loop does once
 // the running handler has returned, to the end of the repaint.

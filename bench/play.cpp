@@ -1,6 +1,6 @@
 // CPU share of the whole program in a real X server, and its input latency.
 //
-// Builds the program's windows as the program does (LiveProgram), chooses a
+// Builds the program's windows as the program does (Program), chooses a
 // sound mode and PLAY at the start window, then clicks on the face:
 //   clock  TIME: the clock between games, one tick a second;
 //   gameb  GAME B, and the score is put at 999: the fastest pace, held there
@@ -32,7 +32,7 @@
 #include "bench/figure.h"
 #include "bench/key_to_paint.h"
 #include "bench/live_input.h"
-#include "bench/live_program.h"
+#include "bench/press_play.h"
 #include "bench/stats.h"
 
 namespace vorn::bench {
@@ -61,7 +61,7 @@ double PeakMegabytes() {
 // Answers every enemy event with the move key it needs, and counts the pace.
 class PerfectPlayer {
  public:
-  explicit PerfectPlayer(LiveProgram& program) : program_(program) {
+  explicit PerfectPlayer(Program& program) : program_(program) {
     TTimer& enemy = program.form->Timers().TimerEnemy;
     enemy.OnTimer = [this, handler = enemy.OnTimer](TTimer& timer) {
       handler(timer);
@@ -88,19 +88,19 @@ class PerfectPlayer {
     QTimer::singleShot(50, &window, [&window, key] { PostKey(window, key, false); });
   }
 
-  LiveProgram& program_;
+  Program& program_;
 };
 
 int Run(const Options& options) {
   // The program's settings go to a folder of this run, never the user's.
   const QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-  LiveProgram program(VORN_RUN_DIR);
+  Program program(RunPictureFolder());
   if (!WaitUntilExposed(*program.splash)) {
     std::fprintf(stderr, "bench_play: the start window never showed\n");
     return 1;
   }
-  program.Play(options.sound ? kDirectSound : kNoSound);
+  PressPlay(program, options.sound ? kDirectSound : kNoSound);
   if (!WaitUntilExposed(*program.window)) {
     std::fprintf(stderr, "bench_play: the main window never showed\n");
     return 1;

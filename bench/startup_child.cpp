@@ -1,5 +1,5 @@
 // The program's start-up, for bench_startup: builds the program's windows as
-// the program does (LiveProgram), with its settings in SETTINGS_FOLDER, and
+// the program does (Program), with its settings in SETTINGS_FOLDER, and
 // runs the event loop; at the end of the start window's first repaint it
 // prints the monotonic clock and the peak memory so far, then ends:
 //   painted_ns <CLOCK_MONOTONIC in ns> maxrss_kb <kilobytes>
@@ -12,7 +12,8 @@
 #include <cstdlib>
 
 #include "bench/first_paint.h"
-#include "bench/live_program.h"
+#include "app/qt/program.h"
+#include "bench/press_play.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   }
   setenv("XDG_CONFIG_HOME", argv[1], 1);
   QApplication app(argc, argv);
-  vorn::bench::LiveProgram program(VORN_RUN_DIR);
+  vorn::Program program(vorn::bench::RunPictureFolder());
   vorn::bench::FirstPaint first_paint(*program.splash, [] {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     rusage usage{};

@@ -72,6 +72,7 @@ bool SdlSoundLibrary::FSOUND_SetOutput(int outputtype) {
 uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, unsigned /*mode*/,
                                              int /*offset*/) {
   if (state_ == State::Initialised) OpenDevice(0);
+  if (state_ == State::Silent) ReopenAfterSilence();
   if (state_ != State::Open || path == nullptr) return 0;
   const Result<Bytes> bytes = ReadFileBytes(HostSoundPath(path));
   Mix_Chunk* chunk = bytes.ok() ? LoadWaveChunk(bytes.value()) : nullptr;
@@ -84,18 +85,16 @@ uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, un
 int SdlSoundLibrary::FSOUND_PlaySound(int channel, uint32_t sample) {
   const auto found = samples_.find(sample);
   if (found == samples_.end()) return -1;
+  if (state_ == State::Silent && !ReopenAfterSilence()) return -1;
+  last_cue_ = std::chrono::steady_clock::now();
   return Mix_PlayChannel(channel < 0 ? -1 : channel, found->second.get(), 0);
 }
 
 bool SdlSoundLibrary::FSOUND_StopSound(int channel) {
-  if (state_ != State::Open) return false;
-  if (channel == kAllChannels) {
-    Mix_HaltChannel(-1);
-  } else if (channel >= 0 && channel < channels_) {
-    Mix_HaltChannel(channel);
-  } else {
-    return false;
-  }
+  if (state_ != State::Open && state_ != State::Silent) return false;
+  if (channel != kAllChannels && (channel < 0 || channel >= channels_)) return false;
+  // While the device is closed for silence nothing plays: nothing to stop.
+  if (state_ == State::Open) Mix_HaltChannel(channel == kAllChannels ? -1 : channel);
   return true;
 }
 
@@ -105,16 +104,22 @@ void SdlSoundLibrary::FSOUND_Sample_Free(uint32_t sample) {
 
 void SdlSoundLibrary::FSOUND_Close() {
   samples_.clear();
-  if (state_ == State::Open) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (state_ == State::Open) Mix_CloseAudio();
+  if (state_ == State::Open || state_ == State::Silent) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   state_ = State::Closed;
   buffer_frames_ = 0;
 }
 
+void SdlSoundLibrary::CloseDeviceWhenSilentFor(std::chrono::milliseconds quiet) {
+  if (state_ != State::Open || Mix_Playing(-1) != 0) return;
+  if (std::chrono::steady_clock::now() - last_cue_ < quiet) return;
+  Mix_CloseAudio();
+  state_ = State::Silent;
+}
+
 const char* SdlSoundLibrary::DriverName() const {
-  const char* name = state_ == State::Open ? SDL_GetCurrentAudioDriver() : nullptr;
+  const bool opened = state_ == State::Open || state_ == State::Silent;
+  const char* name = opened ? SDL_GetCurrentAudioDriver() : nullptr;
   return name != nullptr ? name : "";
 }
 
@@ -128,6 +133,7 @@ bool SdlSoundLibrary::OpenDevice(int outputtype) {
                                   }) ||
                       OpenWithDriver(nullptr) || OpenWithDriver("dummy");
   state_ = opened ? State::Open : State::Failed;
+  last_cue_ = std::chrono::steady_clock::now();
   return opened;
 }
 
@@ -140,14 +146,25 @@ bool SdlSoundLibrary::OpenWithDriver(const char* driver) {
   if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!started) return false;
   for (int frames : {256, 512}) {
-    if (Mix_OpenAudioDevice(mixrate_, AUDIO_S16SYS, 2, frames, nullptr, 0) == 0) {
-      Mix_AllocateChannels(channels_);
-      buffer_frames_ = frames;
-      return true;
-    }
+    if (OpenMixer(frames)) return true;
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
+}
+
+// The mixer in the format the samples are converted to: SDL converts for the
+// device whatever it takes, so samples loaded once fit every reopening.
+bool SdlSoundLibrary::OpenMixer(int frames) {
+  if (Mix_OpenAudioDevice(mixrate_, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(channels_);
+  buffer_frames_ = frames;
+  return true;
+}
+
+bool SdlSoundLibrary::ReopenAfterSilence() {
+  if (!OpenMixer(buffer_frames_)) return false;
+  state_ = State::Open;
+  return true;
 }
 
 }  // namespace vorn

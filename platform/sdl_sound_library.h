@@ -11,6 +11,11 @@
 // the output is never reported, the samples still load and play unheard.
 // The device mixes 16-bit stereo in buffers of 256 frames (512 if 256 is
 // refused). Every play takes a free channel, so sounds overlap.
+// The device can be closed while nothing plays (CloseDeviceWhenSilentFor):
+// SDL mixes a buffer every 11.6 ms as long as a device is open, silent or
+// not. The samples stay loaded, and the next load or play opens the device
+// again with the same driver and buffer; if that fails, that cue plays
+// nothing and the next one tries again.
 // A sample file loads only when it is a whole wave file of PCM samples as
 // DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
 // damaged file gives the handle 0 and its cue plays nothing, whatever SDL
@@ -19,6 +24,7 @@
 // object owns its samples and the device; the destructor closes both.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,25 +62,37 @@ class SdlSoundLibrary : public SoundLibrary {
   void FSOUND_Sample_Free(uint32_t sample) override;
   void FSOUND_Close() override;
 
-  // The SDL driver in use ("alsa", "pulseaudio", "disk", ...), "" while no
-  // device is open.
+  // Closes the device when no channel plays and no cue has started for
+  // `quiet`; does nothing otherwise, or when no device is open.
+  void CloseDeviceWhenSilentFor(std::chrono::milliseconds quiet);
+  // Whether a device is open now (false while closed for silence).
+  bool DeviceOpen() const { return state_ == State::Open; }
+
+  // The SDL driver in use ("alsa", "pulseaudio", "disk", ...), "" before a
+  // device was opened and after FSOUND_Close.
   const char* DriverName() const;
-  // Frames per mixing buffer of the open device, 0 while none is open.
+  // Frames per mixing buffer of the device, 0 before one was opened and
+  // after FSOUND_Close.
   int BufferFrames() const { return buffer_frames_; }
 
  private:
-  enum class State { Closed, Initialised, Open, Failed };
+  // Silent: a device was opened and is closed for silence; the audio
+  // subsystem keeps its driver.
+  enum class State { Closed, Initialised, Open, Silent, Failed };
   struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const;
   };
 
   bool OpenDevice(int outputtype);
   bool OpenWithDriver(const char* driver);  // nullptr: SDL's default
+  bool OpenMixer(int frames);
+  bool ReopenAfterSilence();
 
   State state_ = State::Closed;
   int mixrate_ = 0;
   int channels_ = 0;
   int buffer_frames_ = 0;
+  std::chrono::steady_clock::time_point last_cue_{};
   uint32_t next_handle_ = 1;
   std::map<uint32_t, std::unique_ptr<Mix_Chunk, ChunkFree>> samples_;
 };

@@ -382,6 +382,56 @@ TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
   EXPECT_EQ(Peak(output_, quiet_from, quiet_from + OutputBytes(0.5)), 0);
 }
 
+// In silence the device is closed, so SDL stops mixing; the next cue opens
+// it again with the same driver and buffer and is heard in full.
+TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
+  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.Path());
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+  ASSERT_TRUE(library.FSOUND_SetOutput(2));
+  const uint32_t swell = library.FSOUND_Sample_Load(-1, ".\\SOUND\\Swell.wav", 0x2000, 0);
+  ASSERT_NE(swell, 0u);
+  const int frames = library.BufferFrames();
+
+  // Not while a channel plays, nor before the quiet stretch has passed.
+  const uintmax_t start = OutputSize(output_);
+  ASSERT_GE(library.FSOUND_PlaySound(-1, swell), 0);
+  library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+  EXPECT_TRUE(library.DeviceOpen());
+  ASSERT_TRUE(WaitForBytes(output_, start + OutputBytes(1.0)));
+  library.CloseDeviceWhenSilentFor(std::chrono::hours(1));
+  EXPECT_TRUE(library.DeviceOpen());
+
+  library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+  EXPECT_FALSE(library.DeviceOpen());
+  EXPECT_STREQ(library.DriverName(), "disk");
+  EXPECT_EQ(library.BufferFrames(), frames);
+  const uintmax_t closed_size = OutputSize(output_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(OutputSize(output_), closed_size);
+  EXPECT_TRUE(library.FSOUND_StopSound(kAllChannels));
+  EXPECT_FALSE(library.FSOUND_StopSound(64));
+
+  // The next cue opens the device (the disk driver starts its file anew).
+  ASSERT_GE(library.FSOUND_PlaySound(-1, swell), 0);
+  EXPECT_TRUE(library.DeviceOpen());
+  EXPECT_EQ(library.BufferFrames(), frames);
+  ASSERT_TRUE(WaitForBytes(output_, OutputBytes(1.2)));
+  EXPECT_GT(Peak(output_, 0, OutputBytes(1.2)), int(kAmplitude / 2));
+
+  // So does a load; closing the library then works as ever.
+  library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+  ASSERT_FALSE(library.DeviceOpen());
+  EXPECT_NE(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0), 0u);
+  EXPECT_TRUE(library.DeviceOpen());
+  library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+  library.FSOUND_Close();
+  EXPECT_STREQ(library.DriverName(), "");
+  EXPECT_EQ(library.FSOUND_PlaySound(-1, swell), -1);
+}
+
 // Damaged files in SOUND, one at a time among six good ones: a file that is
 // not a whole wave file does not load, so its cue plays nothing, and only
 // NW.WAV decides whether the sample set is there.

@@ -1,16 +1,18 @@
-#include "bench/live_program.h"
+#include "app/qt/program.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/app_title.h"
-#include "bench/run_pictures.h"
+#include "platform/picture_file.h"
 #include "platform/qt/qsettings_store.h"
 
-namespace vorn::bench {
+namespace vorn {
 
 namespace {
 
+// The upper-left corner that centres a window of this size on the screen.
 QPoint CentredOnScreen(QSize size) {
   const QRect screen = QApplication::primaryScreen()->geometry();
   return {screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2};
@@ -18,27 +20,40 @@ QPoint CentredOnScreen(QSize size) {
 
 }  // namespace
 
-LiveProgram::LiveProgram(const std::string& run_dir) {
+PictureProvider PicturesFromFolder(const std::string& folder) {
+  return [folder](const ControlSpec& control) {
+    auto loaded = LoadPictureFile(PictureFileName(folder, control));
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "Vorn: %s\n", loaded.error().c_str());
+      return Picture{};
+    }
+    return std::move(loaded).value();
+  };
+}
+
+Program::Program(const QString& picture_folder) {
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-  const std::string folder = run_dir + "/pictures";
+  const std::string folder = picture_folder.toStdString();
   form = std::make_unique<TForm1>(Form1Services{
       scheduler,
       time_of_day,
       host,
       sound_library,
       [] { return std::make_unique<QSettingsStore>(); },
-      RunPictures(folder),
+      PicturesFromFolder(folder),
   });
   form->FormCreate();
   window = std::make_unique<MainWindow>(*form, driver);
   host.Attach(window.get());
 
-  splash = std::make_unique<TSplashForm>(*form, QString::fromStdString(folder));
+  splash = std::make_unique<TSplashForm>(*form, picture_folder);
   splash->move(CentredOnScreen(splash->size()));
   splash->show();
   about = std::make_unique<TAboutForm>(folder);
   keys = std::make_unique<TKeysForm>(*form);
 
+  // A right click anywhere opens the menu at the pointer; its shortcut keys
+  // act while the main window has the focus.
   menu = std::make_unique<PopupMenu>(*form, *about, *keys);
   menu->AttachShortcutsTo(window.get());
   form->Controls().Surface().on_popup = [this](int x, int y) { menu->PopupAt(window->mapToGlobal(QPoint(x, y))); };
@@ -61,13 +76,13 @@ LiveProgram::LiveProgram(const std::string& run_dir) {
     host.MoveTo(-700, -500);
     window->show();
   }
+
+  // Checked a few times per stretch: a wake-up every few seconds costs
+  // nothing next to the mixer's 86 a second.
+  sound_idle_check_.setInterval(kSoundIdleClose / 4);
+  QObject::connect(&sound_idle_check_, &QTimer::timeout,
+                   [this] { sound_library.CloseDeviceWhenSilentFor(kSoundIdleClose); });
+  sound_idle_check_.start();
 }
 
-void LiveProgram::Play(SoundChoice choice) {
-  form->Settings().WriteInteger("FirstRun", 1);
-  splash->CB_Sound()->setCurrentIndex(int(choice));
-  splash->CB_SoundChange();
-  splash->Puls_PlayClick();
-}
-
-}  // namespace vorn::bench
+}  // namespace vorn

@@ -1,0 +1,64 @@
+// Program: the program's services and windows, built in their order: the
+// main window first (its creation opens the settings store the others read),
+// then the start window, shown centred, the About and Keys dialogs and the
+// menu. On X11 the main window waits off the screen until PLAY; where the
+// desktop does not let a window stand off the screen it stays hidden until
+// then. The entry point and the benchmarks build the program through this
+// one class, so what is measured is what runs.
+//
+// Construct it after the QApplication and keep it until the event loop has
+// ended. Pictures are read from `picture_folder` (a control whose file cannot
+// be read gets no picture, and the reason is printed); sounds, as always,
+// from SOUND/ in the working directory; settings from the user's store.
+// While a sound mode is in use the audio device is closed after a stretch of
+// silence (kSoundIdleClose) and opened again by the next cue, so that a
+// program showing the clock for hours does not keep the mixer running.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/Unit1.h"
+#include "app/qt/main_window.h"
+#include "input/keys_form.h"
+#include "platform/qt/scheduler_driver.h"
+#include "platform/qt/widget_window_host.h"
+#include "platform/sdl_sound_library.h"
+#include "platform/time_of_day.h"
+#include "ui/about_form.h"
+#include "ui/popup_menu.h"
+#include "ui/splash_form.h"
+
+namespace vorn {
+
+// The pictures of the controls, loaded from a folder of picture files.
+PictureProvider PicturesFromFolder(const std::string& folder);
+
+inline constexpr std::chrono::milliseconds kSoundIdleClose{5000};
+
+class Program {
+ public:
+  explicit Program(const QString& picture_folder);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Scheduler scheduler;
+  SchedulerDriver driver{scheduler};
+  SystemTimeOfDay time_of_day;
+  WidgetWindowHost host;
+  SdlSoundLibrary sound_library;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<TSplashForm> splash;
+  std::unique_ptr<TAboutForm> about;
+  std::unique_ptr<TKeysForm> keys;
+  std::unique_ptr<PopupMenu> menu;
+
+ private:
+  QTimer sound_idle_check_;
+};
+
+}  // namespace vorn
