@@ -5,13 +5,38 @@
 // from SOUND/ in the working directory) and reads SdlSoundLibrary's
 // BufferFrames() and DriverName(). Where the host has no sound device, SDL's
 // silent "dummy" device is what opens (or set SDL_AUDIODRIVER=dummy).
+// Also the time a cue takes to start when the device was closed for silence
+// (CloseDeviceWhenSilentFor) and the cue opens it again, against a cue on the
+// open device: median and worst of 20 each.
 //   usage: bench_sound
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bench/figure.h"
+#include "bench/stats.h"
 #include "platform/sdl_sound_library.h"
 #include "sound/sample_set.h"
+
+namespace {
+
+// Milliseconds the cue of a lane tone takes to start, 20 times, the device
+// first closed for silence when `reopen`.
+std::vector<double> CueTimes(vorn::SdlSoundLibrary& library, vorn::SampleSet& samples, bool reopen) {
+  std::vector<double> times;
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the tone has ended
+    if (reopen) library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+    const auto start = std::chrono::steady_clock::now();
+    samples.Suona(samples.LaneSound(1));
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return times;
+}
+
+}  // namespace
 
 int main() {
   constexpr double kMixRate = 22050;
@@ -28,6 +53,17 @@ int main() {
         "",
         "<= 256 frames",
         frames > 0 && frames <= 256});
+    if (loaded) {
+      const vorn::bench::Summary open = vorn::bench::Summarise(CueTimes(library, samples, false));
+      const vorn::bench::Summary reopened = vorn::bench::Summarise(CueTimes(library, samples, true));
+      vorn::bench::PrintFigure(vorn::bench::Figure{
+          "sound: a cue's start, output " + std::to_string(output) + ", on the open device / opening it after a silence",
+          {{"median", open.median}, {"worst", open.worst}, {"reopening median", reopened.median},
+           {"reopening worst", reopened.worst}},
+          "ms",
+          "",
+          false});
+    }
     samples.ReleaseSamples();
   }
   return 0;
