@@ -48,9 +48,8 @@ TImage* ImageSurface::ControlAt(int x, int y) const {
 }
 
 void ImageSurface::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
-  ++buttons_down_;
-  captured_ = target;
+  TImage* target = ControlAt(x, y);
+  if (button == TMouseButton::Left) captured_ = target;
   if (target != nullptr && target->OnMouseDown) {
     target->OnMouseDown(*target, button, shift, x - target->Left(), y - target->Top());
   }
@@ -64,9 +63,11 @@ void ImageSurface::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void ImageSurface::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
-  if (buttons_down_ > 0) --buttons_down_;
-  if (buttons_down_ == 0) captured_ = nullptr;
+  TImage* target = ControlAt(x, y);
+  if (button == TMouseButton::Left && captured_ != nullptr) {
+    target = captured_;
+    captured_ = nullptr;
+  }
   if (target != nullptr && target->OnMouseUp) {
     target->OnMouseUp(*target, button, shift, x - target->Left(), y - target->Top());
   }

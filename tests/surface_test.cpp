@@ -141,6 +141,54 @@ TEST_F(MouseTest, PressCapturesUntilReleaseEvenWhenTheControlHidesItself) {
   EXPECT_EQ(log_, (std::vector<std::string>{"down top 2,2", "move top -3,0", "up top -3,0", "move bottom 1,0"}));
 }
 
+// Only a left press captures. Right presses, their releases and the moves
+// while no left press holds the capture go to the control under the pointer,
+// also while the left button is held.
+struct MouseStep {
+  enum Kind { Down, Move, Up } kind;
+  TMouseButton button;
+  int x, y;
+};
+
+struct ButtonSequence {
+  const char* label;
+  std::vector<MouseStep> steps;
+  std::vector<std::string> log;
+};
+
+TEST_F(MouseTest, OnlyTheLeftButtonCaptures) {
+  using enum MouseStep::Kind;
+  constexpr TMouseButton L = TMouseButton::Left;
+  constexpr TMouseButton R = TMouseButton::Right;
+  const ButtonSequence cases[] = {
+      {"left only",
+       {{Down, L, 6, 2}, {Move, L, 1, 0}, {Up, L, 1, 0}, {Move, L, 1, 0}},
+       {"down top 2,2", "move top -3,0", "up top -3,0", "move bottom 1,0"}},
+      {"right only",
+       {{Down, R, 6, 2}, {Move, R, 1, 0}, {Up, R, 1, 0}},
+       {"down top 2,2", "move bottom 1,0", "up bottom 1,0", "popup 1,0"}},
+      {"right held then left",
+       {{Down, R, 3, 1}, {Down, L, 6, 2}, {Move, L, 1, 0}, {Up, L, 1, 0}, {Move, R, 3, 1}, {Up, R, 3, 1}},
+       {"down middle 1,1", "down top 2,2", "move top -3,0", "up top -3,0", "move middle 1,1", "up middle 1,1",
+        "popup 3,1"}},
+      {"left held then right",
+       {{Down, L, 6, 2}, {Down, R, 1, 0}, {Up, R, 3, 1}, {Move, L, 3, 1}, {Up, L, 3, 1}, {Move, L, 3, 1}},
+       {"down top 2,2", "down bottom 1,0", "up middle 1,1", "popup 3,1", "move top -1,1", "up top -1,1",
+        "move middle 1,1"}},
+  };
+  for (const ButtonSequence& c : cases) {
+    log_.clear();
+    for (const MouseStep& step : c.steps) {
+      switch (step.kind) {
+        case Down: surface_.MouseDown(step.button, {}, step.x, step.y); break;
+        case Move: surface_.MouseMove({}, step.x, step.y); break;
+        case Up: surface_.MouseUp(step.button, {}, step.x, step.y); break;
+      }
+    }
+    EXPECT_EQ(log_, c.log) << c.label;
+  }
+}
+
 TEST_F(MouseTest, RightReleaseIsDeliveredThenOpensThePopupAtThePointer) {
   surface_.MouseDown(TMouseButton::Right, {}, 3, 3);
   surface_.MouseUp(TMouseButton::Right, {}, 3, 3);

@@ -52,7 +52,7 @@ TEST_P(GoldenTrace, MatchesLineForLine) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTrace,
                          ::testing::Values("first_game_a", "first_game_b", "caught_enemy", "long_miss", "short_miss",
-                                           "game_over_best"),
+                                           "game_over_best", "mouse_buttons"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // The lines that the rules of the game fix for each golden script, in the
@@ -92,6 +92,13 @@ TEST(TraceKeyLinesTest, GoldenScriptsShowWhatTheRulesFix) {
       {"game_over_best",
        {"50340 sound Over", "50340 store HiScoreA=2", "50340 timer TimerOver on 300000",
         "350340 timer TimerClock on 1", "350340 show Im_TimePP", "350341 pic Im_NumPos2 9", "350341 pic Im_NumPos4 7"}},
+      // A left click on TIME while GAME A is held by the right button is
+      // TIME's; the left release over GAME A still ends TIME's hold.
+      {"mouse_buttons",
+       {"200 hide Puls_Time", "200 show Im_Alarm1", "300 show Puls_Time", "300 timer TimerClock on 1",
+        "1000 hide Puls_Time", "1300 show Puls_Time", "1300 timer TimerClock on 1",
+        "1500 state GameMode=0 Playing=0 Score=0 Misses=0 Lane=0 DisabledLane=0 WolfPos=1 MaxEnemies=0 "
+        "MoveEnabled=0 KeyHeld=0 HiscoreA=0 HiscoreB=0"}},
   };
   for (const KeyLines& c : cases) {
     SCOPED_TRACE(c.script);
