@@ -1,6 +1,8 @@
 // The bonus sequence and the end of a game.
 #include "game/game.h"
 
+#include <algorithm>
+
 namespace vorn {
 
 void Game::TimerChanceTimer() {
@@ -26,15 +28,19 @@ void Game::TimerChanceTimer() {
 void Game::ProcOver() {
   sound_.Suona(sound_.SampleOver());
   s_.Playing = false;
-  if (s_.GameMode == kModeGameA && s_.Score > s_.HiscoreA) {
-    s_.HiscoreA = s_.Score;
-    if (settings_ != nullptr) settings_->WriteInteger("HiScoreA", s_.HiscoreA);
-  }
-  if (s_.GameMode == kModeGameB && s_.Score > s_.HiscoreB) {
-    s_.HiscoreB = s_.Score;
-    if (settings_ != nullptr) settings_->WriteInteger("HiScoreB", s_.HiscoreB);
-  }
+  if (s_.GameMode == kModeGameA) KeepBestScore(s_.HiscoreA, "HiscoreA", "HiScoreA");
+  if (s_.GameMode == kModeGameB) KeepBestScore(s_.HiscoreB, "HiscoreB", "HiScoreB");
   t_.TimerOver.SetEnabled(true);
+}
+
+void Game::KeepBestScore(int32_t& best, const char* read_name, const char* written_name) {
+  // Another running copy may have stored a higher best since this one read
+  // it at start: the best follows the store, and only a score above both is
+  // a new best.
+  if (settings_ != nullptr) best = std::max(best, settings_->RereadInteger(read_name, best));
+  if (s_.Score <= best) return;
+  best = s_.Score;
+  if (settings_ != nullptr) settings_->WriteInteger(written_name, best);
 }
 
 void Game::TimerOverTimer() {

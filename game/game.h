@@ -6,7 +6,9 @@
 // all owned by the main window and handed in at construction; they must
 // outlive the Game. Every method is an event handler or a routine called by
 // one, run to its end on the one user-interface thread. The settings store is
-// attached once the main window has opened it (before any game can end).
+// attached once the main window has opened it (before any game can end); a
+// game over rereads the best score stored for its game, which another
+// running copy of the program may have raised.
 // Nothing here fails: every input is a plain value and every path is total.
 #pragma once
 
@@ -94,6 +96,9 @@ class Game {
   void BreakDroppedEnemy();
   void CountMiss(int32_t half_misses);
   void EndOfMissSequence(TTimer& own_timer);
+  // At a game over: `best` takes the best stored now if that is higher, and
+  // a score above it becomes the new best, written under `written_name`.
+  void KeepBestScore(int32_t& best, const char* read_name, const char* written_name);
 
   // Enemies: the visible enemy segments.
   bool Enemy(int lane, int step) const;

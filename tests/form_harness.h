@@ -25,6 +25,9 @@ class BorrowedStore : public SettingsStore {
   int32_t ReadInteger(std::string_view name, int32_t default_value) override {
     return store_.ReadInteger(name, default_value);
   }
+  int32_t RereadInteger(std::string_view name, int32_t default_value) override {
+    return store_.RereadInteger(name, default_value);
+  }
   void WriteInteger(std::string_view name, int32_t value) override { store_.WriteInteger(name, value); }
 
  private:

@@ -240,6 +240,34 @@ TEST(QSettingsStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
   EXPECT_THAT(FileValues(file), UnorderedElementsAre(Pair("Key1", "18"), Pair("Key2", "16")));
 }
 
+// Another copy saves values after this one has read or written them: a read
+// answers from what this copy saw, a reread from the file as it is now.
+TEST(QSettingsStoreTest, RereadSeesWhatAnotherCopySavedSince) {
+  TempDir dir;
+  const fs::path file = dir.path() / "Vorn.ini";
+  WriteFile(file, "[General]\nHiScoreA=1\nHiScoreB=1\n");
+  QSettingsStore mine(Q(file));
+  EXPECT_EQ(mine.ReadInteger("HiscoreB", 0), 1);
+  mine.WriteInteger("HiScoreA", 7);
+
+  QSettingsStore other(Q(file));
+  other.WriteInteger("HiScoreB", 5);
+  other.WriteInteger("HiScoreA", 9);
+  EXPECT_EQ(mine.ReadInteger("HiscoreA", 0), 7) << "this run's own write";
+  EXPECT_EQ(mine.RereadInteger("HiscoreA", 0), 9);
+  EXPECT_EQ(mine.RereadInteger("hiscoreb", 0), 5);
+  EXPECT_EQ(mine.RereadInteger("Key1", 17), 17);
+
+  // A value the file holds in a form QSettings reads (quoted, with blanks)
+  // rereads as it reads; an unreadable one gives the default.
+  WriteFile(file, "[General]\nHiScoreA=\" 12 \"\nHiScoreB=abc\n");
+  EXPECT_EQ(mine.RereadInteger("HiscoreA", 0), 12);
+  EXPECT_EQ(mine.RereadInteger("HiscoreB", 3), 3);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, ElementsAre("Vorn.ini"));
+}
+
 TEST(QSettingsStoreTest, UserStoreIsVornIniOfTarvelleInTheConfigFolder) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);
@@ -267,6 +295,7 @@ TEST(QSettingsStoreTest, NoHomeFolderRunsInMemory) {
     EXPECT_EQ(store.ReadInteger("Key1", 17), 17);
     store.WriteInteger("Key1", 3);
     EXPECT_EQ(store.ReadInteger("key1", 17), 3);
+    EXPECT_EQ(store.RereadInteger("key1", 17), 3);
     EXPECT_FALSE(store.SavesToFile());
   }
   if (!home.empty()) setenv("HOME", home.c_str(), 1);
@@ -322,6 +351,7 @@ TEST_P(UnwritableStoreTest, KeepsValuesInMemoryAndLosesNothing) {
   store.WriteInteger("HiScoreB", 88);
   EXPECT_EQ(store.ReadInteger("HiscoreA", 0), 77);
   EXPECT_EQ(store.ReadInteger("HiscoreB", 0), 88);
+  EXPECT_EQ(store.RereadInteger("HiscoreB", 0), 88);
   EXPECT_EQ(store.ReadInteger("Key1", 17), key1);
   if (write_must_fail) {
     EXPECT_FALSE(store.SavesToFile());

@@ -21,6 +21,33 @@ QString UserStorePath() {
   return config + QStringLiteral("/Tarvelle/Vorn.ini");
 }
 
+// The key of `name` as `settings` spells it, or an empty string. A file
+// edited by hand may hold several spellings: the exact one wins, then the
+// first in QSettings' (sorted) order.
+QString StoredKey(const QSettings& settings, std::string_view name) {
+  QString found;
+  for (const QString& key : settings.childKeys()) {
+    const std::string spelling = key.toStdString();
+    if (spelling == name) return key;
+    if (found.isEmpty() && SameName(spelling, name)) found = key;
+  }
+  return found;
+}
+
+// The text stored under `name` in `settings`; false when there is none.
+bool StoredText(const QSettings& settings, std::string_view name, std::string& text) {
+  const QString key = StoredKey(settings, name);
+  if (key.isEmpty()) return false;
+  text = settings.value(key).toString().toStdString();
+  return true;
+}
+
+// The stored text as an integer, or the default when it is not one.
+int32_t IntegerOr(const std::string& text, int32_t default_value) {
+  int32_t value = default_value;
+  return ParseStoredInteger(text, value) ? value : default_value;
+}
+
 }  // namespace
 
 QSettingsStore::QSettingsStore() : file_path_(UserStorePath()) { Open(); }
@@ -43,28 +70,23 @@ void QSettingsStore::Open() {
   saves_to_file_ = settings_->status() == QSettings::NoError;
 }
 
-QString QSettingsStore::StoredKey(std::string_view name) const {
-  // A file edited by hand may hold several spellings: the exact one wins,
-  // then the first in QSettings' (sorted) order.
-  QString found;
-  for (const QString& key : settings_->childKeys()) {
-    const std::string spelling = key.toStdString();
-    if (spelling == name) return key;
-    if (found.isEmpty() && SameName(spelling, name)) found = key;
-  }
-  return found;
-}
-
 int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value) {
   std::string text;
-  if (!written_.GetText(name, text)) {
-    if (!settings_) return default_value;
-    const QString key = StoredKey(name);
-    if (key.isEmpty()) return default_value;
-    text = settings_->value(key).toString().toStdString();
-  }
-  int32_t value = default_value;
-  return ParseStoredInteger(text, value) ? value : default_value;
+  if (!written_.GetText(name, text) && !(settings_ && StoredText(*settings_, name, text))) return default_value;
+  return IntegerOr(text, default_value);
+}
+
+int32_t QSettingsStore::RereadInteger(std::string_view name, int32_t default_value) {
+  if (!saves_to_file_) return ReadInteger(name, default_value);
+  QTemporaryFile copy;
+  if (!copy.open() || !CopyFileInto(copy)) return ReadInteger(name, default_value);
+  // A QSettings on a name never used before reads the copy afresh; every
+  // section is visited so that its status tells whether all of it is INI.
+  const QSettings now(copy.fileName(), QSettings::IniFormat);
+  now.allKeys();
+  if (now.status() != QSettings::NoError) return ReadInteger(name, default_value);
+  std::string text;
+  return StoredText(now, name, text) ? IntegerOr(text, default_value) : default_value;
 }
 
 void QSettingsStore::WriteInteger(std::string_view name, int32_t value) {
@@ -96,6 +118,17 @@ bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
   return found == 1 && file.error() == QFileDevice::NoError;
 }
 
+bool QSettingsStore::CopyFileInto(QFile& copy) const {
+  const QFileInfo now(file_path_);
+  if (!now.exists()) return true;
+  // A folder, pipe or huge file put there since the start is none of ours.
+  if (!now.isFile() || now.size() > kMaxFileBytes) return false;
+  QFile current(file_path_);
+  if (!current.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = current.readAll();
+  return current.error() == QFileDevice::NoError && copy.write(bytes) == bytes.size() && copy.flush();
+}
+
 bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   const QFileInfo target(file_path_);
   if (!QDir().mkpath(target.absolutePath())) return false;
@@ -105,17 +138,11 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   QLockFile lock(file_path_ + QStringLiteral(".lock"));
   if (!lock.lock()) return false;
   const QFileInfo now(file_path_);  // as it is on disk now
-  if (now.exists() && (!now.isFile() || !now.isWritable() || now.size() > kMaxFileBytes)) return false;
+  if (now.exists() && !now.isWritable()) return false;
 
   // A temporary file beside the store, removed again on every way out.
   QTemporaryFile copy(file_path_ + QStringLiteral(".XXXXXX"));
-  if (!copy.open()) return false;
-  if (now.exists()) {
-    QFile current(file_path_);
-    if (!current.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = current.readAll();
-    if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
-  }
+  if (!copy.open() || !CopyFileInto(copy)) return false;
   {
     // A QSettings on a name never used before reads the copy afresh.
     QSettings edit(copy.fileName(), QSettings::IniFormat);

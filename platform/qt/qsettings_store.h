@@ -15,7 +15,13 @@
 // QSettings uses ("Vorn.ini.lock"), never from what this copy read earlier:
 // QSettings alone would judge the file unchanged when another copy saved it
 // in the same tick of its clock (a millisecond; a second or more on some
-// file systems) at the same length, and save over that copy's values.
+// file systems) at the same length, and save over that copy's values. For
+// the same reason a reread never asks the QSettings that read the file at
+// start: it reads a private copy of the file as it is on disk at that moment
+// (made in the system's temporary folder, removed again at once). While the
+// store saves to its file, a reread gives what the file holds then, so a
+// value another copy saved after this copy's own write wins, as it does on
+// disk; a store that has fallen back to memory rereads as it reads.
 //
 // Failure: the store never stops the program and never spoils a file it
 // does not understand. With no home folder, or a file that is not a regular
@@ -32,6 +38,7 @@
 
 #include "platform/settings_store.h"
 
+class QFile;
 class QSettings;
 
 namespace vorn {
@@ -48,6 +55,7 @@ class QSettingsStore : public SettingsStore {
   ~QSettingsStore() override;
 
   int32_t ReadInteger(std::string_view name, int32_t default_value) override;
+  int32_t RereadInteger(std::string_view name, int32_t default_value) override;
   void WriteInteger(std::string_view name, int32_t value) override;
 
   // The file behind the store; empty when there is none (no home folder).
@@ -63,8 +71,9 @@ class QSettingsStore : public SettingsStore {
   bool FileHolds(std::string_view name, int32_t value) const;
   // Saves one value into the file as it is now; false when it cannot.
   bool SaveToFile(std::string_view name, int32_t value);
-  // The key of `name` as the file spells it, or an empty string.
-  QString StoredKey(std::string_view name) const;
+  // Copies the file as it is on disk now (nothing when there is none) into
+  // `copy`, which must be open and empty; false when it cannot.
+  bool CopyFileInto(QFile& copy) const;
 
   QString file_path_;
   std::unique_ptr<QSettings> settings_;  // null: the file is not read at all
