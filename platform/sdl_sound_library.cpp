@@ -134,6 +134,7 @@ bool SdlSoundLibrary::OpenDevice(int outputtype) {
                       OpenWithDriver(nullptr) || OpenWithDriver("dummy");
   state_ = opened ? State::Open : State::Failed;
   last_cue_ = std::chrono::steady_clock::now();
+  if (opened && on_device_open) on_device_open();
   return opened;
 }
 
@@ -164,6 +165,7 @@ bool SdlSoundLibrary::OpenMixer(int frames) {
 bool SdlSoundLibrary::ReopenAfterSilence() {
   if (!OpenMixer(buffer_frames_)) return false;
   state_ = State::Open;
+  if (on_device_open) on_device_open();
   return true;
 }
 

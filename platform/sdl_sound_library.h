@@ -15,7 +15,9 @@
 // SDL mixes a buffer every 11.6 ms as long as a device is open, silent or
 // not. The samples stay loaded, and the next load or play opens the device
 // again with the same driver and buffer; if that fails, that cue plays
-// nothing and the next one tries again.
+// nothing and the next one tries again. `on_device_open` is told each time
+// a device opens (the first time and every reopening), so that whoever
+// closes it in silence needs to look only while one is open.
 // A sample file loads only when it is a whole wave file of PCM samples as
 // DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
 // damaged file gives the handle 0 and its cue plays nothing, whatever SDL
@@ -26,6 +28,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -67,6 +70,8 @@ class SdlSoundLibrary : public SoundLibrary {
   void CloseDeviceWhenSilentFor(std::chrono::milliseconds quiet);
   // Whether a device is open now (false while closed for silence).
   bool DeviceOpen() const { return state_ == State::Open; }
+  // Called after a device has opened, before the call that opened it returns.
+  std::function<void()> on_device_open;
 
   // The SDL driver in use ("alsa", "pulseaudio", "disk", ...), "" before a
   // device was opened and after FSOUND_Close.

@@ -76,13 +76,6 @@ Program::Program(const QString& picture_folder) {
     host.MoveTo(-700, -500);
     window->show();
   }
-
-  // Checked a few times per stretch: a wake-up every few seconds costs
-  // nothing next to the mixer's 86 a second.
-  sound_idle_check_.setInterval(kSoundIdleClose / 4);
-  QObject::connect(&sound_idle_check_, &QTimer::timeout,
-                   [this] { sound_library.CloseDeviceWhenSilentFor(kSoundIdleClose); });
-  sound_idle_check_.start();
 }
 
 }  // namespace vorn

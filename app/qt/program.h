@@ -12,11 +12,11 @@
 // from SOUND/ in the working directory; settings from the user's store.
 // While a sound mode is in use the audio device is closed after a stretch of
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
-// program showing the clock for hours does not keep the mixer running.
+// program showing the clock for hours does not keep the mixer running; with
+// no device open nothing looks for silence (SoundIdleClose).
 #pragma once
 
 #include <QString>
-#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -25,6 +25,7 @@
 #include "app/qt/main_window.h"
 #include "input/keys_form.h"
 #include "platform/qt/scheduler_driver.h"
+#include "platform/qt/sound_idle_close.h"
 #include "platform/qt/widget_window_host.h"
 #include "platform/sdl_sound_library.h"
 #include "platform/time_of_day.h"
@@ -58,7 +59,7 @@ class Program {
   std::unique_ptr<PopupMenu> menu;
 
  private:
-  QTimer sound_idle_check_;
+  SoundIdleClose sound_idle_close_{sound_library, kSoundIdleClose};
 };
 
 }  // namespace vorn
