@@ -85,4 +85,9 @@ Program::Program(const QString& picture_folder) {
   sound_idle_check_.start();
 }
 
+void Program::Close() {
+  window->Closing();
+  QCoreApplication::exit(0);
+}
+
 }  // namespace vorn
