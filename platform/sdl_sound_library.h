@@ -22,6 +22,8 @@
 // DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
 // damaged file gives the handle 0 and its cue plays nothing, whatever SDL
 // would make of it.
+// Starting SDL installs no signal handlers: SIGINT and SIGTERM keep what the
+// program set for them.
 // One instance at a time: SDL_mixer has a single device per process. The
 // object owns its samples and the device; the destructor closes both.
 #pragma once

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/qt/main_window.h"
 #include "platform/compositor.h"
@@ -107,6 +111,19 @@ TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
       ASSERT_EQ(shown.pixel(x, y), expected[size_t(y) * size_t(surface.Width()) + size_t(x)]) << x << "," << y;
     }
   }
+}
+
+// What the window's close runs, and what the program runs when it ends as
+// that close does: the sound released, once per close.
+TEST_F(MainWindowTest, ClosingReleasesTheSoundAsTheCloseDoes) {
+  const std::vector<std::string>& calls = h_.sound_library.Calls();
+  const auto releases = [&] { return std::count(calls.begin(), calls.end(), "FSOUND_Close()"); };
+  window_.Closing();
+  EXPECT_EQ(releases(), 1);
+  QCloseEvent close;
+  QApplication::sendEvent(&window_, &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_EQ(releases(), 2);
 }
 
 TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {

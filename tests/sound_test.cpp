@@ -5,8 +5,9 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -334,6 +335,28 @@ TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
     EXPECT_EQ(library.FSOUND_PlaySound(-1, sample), -1);
     library.FSOUND_Close();
     EXPECT_STREQ(library.DriverName(), "");
+  }
+}
+
+// SDL would put handlers of its own on SIGINT and SIGTERM when its audio
+// starts, turning them into events nobody reads: the program never ends.
+TEST_F(SdlSoundLibraryTest, LeavesTheSignalsAlone) {
+  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.Path());
+  const auto disposition = [](int number) {
+    struct sigaction now {};
+    sigaction(number, nullptr, &now);
+    return now.sa_handler;
+  };
+  for (const char* asked : {"", "0"}) {
+    SCOPED_TRACE(std::string("SDL_NO_SIGNAL_HANDLERS='") + asked + "'");
+    ScopedEnv hint("SDL_NO_SIGNAL_HANDLERS", asked);
+    for (int number : {SIGINT, SIGTERM}) std::signal(number, SIG_DFL);
+    SdlSoundLibrary library;
+    ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+    ASSERT_TRUE(library.FSOUND_SetOutput(2));
+    ASSERT_NE(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0), 0u);
+    for (int number : {SIGINT, SIGTERM}) EXPECT_EQ(disposition(number), SIG_DFL) << "signal " << number;
   }
 }
 

@@ -23,9 +23,13 @@ void MainWindow::changeEvent(QEvent* event) {
   CanvasWidget::changeEvent(event);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::Closing() {
   driver_.Sync();
   form_.FormClose();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Closing();
   event->accept();
 }
 

@@ -3,6 +3,8 @@
 // It paints TForm1's controls and forwards to it the mouse (through the
 // canvas), the keys, the first activation and the close. It holds no logic
 // of its own. TForm1 and the scheduler driver must outlive it.
+// Closing() is what its close runs before the window goes; the program runs
+// it too when it ends as the close does.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,9 @@ class MainWindow : public CanvasWidget {
 
  public:
   MainWindow(TForm1& form, SchedulerDriver& driver);
+
+  // The game brought up to now, then FormClose.
+  void Closing();
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -78,4 +78,9 @@ Program::Program(const QString& picture_folder) {
   }
 }
 
+void Program::Close() {
+  window->Closing();
+  QCoreApplication::exit(0);
+}
+
 }  // namespace vorn

@@ -14,6 +14,8 @@
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
 // program showing the clock for hours does not keep the mixer running; with
 // no device open nothing looks for silence (SoundIdleClose).
+// Close() ends the program as the main window's close does, from any window
+// or none on the screen.
 #pragma once
 
 #include <QString>
@@ -45,6 +47,10 @@ class Program {
   explicit Program(const QString& picture_folder);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
+
+  // The main window's close handling (the sound released), then the end of
+  // the event loop with status 0. Call it from the event loop.
+  void Close();
 
   Scheduler scheduler;
   SchedulerDriver driver{scheduler};
