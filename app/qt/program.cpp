@@ -38,6 +38,7 @@ Program::Program(const QString& picture_folder) {
       scheduler,
       time_of_day,
       host,
+      desktop,
       sound_library,
       [] { return std::make_unique<QSettingsStore>(); },
       PicturesFromFolder(folder),
