@@ -21,6 +21,21 @@ QString UserStorePath() {
   return config + QStringLiteral("/Tarvelle/Vorn.ini");
 }
 
+// A save writes the new file beside the store under the store's name, this
+// and six random letters ("Vorn.ini.saving-AbCdEf"); QSettings, editing it,
+// names its own lock and temporary file after it. Every file whose name
+// starts so is a save's.
+const QString kSavingInfix = QStringLiteral(".saving-");
+
+// The files in `folder` that saves of the store `store_name` made.
+QStringList SaveFiles(const QDir& folder, const QString& store_name) {
+  QStringList found;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (name.startsWith(store_name + kSavingInfix)) found << name;
+  }
+  return found;
+}
+
 }  // namespace
 
 QSettingsStore::QSettingsStore() : file_path_(UserStorePath()) { Open(); }
@@ -31,6 +46,7 @@ QSettingsStore::~QSettingsStore() = default;
 
 void QSettingsStore::Open() {
   if (file_path_.isEmpty()) return;
+  RemoveLeftoversOfSaves();
   // A folder, pipe or device would make QSettings fail or block on reading,
   // and a huge file is none of ours.
   const QFileInfo info(file_path_);
@@ -41,6 +57,19 @@ void QSettingsStore::Open() {
   // It parses lazily, so every section is visited before asking.
   settings_->allKeys();
   saves_to_file_ = settings_->status() == QSettings::NoError;
+}
+
+void QSettingsStore::RemoveLeftoversOfSaves() const {
+  const QFileInfo store(file_path_);
+  const QDir folder = store.absoluteDir();
+  const QString lock_path = file_path_ + QStringLiteral(".lock");
+  if (SaveFiles(folder, store.fileName()).isEmpty() && !QFileInfo::exists(lock_path)) return;
+  // Save files exist only while their copy holds the lock; with the lock
+  // taken here (a lock whose copy has ended is taken over), none is in use.
+  // Unlocking on the way out removes the lock file.
+  QLockFile lock(lock_path);
+  if (!lock.tryLock(0)) return;
+  for (const QString& name : SaveFiles(folder, store.fileName())) QFile::remove(folder.filePath(name));
 }
 
 QString QSettingsStore::StoredKey(std::string_view name) const {
@@ -108,7 +137,7 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   if (now.exists() && (!now.isFile() || !now.isWritable() || now.size() > kMaxFileBytes)) return false;
 
   // A temporary file beside the store, removed again on every way out.
-  QTemporaryFile copy(file_path_ + QStringLiteral(".XXXXXX"));
+  QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
   if (!copy.open()) return false;
   if (now.exists()) {
     QFile current(file_path_);

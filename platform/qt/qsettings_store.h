@@ -17,6 +17,12 @@
 // in the same tick of its clock (a millisecond; a second or more on some
 // file systems) at the same length, and save over that copy's values.
 //
+// A save cut short (the program killed while saving) leaves its temporary
+// files ("Vorn.ini.saving-" and six letters, and files named after that) and
+// the lock file behind. Opening the store removes them, and no other file,
+// when it can take the lock at once; while another copy holds it (it is
+// saving, and the files may be its own) they stay until a later start.
+//
 // Failure: the store never stops the program and never spoils a file it
 // does not understand. With no home folder, or a file that is not a regular
 // file, is larger than kMaxFileBytes, cannot be read or is not wholly valid
@@ -57,6 +63,8 @@ class QSettingsStore : public SettingsStore {
 
  private:
   void Open();
+  // Removes what saves cut short left beside the file (see above).
+  void RemoveLeftoversOfSaves() const;
   // True when the file as it is now holds exactly this value under exactly
   // this spelling and no other spelling of the name: saving would change
   // nothing. False whenever in doubt.
