@@ -4,8 +4,8 @@
 // the nine timers, the random source, the sample set, the move-key data and
 // the settings store it opens in FormCreate; the scheduler, the time of day,
 // the sound library, the real window (WindowHost) and the desktop belong to
-// the caller and must outlive it. The Qt view beside it only forwards mouse and
-// key events to the surface and these handlers, and paints the surface.
+// the caller and must outlive it. The Qt view beside it only forwards mouse
+// and key events to the surface and these handlers, and paints the surface.
 // Creation does nothing visible: the caller runs FormCreate once, as the
 // window is created, before any other window of the program exists.
 #pragma once

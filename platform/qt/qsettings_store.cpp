@@ -136,7 +136,8 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   const QFileInfo now(file_path_);  // as it is on disk now
   if (now.exists() && (!now.isFile() || !now.isWritable() || now.size() > kMaxFileBytes)) return false;
 
-  // A temporary file beside the store, removed again on every way out.
+  // A temporary file beside the store, removed again on every way out but
+  // the program being killed (RemoveLeftoversOfSaves clears up after that).
   QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
   if (!copy.open()) return false;
   if (now.exists()) {
