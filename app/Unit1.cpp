@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace vorn {
@@ -14,6 +16,16 @@ constexpr ControlId kDragControls[] = {Im_Base, Puls_NW, Puls_SW, Puls_NE, Puls_
 // Binds a mouse handler of the game that uses only the button.
 TMouseEvent ButtonHandler(Game& game, void (Game::*handler)(TMouseButton)) {
   return [&game, handler](TImage&, TMouseButton button, TShiftState, int, int) { (game.*handler)(button); };
+}
+
+// The two documents of the menu, in the working directory.
+constexpr const char* kReadmeFile = "readme.txt";
+constexpr const char* kWhatsnewFile = "whatsnew.txt";
+
+// What the user is told when the document at `path` could not be opened.
+std::string CannotOpenText(const std::string& path, OpenResult result) {
+  const char* why = result == OpenResult::NotFound ? "the file was not found." : "there is no program to open it with.";
+  return "Cannot open '" + path + "': " + why;
 }
 
 // Binds a timer to its handler in the game.
@@ -89,6 +101,26 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
+
+void TForm1::ViewReadme() { ViewDocument(kReadmeFile); }
+
+void TForm1::ViewWhatsnew() { ViewDocument(kWhatsnewFile); }
+
+void TForm1::ViewDocument(const char* file_name) {
+  std::error_code failed;
+  std::filesystem::path path = std::filesystem::absolute(file_name, failed);
+  if (failed) path = file_name;
+  const std::string shown = path.string();
+  Desktop& desktop = services_.desktop;
+  const auto tell = [&desktop, shown](OpenResult result) {
+    if (result != OpenResult::Opened) desktop.ShowMessage(MessageKind::Error, CannotOpenText(shown, result));
+  };
+  if (!std::filesystem::is_regular_file(path, failed)) {
+    tell(OpenResult::NotFound);
+    return;
+  }
+  desktop.OpenFile(shown, tell);
+}
 
 void TForm1::Im_BaseMouseDown(TImage&, TMouseButton, TShiftState, int x, int y) {
   DragX = x;

@@ -3,9 +3,9 @@
 // TForm1 owns the 75 picture controls, the segment groups, the game state,
 // the nine timers, the random source, the sample set, the move-key data and
 // the settings store it opens in FormCreate; the scheduler, the time of day,
-// the sound library and the real window (WindowHost) belong to the caller and
-// must outlive it. The Qt view beside it only forwards mouse and
-// key events to the surface and these handlers, and paints the surface.
+// the sound library, the real window (WindowHost) and the desktop belong to
+// the caller and must outlive it. The Qt view beside it only forwards mouse
+// and key events to the surface and these handlers, and paints the surface.
 // Creation does nothing visible: the caller runs FormCreate once, as the
 // window is created, before any other window of the program exists.
 #pragma once
@@ -21,6 +21,7 @@
 #include "game/game_timers.h"
 #include "game/random.h"
 #include "input/move_keys.h"
+#include "platform/desktop.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/time_of_day.h"
@@ -35,6 +36,7 @@ struct Form1Services {
   Scheduler& scheduler;
   const TimeOfDaySource& time_of_day;
   WindowHost& window;
+  Desktop& desktop;
   SoundLibrary& sound_library;
   // Opens the settings store (called once, by FormCreate).
   std::function<std::unique_ptr<SettingsStore>()> open_settings;
@@ -59,6 +61,14 @@ class TForm1 {
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
 
+  // The menu's "View 'Readme.txt'" and "View 'Whatsnew.txt'": ask the
+  // desktop to open readme.txt or whatsnew.txt of the working directory with
+  // its default program. When the file is not there, or the desktop answers
+  // that nothing could open it, an "Error" box names the file and says why;
+  // nothing else changes.
+  void ViewReadme();
+  void ViewWhatsnew();
+
   MainControls& Controls() { return controls_; }
   Segments& Groups() { return groups_; }
   GameState& State() { return state_; }
@@ -81,6 +91,7 @@ class TForm1 {
 
  private:
   void AttachHandlers();
+  void ViewDocument(const char* file_name);
 
   Form1Services services_;
   MainControls controls_;

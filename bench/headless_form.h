@@ -13,13 +13,14 @@ namespace vorn::bench {
 
 struct HeadlessForm {
   explicit HeadlessForm(PictureProvider pictures)
-      : form(Form1Services{scheduler, clock, window, sound_library,
+      : form(Form1Services{scheduler, clock, window, desktop, sound_library,
                            [] { return std::make_unique<MemorySettingsStore>(); }, std::move(pictures)}) {
     form.FormCreate();
   }
   Scheduler scheduler;
   ManualTimeOfDay clock{scheduler};
   HeadlessWindowHost window;
+  HeadlessDesktop desktop;
   SdlSoundLibrary sound_library;
   TForm1 form;
 };

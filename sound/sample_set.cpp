@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <string>
+
+#include "platform/report.h"
 
 namespace vorn {
 
@@ -32,6 +35,11 @@ bool SampleSet::LoadSamples(int output) {
     handles_[i] = library_.FSOUND_Sample_Load(kAnySampleSlot, kSampleFiles[i], kLoadMode, 0);
   }
   if (SampleNW() == 0) return false;
+  for (size_t i = 0; i < handles_.size(); ++i) {
+    if (handles_[i] == 0) {
+      ReportProblem(HostSoundPath(kSampleFiles[i]) + " is missing or damaged: its sound stays silent.");
+    }
+  }
   lane_sound_ = {0, SampleNW(), SampleNE(), SampleSW(), SampleSE()};
   return true;
 }

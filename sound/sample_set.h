@@ -6,7 +6,8 @@
 // given: the library must outlive the set. Every call returns at once.
 // LoadSamples is made at most once, at PLAY, only with SoundOn true; it fails
 // only when the upper-left lane's sample (NW) did not load, and then leaves
-// LaneSound at 0 without freeing anything. Suona and Silenzio do nothing
+// LaneSound at 0 without freeing anything. When it succeeds, each other
+// sample that did not load is named once on standard error (ReportProblem). Suona and Silenzio do nothing
 // while SoundOn is false. ReleaseSamples frees all seven handles (0 or not)
 // and closes the library, whatever SoundOn is.
 #pragma once

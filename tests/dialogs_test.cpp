@@ -365,8 +365,8 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
       {"F1", Qt::Key_F1, true, {"about shown"}},
       {"F2", Qt::Key_F2, true, {"open readme.txt"}},
       {"F3", Qt::Key_F3, true, {"open whatsnew.txt"}},
-      {"F2 without the file", Qt::Key_F2, false, {}},
-      {"F3 without the file", Qt::Key_F3, false, {}},
+      {"F2 without the file", Qt::Key_F2, false, {"error box"}},
+      {"F3 without the file", Qt::Key_F3, false, {"error box"}},
       {"F4", Qt::Key_F4, true, {}},
       {"Esc", Qt::Key_Escape, true, {"quit"}},
   };
@@ -386,6 +386,12 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
 
     QTest::keyClick(&main_window, c.key);
     if (about_->isVisible()) events_.push_back("about shown");
+    for (const std::string& path : harness_->desktop.opened) {
+      events_.push_back("open " + fs::path(path).filename().string());
+    }
+    for (const HeadlessDesktop::Message& m : harness_->desktop.messages) {
+      events_.push_back(m.kind == MessageKind::Error ? "error box" : "custom box");
+    }
     EXPECT_THAT(events_, ElementsAreArray(c.events));
   }
 }

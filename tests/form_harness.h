@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/Unit1.h"
+#include "platform/desktop.h"
 #include "platform/settings_store.h"
 #include "platform/window_host.h"
 #include "sound/recording_sound_library.h"
@@ -49,12 +50,14 @@ struct FormHarness {
   explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles())
       : clock(scheduler),
         sound_library(std::move(sound_files)),
-        form(Form1Services{scheduler, clock, window, sound_library, std::move(open_settings), CataloguePicture}) {
+        form(Form1Services{scheduler, clock, window, desktop, sound_library, std::move(open_settings),
+                           CataloguePicture}) {
     form.FormCreate();
   }
   Scheduler scheduler;
   ManualTimeOfDay clock;
   HeadlessWindowHost window;
+  HeadlessDesktop desktop;
   RecordingSoundLibrary sound_library;
   TForm1 form;
 };

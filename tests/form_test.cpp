@@ -1,15 +1,21 @@
 // Start-up of the main window: keys, hints, best scores, the lit screen,
-// activation and dragging.
+// activation and dragging; the menu's two documents.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/form_harness.h"
+#include "tests/in_temp_dir.h"
 
 namespace vorn {
 namespace {
 
 using testing::FormHarness;
+using testing::InTempDir;
+using ::testing::IsEmpty;
 
 std::string Text(const MemorySettingsStore& store, const char* name) {
   std::string text;
@@ -167,6 +173,66 @@ TEST(DragTest, GameButtonsNeverDrag) {
     EXPECT_EQ(h.form.DragX, -1) << b.Name();
     EXPECT_EQ(h.window.Left(), 0) << b.Name();
   }
+}
+
+// The documents open from the working directory; when one cannot be opened,
+// one "Error" box names it and says why, and nothing else happens.
+TEST(ViewDocumentTest, OpensTheFileOfTheWorkingDirectoryOrSaysWhyNot) {
+  struct Case {
+    const char* label;
+    bool readme;        // View 'Readme.txt', else View 'Whatsnew.txt'
+    bool file_present;  // only that command's file is made
+    OpenResult answer;  // the desktop's
+    bool desktop_asked;
+    const char* why;  // the box's reason; nullptr: no box
+  };
+  const Case cases[] = {
+      {"readme opened", true, true, OpenResult::Opened, true, nullptr},
+      {"whatsnew opened", false, true, OpenResult::Opened, true, nullptr},
+      {"readme missing", true, false, OpenResult::Opened, false, "the file was not found."},
+      {"whatsnew missing", false, false, OpenResult::Opened, false, "the file was not found."},
+      {"nothing to open readme", true, true, OpenResult::NoProgram, true, "there is no program to open it with."},
+      {"nothing to open whatsnew", false, true, OpenResult::NoProgram, true,
+       "there is no program to open it with."},
+      {"whatsnew gone when the desktop looked", false, true, OpenResult::NotFound, true, "the file was not found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    InTempDir dir;
+    const std::string path = (dir.path() / (c.readme ? "readme.txt" : "whatsnew.txt")).string();
+    if (c.file_present) std::ofstream(path) << "text\n";
+    MemorySettingsStore store;
+    FormHarness h(store);
+    h.desktop.answer = c.answer;
+    const auto stored = store.Values();
+
+    c.readme ? h.form.ViewReadme() : h.form.ViewWhatsnew();
+    EXPECT_EQ(h.desktop.opened, c.desktop_asked ? std::vector<std::string>{path} : std::vector<std::string>{});
+    if (c.why == nullptr) {
+      EXPECT_THAT(h.desktop.messages, IsEmpty());
+    } else {
+      ASSERT_EQ(h.desktop.messages.size(), 1u);
+      EXPECT_EQ(h.desktop.messages[0].kind, MessageKind::Error);
+      EXPECT_EQ(h.desktop.messages[0].text, "Cannot open '" + path + "': " + c.why);
+    }
+    EXPECT_EQ(store.Values(), stored);
+    EXPECT_EQ(h.form.State().GameMode, kModeLit);
+  }
+}
+
+TEST(ViewDocumentTest, AnAnswerThatComesLaterStillNamesTheFile) {
+  InTempDir dir;
+  std::ofstream(dir.path() / "readme.txt") << "text\n";
+  MemorySettingsStore store;
+  FormHarness h(store);
+  h.desktop.answer.reset();
+
+  h.form.ViewReadme();
+  EXPECT_THAT(h.desktop.messages, IsEmpty());
+  h.desktop.Answer(OpenResult::NoProgram);
+  ASSERT_EQ(h.desktop.messages.size(), 1u);
+  EXPECT_EQ(h.desktop.messages[0].text,
+            "Cannot open '" + (dir.path() / "readme.txt").string() + "': there is no program to open it with.");
 }
 
 }  // namespace

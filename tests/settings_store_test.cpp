@@ -3,9 +3,12 @@
 // its files in a temporary folder of its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLockFile>
 #include <QSettings>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,6 +304,106 @@ TEST(QSettingsStoreTest, NoHomeFolderRunsInMemory) {
   }
   if (!home.empty()) setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+}
+
+// ---- What a save cut short leaves behind ----
+
+// A forked copy of this test that takes the store's lock, as a copy of the
+// program does for the length of a save, and holds it until released or
+// killed.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& lock_file) {
+    int ready[2];
+    int release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      close(release[1]);
+      QLockFile lock(Q(lock_file));
+      const char held = lock.tryLock(0) ? 'y' : 'n';
+      char ignored;
+      if (write(ready[1], &held, 1) == 1 && read(release[0], &ignored, 1) >= 0) lock.unlock();
+      _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char held = 'n';
+    holds_ = read(ready[0], &held, 1) == 1 && held == 'y';
+    close(ready[0]);
+    release_ = release[1];
+  }
+  ~LockHolder() { Release(); }
+
+  bool Holds() const { return holds_; }
+  // The copy unlocks and ends.
+  void Release() { End(0); }
+  // The copy is killed with the lock held, as by `kill -9`.
+  void Kill() { End(SIGKILL); }
+
+ private:
+  void End(int signal) {
+    if (pid_ > 0) {
+      if (signal != 0) kill(pid_, signal);
+      close(release_);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holds_ = false;
+};
+
+std::set<std::string> FileNames(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A save's temporary file, and the files QSettings names after it.
+const std::set<std::string> kSaveLeftovers = {"Vorn.ini.saving-AbCdEf", "Vorn.ini.saving-AbCdEf.lock",
+                                              "Vorn.ini.saving-AbCdEf.GhIjKl"};
+// Files beside the store that are none of a save's.
+const std::set<std::string> kOtherFiles = {"Vorn.ini", "Vorn.ini.backup", "Vorn.ini.saving", "Other.ini.saving-AbCdEf",
+                                           "notes.txt"};
+
+void PlantFiles(const fs::path& dir) {
+  for (const std::set<std::string>& names : {kSaveLeftovers, kOtherFiles}) {
+    for (const std::string& name : names) WriteFile(dir / name, "[General]\nKey1=9\n");
+  }
+}
+
+TEST(QSettingsStoreTest, OpeningRemovesWhatASaveCutShortLeftAndNothingElse) {
+  TempDir dir;
+  PlantFiles(dir.path());
+  LockHolder killed(dir.path() / "Vorn.ini.lock");
+  ASSERT_TRUE(killed.Holds());
+  killed.Kill();
+  ASSERT_TRUE(fs::exists(dir.path() / "Vorn.ini.lock"));
+
+  QSettingsStore store(Q(dir.path() / "Vorn.ini"));
+  EXPECT_EQ(store.ReadInteger("Key1", 17), 9);
+  EXPECT_EQ(FileNames(dir.path()), kOtherFiles);
+}
+
+TEST(QSettingsStoreTest, NothingIsRemovedWhileAnotherCopyHoldsTheLock) {
+  TempDir dir;
+  PlantFiles(dir.path());
+  std::set<std::string> all = FileNames(dir.path());
+  LockHolder saving(dir.path() / "Vorn.ini.lock");
+  ASSERT_TRUE(saving.Holds());
+  all.insert("Vorn.ini.lock");
+
+  QSettingsStore store(Q(dir.path() / "Vorn.ini"));
+  EXPECT_EQ(store.ReadInteger("Key1", 17), 9);
+  EXPECT_EQ(FileNames(dir.path()), all);
+
+  saving.Release();
+  QSettingsStore next_start(Q(dir.path() / "Vorn.ini"));
+  EXPECT_EQ(FileNames(dir.path()), kOtherFiles);
 }
 
 // Places where the file cannot be saved, or must not be touched. Each keeps

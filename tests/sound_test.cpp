@@ -164,18 +164,27 @@ std::vector<Sample> Samples(const SampleSet& set) {
           {set.SampleOver(), "Over.wav", "Over"}};
 }
 
+// A missing sample other than NW is named once on standard error; a missing
+// NW is the error box's business (the set is missing), so nothing is printed.
 TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
   struct Case {
     std::string missing;
     int output;
+    std::string printed;
   };
-  for (const Case& c : {Case{"", 1}, Case{"NW.WAV", 1}, Case{"NW.WAV", 2}, Case{"NE.WAV", 2},
-                        Case{"SE.WAV", 1}, Case{"Point.wav", 2}, Case{"Over.wav", 1}}) {
+  const auto line = [](const char* file) {
+    return "Vorn: ./SOUND/" + std::string(file) + " is missing or damaged: its sound stays silent.\n";
+  };
+  for (const Case& c : {Case{"", 1, ""}, Case{"NW.WAV", 1, ""}, Case{"NW.WAV", 2, ""},
+                        Case{"NE.WAV", 2, line("NE.WAV")}, Case{"SE.WAV", 1, line("SE.WAV")},
+                        Case{"Point.wav", 2, line("Point.wav")}, Case{"Over.wav", 1, line("Over.wav")}}) {
     SCOPED_TRACE("missing " + c.missing + ", output " + std::to_string(c.output));
     RecordingSoundLibrary library(AllFilesBut(c.missing));
     SampleSet set(library);
     set.SetSoundOn(true);
+    ::testing::internal::CaptureStderr();
     const bool loaded = set.LoadSamples(c.output);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.printed);
 
     EXPECT_EQ(loaded, c.missing != "NW.WAV");
     EXPECT_EQ(library.Calls(), LoadCalls(c.output));
@@ -456,8 +465,9 @@ TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
 }
 
 // Damaged files in SOUND, one at a time among six good ones: a file that is
-// not a whole wave file does not load, so its cue plays nothing, and only
-// NW.WAV decides whether the sample set is there.
+// not a whole wave file does not load, so its cue plays nothing (and it is
+// named on standard error), and only NW.WAV decides whether the sample set
+// is there.
 enum class Damage { Garbage, Empty, CutInHeader, CutInData, HugeDataSize, OneHertz, Text };
 
 struct DamagedCase {
@@ -510,7 +520,13 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   SampleSet set(library);
   set.SetSoundOn(true);
   const bool nw = std::string(c.file) == "NW.WAV";
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(set.LoadSamples(2), !nw);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  if (!nw) {
+    EXPECT_NE(printed.find("Vorn: ./SOUND/" + std::string(c.file) + " is missing or damaged"), std::string::npos)
+        << printed;
+  }
   for (const Sample& sample : Samples(set)) {
     EXPECT_EQ(sample.handle == 0, sample.file == std::string(c.file)) << sample.file;
     if (sample.file == std::string(c.file)) {

@@ -52,9 +52,9 @@ void PopupMenu::PopupAt(QPoint global) { PM_Menu.popup(global); }
 
 void PopupMenu::PM_1AboutClick() { about_.ShowAbout(); }
 
-void PopupMenu::PM_3ReadmeClick() { OpenDocument(QStringLiteral("readme.txt")); }
+void PopupMenu::PM_3ReadmeClick() { form_.ViewReadme(); }
 
-void PopupMenu::PM_4WhatsnewClick() { OpenDocument(QStringLiteral("whatsnew.txt")); }
+void PopupMenu::PM_4WhatsnewClick() { form_.ViewWhatsnew(); }
 
 void PopupMenu::PM_10HiscoreClick() {
   form_.State().HiscoreA = 0;

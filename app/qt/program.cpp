@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <cstdio>
 
 #include "app/app_title.h"
 #include "platform/picture_file.h"
 #include "platform/qt/qsettings_store.h"
+#include "platform/report.h"
 
 namespace vorn {
 
@@ -24,7 +24,7 @@ PictureProvider PicturesFromFolder(const std::string& folder) {
   return [folder](const ControlSpec& control) {
     auto loaded = LoadPictureFile(PictureFileName(folder, control));
     if (!loaded.ok()) {
-      std::fprintf(stderr, "Vorn: %s\n", loaded.error().c_str());
+      ReportProblem(loaded.error());
       return Picture{};
     }
     return std::move(loaded).value();
@@ -38,6 +38,7 @@ Program::Program(const QString& picture_folder) {
       scheduler,
       time_of_day,
       host,
+      desktop,
       sound_library,
       [] { return std::make_unique<QSettingsStore>(); },
       PicturesFromFolder(folder),

@@ -26,6 +26,7 @@
 #include "app/Unit1.h"
 #include "app/qt/main_window.h"
 #include "input/keys_form.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/scheduler_driver.h"
 #include "platform/qt/sound_idle_close.h"
 #include "platform/qt/widget_window_host.h"
@@ -56,6 +57,7 @@ class Program {
   SchedulerDriver driver{scheduler};
   SystemTimeOfDay time_of_day;
   WidgetWindowHost host;
+  QtDesktop desktop;
   SdlSoundLibrary sound_library;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<MainWindow> window;

@@ -34,6 +34,21 @@ QString StoredKey(const QSettings& settings, std::string_view name) {
   return found;
 }
 
+// A save writes the new file beside the store under the store's name, this
+// and six random letters ("Vorn.ini.saving-AbCdEf"); QSettings, editing it,
+// names its own lock and temporary file after it. Every file whose name
+// starts so is a save's.
+const QString kSavingInfix = QStringLiteral(".saving-");
+
+// The files in `folder` that saves of the store `store_name` made.
+QStringList SaveFiles(const QDir& folder, const QString& store_name) {
+  QStringList found;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (name.startsWith(store_name + kSavingInfix)) found << name;
+  }
+  return found;
+}
+
 // The text stored under `name` in `settings`; false when there is none.
 bool StoredText(const QSettings& settings, std::string_view name, std::string& text) {
   const QString key = StoredKey(settings, name);
@@ -58,6 +73,7 @@ QSettingsStore::~QSettingsStore() = default;
 
 void QSettingsStore::Open() {
   if (file_path_.isEmpty()) return;
+  RemoveLeftoversOfSaves();
   // A folder, pipe or device would make QSettings fail or block on reading,
   // and a huge file is none of ours.
   const QFileInfo info(file_path_);
@@ -68,6 +84,19 @@ void QSettingsStore::Open() {
   // It parses lazily, so every section is visited before asking.
   settings_->allKeys();
   saves_to_file_ = settings_->status() == QSettings::NoError;
+}
+
+void QSettingsStore::RemoveLeftoversOfSaves() const {
+  const QFileInfo store(file_path_);
+  const QDir folder = store.absoluteDir();
+  const QString lock_path = file_path_ + QStringLiteral(".lock");
+  if (SaveFiles(folder, store.fileName()).isEmpty() && !QFileInfo::exists(lock_path)) return;
+  // Save files exist only while their copy holds the lock; with the lock
+  // taken here (a lock whose copy has ended is taken over), none is in use.
+  // Unlocking on the way out removes the lock file.
+  QLockFile lock(lock_path);
+  if (!lock.tryLock(0)) return;
+  for (const QString& name : SaveFiles(folder, store.fileName())) QFile::remove(folder.filePath(name));
 }
 
 int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value) {
@@ -140,8 +169,9 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   const QFileInfo now(file_path_);  // as it is on disk now
   if (now.exists() && !now.isWritable()) return false;
 
-  // A temporary file beside the store, removed again on every way out.
-  QTemporaryFile copy(file_path_ + QStringLiteral(".XXXXXX"));
+  // A temporary file beside the store, removed again on every way out but
+  // the program being killed (RemoveLeftoversOfSaves clears up after that).
+  QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
   if (!copy.open() || !CopyFileInto(copy)) return false;
   {
     // A QSettings on a name never used before reads the copy afresh.

@@ -23,6 +23,12 @@
 // value another copy saved after this copy's own write wins, as it does on
 // disk; a store that has fallen back to memory rereads as it reads.
 //
+// A save cut short (the program killed while saving) leaves its temporary
+// files ("Vorn.ini.saving-" and six letters, and files named after that) and
+// the lock file behind. Opening the store removes them, and no other file,
+// when it can take the lock at once; while another copy holds it (it is
+// saving, and the files may be its own) they stay until a later start.
+//
 // Failure: the store never stops the program and never spoils a file it
 // does not understand. With no home folder, or a file that is not a regular
 // file, is larger than kMaxFileBytes, cannot be read or is not wholly valid
@@ -65,6 +71,8 @@ class QSettingsStore : public SettingsStore {
 
  private:
   void Open();
+  // Removes what saves cut short left beside the file (see above).
+  void RemoveLeftoversOfSaves() const;
   // True when the file as it is now holds exactly this value under exactly
   // this spelling and no other spelling of the name: saving would change
   // nothing. False whenever in doubt.

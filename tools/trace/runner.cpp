@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "platform/desktop.h"
 #include "platform/window_host.h"
 #include "tools/trace/display_watch.h"
 #include "tools/trace/state_line.h"
@@ -33,7 +34,7 @@ class Session {
         writer_(scheduler_, out),
         recording_(kSampleFiles),
         sound_(recording_, writer_),
-        form_(Form1Services{scheduler_, clock_, window_, sound_,
+        form_(Form1Services{scheduler_, clock_, window_, desktop_, sound_,
                             [this] { return std::make_unique<TracedStore>(store_, writer_); }, PlainPicture}),
         display_(form_.Groups(), writer_),
         timers_(writer_) {
@@ -105,6 +106,7 @@ class Session {
   ManualTimeOfDay clock_;
   TraceWriter writer_;
   HeadlessWindowHost window_;
+  HeadlessDesktop desktop_;
   RecordingSoundLibrary recording_;
   TracedSoundLibrary sound_;
   MemorySettingsStore store_;
