@@ -97,6 +97,26 @@ TEST_F(DesktopTest, MissingDocumentOpensNothing) {
   EXPECT_TRUE(opened_.empty());
 }
 
+TEST_F(DesktopTest, DocumentMissingFromTheCurrentDirectoryOpensFromTheDataFolders) {
+  InTempDir dir;
+  fs::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "readme.txt") << "installed";
+  const DataFolders folders = {(dir.path() / "program").string(), (dir.path() / "data").string()};
+  const auto url = [](const fs::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); };
+
+  EXPECT_TRUE(OpenDocument("readme.txt", folders));
+  EXPECT_THAT(opened_, ElementsAre(url(dir.path() / "data" / "readme.txt")));
+
+  std::ofstream(dir.path() / "readme.txt") << "own";
+  opened_.clear();
+  EXPECT_TRUE(OpenDocument("readme.txt", folders));
+  EXPECT_THAT(opened_, ElementsAre(url(dir.path() / "readme.txt")));
+
+  opened_.clear();
+  EXPECT_FALSE(OpenDocument("whatsnew.txt", folders));
+  EXPECT_TRUE(opened_.empty());
+}
+
 TEST_F(DesktopTest, LinksPassUnchangedAndNonLinksAreRefused) {
   struct Case {
     QString link;

@@ -326,7 +326,7 @@ class MenuTest : public DialogsTest {
     about_.reset();
     Start();
     about_ = std::make_unique<TAboutForm>("/nonexistent-picture-folder");
-    menu_ = std::make_unique<PopupMenu>(Form(), *about_, *keys_, [this] { events_.push_back("quit"); });
+    menu_ = std::make_unique<PopupMenu>(Form(), *about_, *keys_, DataFolders{}, [this] { events_.push_back("quit"); });
   }
   QAction* Item(const char* name) { return menu_->Menu().findChild<QAction*>(QString::fromLatin1(name)); }
 
@@ -445,7 +445,7 @@ TEST_F(MenuTest, AboutShowsTheOneDialogFirstAtTheTopLeftCorner) {
 TEST_F(MenuTest, ExitEndsTheEventLoopWithoutClosingTheMainWindow) {
   Start();
   about_ = std::make_unique<TAboutForm>("/nonexistent-picture-folder");
-  menu_ = std::make_unique<PopupMenu>(Form(), *about_, *keys_);  // the real quit
+  menu_ = std::make_unique<PopupMenu>(Form(), *about_, *keys_, DataFolders{});  // the real quit
   QWidget main_window;
   main_window.show();
   QTimer give_up;  // keeps a broken Exit from hanging the test

@@ -8,8 +8,9 @@
 
 namespace vorn {
 
-PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit)
-    : form_(form), about_(about), keys_(keys), quit_(std::move(quit)) {
+PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, DataFolders data_folders,
+                     std::function<void()> quit)
+    : form_(form), about_(about), keys_(keys), data_folders_(std::move(data_folders)), quit_(std::move(quit)) {
   PM_Menu.setObjectName(QStringLiteral("PM_Menu"));
   QAction* about_item = AddItem("PM_1About", "About...", Qt::Key_F1, &PopupMenu::PM_1AboutClick);
   PM_Menu.setDefaultAction(about_item);
@@ -52,9 +53,9 @@ void PopupMenu::PopupAt(QPoint global) { PM_Menu.popup(global); }
 
 void PopupMenu::PM_1AboutClick() { about_.ShowAbout(); }
 
-void PopupMenu::PM_3ReadmeClick() { OpenDocument(QStringLiteral("readme.txt")); }
+void PopupMenu::PM_3ReadmeClick() { OpenDocument(QStringLiteral("readme.txt"), data_folders_); }
 
-void PopupMenu::PM_4WhatsnewClick() { OpenDocument(QStringLiteral("whatsnew.txt")); }
+void PopupMenu::PM_4WhatsnewClick() { OpenDocument(QStringLiteral("whatsnew.txt"), data_folders_); }
 
 void PopupMenu::PM_10HiscoreClick() {
   form_.State().HiscoreA = 0;

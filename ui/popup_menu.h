@@ -9,6 +9,10 @@
 // enabled, and never while the keys dialog has it disabled. A disabled item
 // ("Open 'Manual.exe'") reacts neither to a click nor to its key.
 //
+// View 'Readme.txt' and View 'Whatsnew.txt' open the file of the current
+// directory, or, where it has none, the one in the program's data folders
+// given at construction (OpenDocument).
+//
 // Exit ends the event loop at once (QCoreApplication::exit(0)) unless a quit
 // hook is given, which then runs instead; the main window's close handler
 // does not run on that path.
@@ -20,6 +24,7 @@
 
 #include "app/Unit1.h"
 #include "input/keys_form.h"
+#include "platform/data_folders.h"
 #include "ui/about_form.h"
 
 class QAction;
@@ -28,7 +33,8 @@ namespace vorn {
 
 class PopupMenu {
  public:
-  PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit = {});
+  PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, DataFolders data_folders,
+            std::function<void()> quit = {});
   PopupMenu(const PopupMenu&) = delete;
   PopupMenu& operator=(const PopupMenu&) = delete;
 
@@ -53,6 +59,7 @@ class PopupMenu {
   TForm1& form_;
   TAboutForm& about_;
   TKeysForm& keys_;
+  DataFolders data_folders_;
   std::function<void()> quit_;
   QMenu PM_Menu;
 };

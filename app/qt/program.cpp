@@ -54,7 +54,7 @@ Program::Program(const QString& picture_folder) {
 
   // A right click anywhere opens the menu at the pointer; its shortcut keys
   // act while the main window has the focus.
-  menu = std::make_unique<PopupMenu>(*form, *about, *keys);
+  menu = std::make_unique<PopupMenu>(*form, *about, *keys, data_folders);
   menu->AttachShortcutsTo(window.get());
   form->Controls().Surface().on_popup = [this](int x, int y) { menu->PopupAt(window->mapToGlobal(QPoint(x, y))); };
 

@@ -9,7 +9,10 @@
 // Construct it after the QApplication and keep it until the event loop has
 // ended. Pictures are read from `picture_folder` (a control whose file cannot
 // be read gets no picture, and the reason is printed); sounds, as always,
-// from SOUND/ in the working directory; settings from the user's store.
+// from SOUND/ in the working directory, and readme.txt and whatsnew.txt
+// opened from there, each taken from the program's data folders where the
+// working directory has none (platform/qt/program_data.h); settings from the
+// user's store.
 // While a sound mode is in use the audio device is closed after a stretch of
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
 // program showing the clock for hours does not keep the mixer running.
@@ -24,6 +27,7 @@
 #include "app/Unit1.h"
 #include "app/qt/main_window.h"
 #include "input/keys_form.h"
+#include "platform/qt/program_data.h"
 #include "platform/qt/scheduler_driver.h"
 #include "platform/qt/widget_window_host.h"
 #include "platform/sdl_sound_library.h"
@@ -45,11 +49,12 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  const DataFolders data_folders = ProgramDataFolders();
   Scheduler scheduler;
   SchedulerDriver driver{scheduler};
   SystemTimeOfDay time_of_day;
   WidgetWindowHost host;
-  SdlSoundLibrary sound_library;
+  SdlSoundLibrary sound_library{data_folders};
   std::unique_ptr<TForm1> form;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<TSplashForm> splash;

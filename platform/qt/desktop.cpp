@@ -47,8 +47,9 @@ void ShowMessage(MessageKind kind, const QString& text) {
   }
 }
 
-bool OpenDocument(const QString& file_name) {
-  const QString path = QDir::current().absoluteFilePath(file_name);
+bool OpenDocument(const QString& file_name, const DataFolders& data_folders) {
+  const QString found = QString::fromStdString(FindWorkingFile(data_folders, file_name.toStdString()));
+  const QString path = QDir::current().absoluteFilePath(found);
   if (!QFileInfo::exists(path)) return false;
   return OpenUrl(QUrl::fromLocalFile(path));
 }

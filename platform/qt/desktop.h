@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "platform/data_folders.h"
+
 namespace vorn {
 
 enum class MessageKind {
@@ -47,9 +49,11 @@ MessageBoxContent MakeMessage(MessageKind kind, const QString& text);
 void ShowMessage(MessageKind kind, const QString& text);
 
 // Opens the file `file_name` of the current directory with its default
-// program. A missing file does nothing; returns false then, or when the
-// desktop cannot open it.
-bool OpenDocument(const QString& file_name);
+// program; a file missing there is opened from the first of `data_folders`
+// that has it (FindWorkingFile, platform/data_folders.h). A file found
+// nowhere does nothing; returns false then, or when the desktop cannot open
+// it.
+bool OpenDocument(const QString& file_name, const DataFolders& data_folders = {});
 
 // Opens a link ("https://...", "mailto:...") with its default program;
 // returns false when the link is not a valid URL or cannot be opened.

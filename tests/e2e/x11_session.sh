@@ -1,7 +1,9 @@
 # Helpers for end-to-end tests in a real X server: sourced by the test
-# scripts. Starts a private Xvfb, runs the built program in its run directory
-# with an empty settings folder, and cleans everything up at exit.
-# Requires: VORN_RUN_DIR, Xvfb, xdotool, ImageMagick's import.
+# scripts. Starts a private Xvfb, runs the program (by default the built one
+# in its run directory) with an empty settings folder on the X11 platform
+# and a silent sound driver, and cleans everything up at exit.
+# Requires: VORN_RUN_DIR (unless APP_FOLDER and APP_COMMAND are set), Xvfb,
+# xdotool, ImageMagick's import.
 
 set -euo pipefail
 
@@ -11,6 +13,10 @@ export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+# The folder the program starts in and the command that starts it.
+APP_FOLDER=${VORN_RUN_DIR:-}
+APP_COMMAND=(./Vorn)
 STORE="$XDG_CONFIG_HOME/Tarvelle/Vorn.ini"
 XVFB_PID=""
 APP_PID=""
@@ -42,7 +48,7 @@ start_x() {
 }
 
 start_app() {
-  (cd "$VORN_RUN_DIR" && exec ./Vorn) >"$E2E_TMP/app.log" 2>&1 &
+  (cd "$APP_FOLDER" && exec "${APP_COMMAND[@]}") >"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
 }
 
@@ -93,12 +99,13 @@ click_in() {
 # The value of a name in the store, or nothing.
 stored() { [ -f "$STORE" ] && sed -n "s/^$1=//p" "$STORE" || true; }
 
-# A second start of the program (a sound mode stored, the first-run notice
-# seen): PLAY at once, then waits for the main window on the screen. Sets
-# `main` to its id and `m` to its geometry (X Y W H).
+# A second start of the program (a sound mode stored, by default 2 "(no
+# sound)", else $1; the first-run notice seen): PLAY at once, then waits for
+# the main window on the screen. Sets `main` to its id and `m` to its
+# geometry (X Y W H).
 start_playing() {
   mkdir -p "$(dirname "$STORE")"
-  printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
+  printf '[General]\nSoundMode=%s\nFirstRun=1\n' "${1:-2}" >"$STORE"
   start_x
   start_app
   local splash
