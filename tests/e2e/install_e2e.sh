@@ -28,6 +28,9 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$(identify -format '%m %wx%h' "$png" 2>/dev/null)" = "PNG ${size}x${size}" ] || fail "no ${size} px icon"
 done
 
+appstreamcli validate-tree --no-net "$prefix" >"$E2E_TMP/validate.log" 2>&1 ||
+  { cat "$E2E_TMP/validate.log" >&2; fail "the installed metainfo, desktop entry or icon is not valid"; }
+
 # The desktop's default program is a stand-in, first on PATH, that notes
 # what it was asked to open. The installed program is found on PATH, as the
 # desktop entry's Exec line expects.
