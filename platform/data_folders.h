@@ -29,7 +29,10 @@ using DataFolders = std::vector<std::string>;
 // The data folders of a program lying in `program_folder`: that folder, then
 // "<program_folder>/<installed_data>" with its "." and ".." taken out, where
 // `installed_data` leads from the program's folder of an installed tree to
-// its data folder ("../share/vorn"). None when `program_folder` is empty.
+// its data folder ("../share/vorn"). ".." is taken out by name, so
+// `program_folder` must have no symbolic links in it (as the folder the
+// system reports for a running program has none). None when
+// `program_folder` is empty.
 DataFolders DataFoldersOf(const std::string& program_folder, const std::string& installed_data);
 
 // Where to read `name`, a path relative to the working directory
