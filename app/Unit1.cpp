@@ -108,8 +108,9 @@ void TForm1::ViewWhatsnew() { ViewDocument(kWhatsnewFile); }
 
 void TForm1::ViewDocument(const char* file_name) {
   std::error_code failed;
-  std::filesystem::path path = std::filesystem::absolute(file_name, failed);
-  if (failed) path = file_name;
+  const std::string found = FindWorkingFile(services_.data_folders, file_name);
+  std::filesystem::path path = std::filesystem::absolute(found, failed);
+  if (failed) path = found;
   const std::string shown = path.string();
   Desktop& desktop = services_.desktop;
   const auto tell = [&desktop, shown](OpenResult result) {

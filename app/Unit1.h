@@ -21,6 +21,7 @@
 #include "game/game_timers.h"
 #include "game/random.h"
 #include "input/move_keys.h"
+#include "platform/data_folders.h"
 #include "platform/desktop.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
@@ -42,6 +43,9 @@ struct Form1Services {
   std::function<std::unique_ptr<SettingsStore>()> open_settings;
   // Gives each control its picture (called once, at construction).
   PictureProvider pictures;
+  // Where readme.txt and whatsnew.txt are read from when the working
+  // directory has none (FindWorkingFile).
+  DataFolders data_folders = {};
 };
 
 class TForm1 {
@@ -63,7 +67,8 @@ class TForm1 {
 
   // The menu's "View 'Readme.txt'" and "View 'Whatsnew.txt'": ask the
   // desktop to open readme.txt or whatsnew.txt of the working directory with
-  // its default program. When the file is not there, or the desktop answers
+  // its default program; a file the working directory lacks is taken from
+  // the program's data folders where one has it. When the file is not there, or the desktop answers
   // that nothing could open it, an "Error" box names the file and says why;
   // nothing else changes.
   void ViewReadme();

@@ -18,6 +18,10 @@
 // nothing and the next one tries again. `on_device_open` is told each time
 // a device opens (the first time and every reopening), so that whoever
 // closes it in silence needs to look only while one is open.
+// A sample path names a file relative to the working directory; when the
+// working directory has no folder of that name ("SOUND"), the file is read
+// from the first of the library's data folders that has one
+// (FindWorkingFile, platform/data_folders.h).
 // A sample file loads only when it is a whole wave file of PCM samples as
 // DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
 // damaged file gives the handle 0 and its cue plays nothing, whatever SDL
@@ -34,7 +38,9 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
 
+#include "platform/data_folders.h"
 #include "platform/sound_library.h"
 
 struct Mix_Chunk;
@@ -52,7 +58,9 @@ Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes);
 
 class SdlSoundLibrary : public SoundLibrary {
  public:
-  SdlSoundLibrary() = default;
+  // `data_folders`: where sample files missing from the working directory
+  // are looked for; none by default.
+  explicit SdlSoundLibrary(DataFolders data_folders = {}) : data_folders_(std::move(data_folders)) {}
   SdlSoundLibrary(const SdlSoundLibrary&) = delete;
   SdlSoundLibrary& operator=(const SdlSoundLibrary&) = delete;
   ~SdlSoundLibrary() override;
@@ -95,6 +103,7 @@ class SdlSoundLibrary : public SoundLibrary {
   bool OpenMixer(int frames);
   bool ReopenAfterSilence();
 
+  DataFolders data_folders_;
   State state_ = State::Closed;
   int mixrate_ = 0;
   int channels_ = 0;

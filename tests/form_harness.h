@@ -47,11 +47,12 @@ struct FormHarness {
       : FormHarness([&store] { return std::make_unique<BorrowedStore>(store); }, std::move(sound_files)) {}
 
   // A harness on a store of the caller's making (the real file store, say).
-  explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles())
+  explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles(),
+                       DataFolders data_folders = {})
       : clock(scheduler),
         sound_library(std::move(sound_files)),
         form(Form1Services{scheduler, clock, window, desktop, sound_library, std::move(open_settings),
-                           CataloguePicture}) {
+                           CataloguePicture, std::move(data_folders)}) {
     form.FormCreate();
   }
   Scheduler scheduler;

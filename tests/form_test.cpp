@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,8 +14,12 @@
 namespace vorn {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllSoundFiles;
+using testing::BorrowedStore;
 using testing::FormHarness;
 using testing::InTempDir;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 std::string Text(const MemorySettingsStore& store, const char* name) {
@@ -218,6 +223,32 @@ TEST(ViewDocumentTest, OpensTheFileOfTheWorkingDirectoryOrSaysWhyNot) {
     EXPECT_EQ(store.Values(), stored);
     EXPECT_EQ(h.form.State().GameMode, kModeLit);
   }
+}
+
+// A document the working directory lacks opens from the first data folder
+// that has it; one of the working directory comes first.
+TEST(ViewDocumentTest, ADocumentMissingFromTheWorkingDirectoryOpensFromTheDataFolders) {
+  InTempDir dir;
+  fs::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "readme.txt") << "installed";
+  const DataFolders folders = {(dir.path() / "program").string(), (dir.path() / "data").string()};
+  MemorySettingsStore store;
+  FormHarness h([&store] { return std::make_unique<BorrowedStore>(store); }, AllSoundFiles(), folders);
+
+  h.form.ViewReadme();
+  EXPECT_THAT(h.desktop.opened, ElementsAre((dir.path() / "data" / "readme.txt").string()));
+
+  std::ofstream(dir.path() / "readme.txt") << "own";
+  h.desktop.opened.clear();
+  h.form.ViewReadme();
+  EXPECT_THAT(h.desktop.opened, ElementsAre((dir.path() / "readme.txt").string()));
+
+  h.desktop.opened.clear();
+  h.form.ViewWhatsnew();
+  EXPECT_THAT(h.desktop.opened, IsEmpty());
+  ASSERT_EQ(h.desktop.messages.size(), 1u);
+  EXPECT_EQ(h.desktop.messages[0].text,
+            "Cannot open '" + (dir.path() / "whatsnew.txt").string() + "': the file was not found.");
 }
 
 TEST(ViewDocumentTest, AnAnswerThatComesLaterStillNamesTheFile) {

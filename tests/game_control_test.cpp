@@ -705,7 +705,7 @@ TEST(TrasformaScoreTest, BonusAtTwoHundredAndFiveHundredWithMissesOnly) {
     r.game().TrasformaScore(r.s().Score);
 
     EXPECT_EQ(r.s().Score, c.score);
-    EXPECT_EQ(r.Readout(), "-" + std::to_string(c.score));
+    EXPECT_EQ(r.Readout(), '-' + std::to_string(c.score));
     EXPECT_EQ(r.t().TimerChance.Enabled(), c.bonus);
     EXPECT_EQ(r.s().MoveEnabled, !c.bonus);
     EXPECT_EQ(r.s().ChanceStep, c.bonus ? 1 : 0);
@@ -733,7 +733,7 @@ TEST(TrasformaScoreTest, ABestScoreOnViewNeverStartsTheBonus) {
       r.AdvanceTo(1000);
       const size_t mark = r.SoundMark();
       r.Press(g.button);
-      EXPECT_EQ(r.Readout(), "-" + std::to_string(best));
+      EXPECT_EQ(r.Readout(), '-' + std::to_string(best));
       EXPECT_TRUE(r.AllTimersStopped());
       EXPECT_EQ(r.s().ChanceStep, 0);
       EXPECT_FALSE(r.StoppedAllSoundsSince(mark));

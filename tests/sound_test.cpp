@@ -369,6 +369,35 @@ TEST_F(SdlSoundLibraryTest, LeavesTheSignalsAlone) {
   }
 }
 
+// Where the working directory has no SOUND folder, a sample is read from the
+// first data folder that has one; a SOUND folder of the working directory
+// decides, even when it lacks the file.
+TEST_F(SdlSoundLibraryTest, ReadsSamplesFromTheDataFoldersWhenTheWorkingDirectoryHasNoSoundFolder) {
+  fs::create_directories(dir_.Path() / "data" / "SOUND");
+  WriteSineWav(dir_.Path() / "data" / "SOUND" / "NW.WAV", 0.1, 440.0);
+  fs::create_directories(dir_.Path() / "work");
+  const DataFolders folders = {(dir_.Path() / "program").string(), (dir_.Path() / "data").string()};
+  struct Case {
+    const char* what;
+    bool working_sound_folder;
+    DataFolders folders;
+    bool loads;
+  };
+  for (const Case& c : {Case{"no SOUND folder", false, folders, true},
+                        Case{"an empty SOUND folder", true, folders, false},
+                        Case{"no data folders", false, {}, false}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.Path() / "work" / "SOUND");
+    if (c.working_sound_folder) fs::create_directory(dir_.Path() / "work" / "SOUND");
+    WorkingDirectory in_dir(dir_.Path() / "work");
+    SdlSoundLibrary library(c.folders);
+    ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+    library.FSOUND_SetOutput(1);
+    EXPECT_EQ(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0) != 0, c.loads);
+    library.FSOUND_Close();
+  }
+}
+
 TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
   // A half-wave swell: two plays a few buffers apart still add up.
   WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);

@@ -42,6 +42,7 @@ Program::Program(const QString& picture_folder) {
       sound_library,
       [] { return std::make_unique<QSettingsStore>(); },
       PicturesFromFolder(folder),
+      data_folders,
   });
   form->FormCreate();
   window = std::make_unique<MainWindow>(*form, driver);

@@ -9,7 +9,10 @@
 // Construct it after the QApplication and keep it until the event loop has
 // ended. Pictures are read from `picture_folder` (a control whose file cannot
 // be read gets no picture, and the reason is printed); sounds, as always,
-// from SOUND/ in the working directory; settings from the user's store.
+// from SOUND/ in the working directory, and readme.txt and whatsnew.txt
+// opened from there, each taken from the program's data folders where the
+// working directory has none (platform/qt/program_data.h); settings from the
+// user's store.
 // While a sound mode is in use the audio device is closed after a stretch of
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
 // program showing the clock for hours does not keep the mixer running; with
@@ -27,6 +30,7 @@
 #include "app/qt/main_window.h"
 #include "input/keys_form.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/program_data.h"
 #include "platform/qt/scheduler_driver.h"
 #include "platform/qt/sound_idle_close.h"
 #include "platform/qt/widget_window_host.h"
@@ -53,12 +57,13 @@ class Program {
   // the event loop with status 0. Call it from the event loop.
   void Close();
 
+  const DataFolders data_folders = ProgramDataFolders();
   Scheduler scheduler;
   SchedulerDriver driver{scheduler};
   SystemTimeOfDay time_of_day;
   WidgetWindowHost host;
   QtDesktop desktop;
-  SdlSoundLibrary sound_library;
+  SdlSoundLibrary sound_library{data_folders};
   std::unique_ptr<TForm1> form;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<TSplashForm> splash;

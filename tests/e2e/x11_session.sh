@@ -1,11 +1,12 @@
 # Helpers for end-to-end tests in a real X server: sourced by the test
-# scripts. Starts a private Xvfb, runs the built program in its run directory
-# with an empty settings folder, and cleans everything up at exit. Nothing of
-# the caller's environment decides how the program runs: its display, Qt
-# platform, sound driver and settings folder are set here, and the caller's
-# desktop session is kept from it (x11_env.sh). A failure prints the
-# program's own output and whether it is still running.
-# Requires: VORN_RUN_DIR, Xvfb, xdotool, ImageMagick's import.
+# scripts. Starts a private Xvfb, runs the program (by default the built one
+# in its run directory) with an empty settings folder, and cleans everything
+# up at exit. Nothing of the caller's environment decides how the program
+# runs: its display, Qt platform, sound driver and settings folder are set
+# here, and the caller's desktop session is kept from it (x11_env.sh). A
+# failure prints the program's own output and whether it is still running.
+# Requires: VORN_RUN_DIR (unless APP_FOLDER and APP_COMMAND are set), Xvfb,
+# xdotool, ImageMagick's import.
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11_env.sh"
@@ -18,6 +19,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
 # No display until the private one runs (start_x).
 unset DISPLAY
+# The folder the program starts in and the command that starts it.
+APP_FOLDER=${VORN_RUN_DIR:-}
+APP_COMMAND=(./Vorn)
 STORE="$XDG_CONFIG_HOME/Tarvelle/Vorn.ini"
 APP_LOG="$E2E_TMP/app.log"
 XVFB_PID=""
@@ -65,7 +69,7 @@ start_x() {
 
 # Starts the program; its output goes to APP_LOG, which a failure prints.
 start_app() {
-  (cd "$VORN_RUN_DIR" && exec ./Vorn) >"$APP_LOG" 2>&1 &
+  (cd "$APP_FOLDER" && exec "${APP_COMMAND[@]}") >"$APP_LOG" 2>&1 &
   APP_PID=$!
   APP_STATUS=""
 }

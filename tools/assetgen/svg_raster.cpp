@@ -8,7 +8,7 @@ namespace vorn::assetgen {
 Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize size, int scale) {
   QSvgRenderer renderer(QString::fromStdString(path));
   if (!renderer.isValid()) return Result<QImage>::Fail(path + ": not a readable SVG drawing");
-  renderer.setViewBox(view);
+  if (!view.isEmpty()) renderer.setViewBox(view);
   QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
