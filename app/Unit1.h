@@ -13,18 +13,18 @@
 #include <functional>
 #include <memory>
 
-#include "app/key_data.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/game_timers.h"
 #include "game/random.h"
+#include "input/key_data.h"
 #include "input/move_keys.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
-#include "platform/time_of_day.h"
 #include "platform/sound_library.h"
+#include "platform/time_of_day.h"
 #include "platform/window_host.h"
 #include "sound/sample_set.h"
 

@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "input/keys_form.h"
 #include "platform/bmp.h"
 #include "platform/file_bytes.h"
 #include "platform/qt/desktop.h"
 #include "tests/form_harness.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 #include "ui/popup_menu.h"
 
 namespace vorn {

@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "app/Unit1.h"
-#include "input/keys_form.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 
 class QAction;
 

@@ -1,4 +1,4 @@
-#include "input/keys_form.h"
+#include "ui/keys_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/key_data.h"
+#include "input/key_data.h"
 
 namespace vorn {
 namespace {
