@@ -1,7 +1,8 @@
 #include "app/Unit1.h"
 
-#include <string>
 #include <utility>
+
+#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -68,16 +69,15 @@ void TForm1::FormCreate() {
   settings_ = services_.open_settings();
   game_.AttachSettings(*settings_);
   for (int i = 1; i <= 4; ++i) {
-    const std::string name = "Key" + std::to_string(i);
-    keys_.KeyIndex[i] = settings_->ReadInteger(name, kDefaultKeyIndex[i]);
-    settings_->WriteInteger(name, keys_.KeyIndex[i]);
+    keys_.KeyIndex[i] = settings_->ReadInteger(setting::kKey[i], kDefaultKeyIndex[i]);
+    settings_->WriteInteger(setting::kKey[i], keys_.KeyIndex[i]);
     keys_.AssegnaWord(i, keys_.KeyIndex[i]);
     controls_[kMoveButton[i]].Hint = MoveKeyHint(keys_.KeyIndex[i]);
   }
   controls_[Im_Miss3].SetPicture(controls_[Im_Miss2].GetPicture());
   groups_.Bind(controls_);
-  state_.HiscoreA = settings_->ReadInteger("HiscoreA", state_.HiscoreA);
-  state_.HiscoreB = settings_->ReadInteger("HiscoreB", state_.HiscoreB);
+  state_.HiscoreA = settings_->ReadInteger(setting::kHiscoreA, state_.HiscoreA);
+  state_.HiscoreB = settings_->ReadInteger(setting::kHiscoreB, state_.HiscoreB);
   state_.GameMode = kModeLit;
   groups_.RiempiSchermo();
 }

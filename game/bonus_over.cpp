@@ -1,5 +1,6 @@
 // The bonus sequence and the end of a game.
 #include "game/game.h"
+#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -28,11 +29,11 @@ void Game::ProcOver() {
   s_.Playing = false;
   if (s_.GameMode == kModeGameA && s_.Score > s_.HiscoreA) {
     s_.HiscoreA = s_.Score;
-    if (settings_ != nullptr) settings_->WriteInteger("HiScoreA", s_.HiscoreA);
+    if (settings_ != nullptr) settings_->WriteInteger(setting::kHiscoreA, s_.HiscoreA);
   }
   if (s_.GameMode == kModeGameB && s_.Score > s_.HiscoreB) {
     s_.HiscoreB = s_.Score;
-    if (settings_ != nullptr) settings_->WriteInteger("HiScoreB", s_.HiscoreB);
+    if (settings_ != nullptr) settings_->WriteInteger(setting::kHiscoreB, s_.HiscoreB);
   }
   t_.TimerOver.SetEnabled(true);
 }

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
-#include <string>
 #include <utility>
 
 #include "input/key_data.h"
+#include "platform/settings_names.h"
 
 namespace vorn {
 namespace {
@@ -153,7 +153,7 @@ void TKeysForm::Puls_AcceptClick() {
   KeyData& keys = form_.Keys();
   for (int i = 1; i <= 4; ++i) {
     keys.KeyIndex[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
-    form_.Settings().WriteInteger("Key" + std::to_string(i), keys.KeyIndex[i]);
+    form_.Settings().WriteInteger(setting::kKey[i], keys.KeyIndex[i]);
     keys.AssegnaWord(i, keys.KeyIndex[i]);
   }
   for (int i = 1; i <= 4; ++i) form_.Controls()[kPositions[i - 1].button].Hint = MoveKeyHint(keys.KeyIndex[i]);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/qt/desktop.h"
+#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -59,8 +60,8 @@ void PopupMenu::PM_4WhatsnewClick() { OpenDocument(QStringLiteral("whatsnew.txt"
 void PopupMenu::PM_10HiscoreClick() {
   form_.State().HiscoreA = 0;
   form_.State().HiscoreB = 0;
-  form_.Settings().WriteInteger("HiScoreA", 0);
-  form_.Settings().WriteInteger("HiScoreB", 0);
+  form_.Settings().WriteInteger(setting::kHiscoreA, 0);
+  form_.Settings().WriteInteger(setting::kHiscoreB, 0);
   Beep();
 }
 

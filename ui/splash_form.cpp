@@ -12,6 +12,7 @@
 #include "app/app_title.h"
 #include "platform/picture_file.h"
 #include "platform/qt/desktop.h"
+#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -119,7 +120,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
 }
 
 void TSplashForm::FormCreate() {
-  const int32_t mode = form_.Settings().ReadInteger("SoundMode", kNoChoice);
+  const int32_t mode = form_.Settings().ReadInteger(setting::kSoundMode, kNoChoice);
   // A mode outside the three items selects nothing.
   cb_sound_->setCurrentIndex(mode >= 0 && mode < cb_sound_->count() ? int(mode) : -1);
   if (cb_sound_->currentText().isEmpty()) puls_play_->setEnabled(false);
@@ -140,28 +141,28 @@ void TSplashForm::Puls_PlayClick() {
   int output = 0;
   if (choice == QLatin1String("(no sound)")) {
     sound.SetSoundOn(false);
-    settings.WriteInteger("SoundMode", 2);
+    settings.WriteInteger(setting::kSoundMode, 2);
   } else if (choice == QLatin1String("Windows MM")) {
     sound.SetSoundOn(true);
     output = 1;
-    settings.WriteInteger("SoundMode", 0);
+    settings.WriteInteger(setting::kSoundMode, 0);
   } else if (choice == QLatin1String("DirectSound")) {
     sound.SetSoundOn(true);
     output = 2;
-    settings.WriteInteger("SoundMode", 1);
+    settings.WriteInteger(setting::kSoundMode, 1);
   }
   if (sound.SoundOn() && !sound.LoadSamples(output)) {
     ShowMessage(MessageKind::Error,
                 QStringLiteral("Sound folder unproperly installed. Read instructions then reinstall."));
-    settings.WriteInteger("SoundMode", kNoChoice);
+    settings.WriteInteger(setting::kSoundMode, kNoChoice);
     played_ = true;
     quit();
     return;
   }
   played_ = true;
   hide();
-  if (settings.ReadInteger("FirstRun", 0) != 1) {
-    settings.WriteInteger("FirstRun", 1);
+  if (settings.ReadInteger(setting::kFirstRun, 0) != 1) {
+    settings.WriteInteger(setting::kFirstRun, 1);
     Beep();
     ShowMessage(MessageKind::Custom,
                 QStringLiteral("This game lacks the instructions manual browser. If you own the actual one, "
