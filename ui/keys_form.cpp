@@ -9,28 +9,23 @@
 #include <QScreen>
 #include <utility>
 
-#include "input/key_data.h"
-#include "platform/settings_names.h"
-
 namespace vorn {
 namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-// Each position's list, label, label text and move button; position i is
-// entry i - 1.
+// Each position's list, label and label text; position i is entry i - 1.
 struct Position {
   QRect list;
   QRect label;
   const char* text;
-  ControlId button;
 };
 constexpr std::array<Position, 4> kPositions{{
-    {{18, 17, 44, 21}, {71, 20, 55, 14}, "upper-left", Puls_NW},
-    {{218, 17, 44, 21}, {157, 20, 57, 14}, "upper-right", Puls_NE},
-    {{18, 57, 44, 21}, {71, 60, 55, 14}, "lower-left", Puls_SW},
-    {{218, 57, 44, 21}, {157, 60, 57, 14}, "lower-right", Puls_SE},
+    {{18, 17, 44, 21}, {71, 20, 55, 14}, "upper-left"},
+    {{218, 17, 44, 21}, {157, 20, 57, 14}, "upper-right"},
+    {{18, 57, 44, 21}, {71, 60, 55, 14}, "lower-left"},
+    {{218, 57, 44, 21}, {157, 60, 57, 14}, "lower-right"},
 }};
 // The pairs of lists the clash test compares, in its order.
 constexpr std::array<std::pair<int, int>, 6> kPairs{{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
@@ -150,13 +145,9 @@ void TKeysForm::KeysChanged() {
 }
 
 void TKeysForm::Puls_AcceptClick() {
-  KeyData& keys = form_.Keys();
-  for (int i = 1; i <= 4; ++i) {
-    keys.KeyIndex[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
-    form_.Settings().WriteInteger(setting::kKey[i], keys.KeyIndex[i]);
-    keys.AssegnaWord(i, keys.KeyIndex[i]);
-  }
-  for (int i = 1; i <= 4; ++i) form_.Controls()[kPositions[i - 1].button].Hint = MoveKeyHint(keys.KeyIndex[i]);
+  std::array<int32_t, 5> key_index{};
+  for (int i = 1; i <= 4; ++i) key_index[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
+  form_.AcceptMoveKeys(key_index);
   form_.Window().SetEnabled(true);
   hide();
 }

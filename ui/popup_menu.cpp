@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/qt/desktop.h"
-#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -58,10 +57,7 @@ void PopupMenu::PM_3ReadmeClick() { OpenDocument(QStringLiteral("readme.txt")); 
 void PopupMenu::PM_4WhatsnewClick() { OpenDocument(QStringLiteral("whatsnew.txt")); }
 
 void PopupMenu::PM_10HiscoreClick() {
-  form_.State().HiscoreA = 0;
-  form_.State().HiscoreB = 0;
-  form_.Settings().WriteInteger(setting::kHiscoreA, 0);
-  form_.Settings().WriteInteger(setting::kHiscoreB, 0);
+  form_.ResetHiscores();
   Beep();
 }
 

@@ -10,15 +10,13 @@
 #include <utility>
 
 #include "app/app_title.h"
+#include "app/sound_mode.h"
 #include "platform/picture_file.h"
 #include "platform/qt/desktop.h"
-#include "platform/settings_names.h"
 
 namespace vorn {
 
 namespace {
-
-constexpr int kNoChoice = -1;
 
 QFont Arial(int pixel_size, bool bold = false) {
   QFont font(QStringLiteral("Arial"));
@@ -103,7 +101,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   cb_sound_->setObjectName(QStringLiteral("CB_Sound"));
   cb_sound_->setGeometry(133, 258, 97, 21);
   cb_sound_->setFont(Arial(11));
-  cb_sound_->addItems({QStringLiteral("Windows MM"), QStringLiteral("DirectSound"), QStringLiteral("(no sound)")});
+  for (const SoundMode& mode : kSoundModes) cb_sound_->addItem(QString::fromLatin1(mode.caption));
   cb_sound_->setFocusPolicy(Qt::NoFocus);
   connect(cb_sound_, &QComboBox::activated, this, [this] { CB_SoundChange(); });
 
@@ -120,7 +118,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
 }
 
 void TSplashForm::FormCreate() {
-  const int32_t mode = form_.Settings().ReadInteger(setting::kSoundMode, kNoChoice);
+  const int32_t mode = form_.StoredSoundMode();
   // A mode outside the three items selects nothing.
   cb_sound_->setCurrentIndex(mode >= 0 && mode < cb_sound_->count() ? int(mode) : -1);
   if (cb_sound_->currentText().isEmpty()) puls_play_->setEnabled(false);
@@ -135,34 +133,17 @@ void TSplashForm::La_HttpClick() { OpenLink(QString::fromUtf8(kWebSite)); }
 void TSplashForm::La_EmailClick() { OpenLink(QString::fromUtf8(kContactMail)); }
 
 void TSplashForm::Puls_PlayClick() {
-  SettingsStore& settings = form_.Settings();
-  SampleSet& sound = form_.Sound();
-  const QString choice = cb_sound_->currentText();
-  int output = 0;
-  if (choice == QLatin1String("(no sound)")) {
-    sound.SetSoundOn(false);
-    settings.WriteInteger(setting::kSoundMode, 2);
-  } else if (choice == QLatin1String("Windows MM")) {
-    sound.SetSoundOn(true);
-    output = 1;
-    settings.WriteInteger(setting::kSoundMode, 0);
-  } else if (choice == QLatin1String("DirectSound")) {
-    sound.SetSoundOn(true);
-    output = 2;
-    settings.WriteInteger(setting::kSoundMode, 1);
-  }
-  if (sound.SoundOn() && !sound.LoadSamples(output)) {
+  if (!form_.ChooseSoundMode(cb_sound_->currentText().toStdString())) {
     ShowMessage(MessageKind::Error,
                 QStringLiteral("Sound folder unproperly installed. Read instructions then reinstall."));
-    settings.WriteInteger(setting::kSoundMode, kNoChoice);
+    form_.ForgetSoundMode();
     played_ = true;
     quit();
     return;
   }
   played_ = true;
   hide();
-  if (settings.ReadInteger(setting::kFirstRun, 0) != 1) {
-    settings.WriteInteger(setting::kFirstRun, 1);
+  if (form_.TakeFirstRun()) {
     Beep();
     ShowMessage(MessageKind::Custom,
                 QStringLiteral("This game lacks the instructions manual browser. If you own the actual one, "
