@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <QScreen>
 #include <utility>
+
+#include "platform/qt/screen_centre.h"
+#include "ui/fonts.h"
 
 namespace vorn {
 namespace {
@@ -29,13 +31,6 @@ constexpr std::array<Position, 4> kPositions{{
 }};
 // The pairs of lists the clash test compares, in its order.
 constexpr std::array<std::pair<int, int>, 6> kPairs{{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
-
-QFont Arial11(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ TKeysForm::TKeysForm(TForm1& form) : form_(form) {
     CB_[i]->setObjectName("CB_" + n);
     CB_[i]->setEditable(false);
     CB_[i]->addItems(letters);
-    CB_[i]->setFont(Arial11(false));
+    CB_[i]->setFont(Arial(11));
     CB_[i]->setPalette(list_palette);
     CB_[i]->setFocusPolicy(Qt::NoFocus);
     CB_[i]->setGeometry(kPositions[i - 1].list);
@@ -78,14 +73,14 @@ TKeysForm::TKeysForm(TForm1& form) : form_(form) {
 
     La_[i] = new QLabel(QString::fromLatin1(kPositions[i - 1].text), this);
     La_[i]->setObjectName("La_" + n);
-    La_[i]->setFont(Arial11(false));
+    La_[i]->setFont(Arial(11));
     La_[i]->setGeometry(kPositions[i - 1].label);
     SetLabelColor(i, kWhite);
   }
   Puls_Accept = new QPushButton(QStringLiteral("- ACCEPT -"), this);
   Puls_Accept->setObjectName(QStringLiteral("Puls_Accept"));
   Puls_Accept->setPalette(QApplication::palette());
-  Puls_Accept->setFont(Arial11(true));
+  Puls_Accept->setFont(Arial(11, true));
   Puls_Accept->setCursor(Qt::PointingHandCursor);
   Puls_Accept->setFocusPolicy(Qt::NoFocus);
   Puls_Accept->setGeometry(99, 93, 82, 25);
@@ -110,11 +105,7 @@ void TKeysForm::Open() {
   form_.Window().SetEnabled(false);
 }
 
-void TKeysForm::CentreOnScreen() {
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  const QSize outer = frameGeometry().size();
-  move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
-}
+void TKeysForm::CentreOnScreen() { move(CentredOnScreen(frameGeometry().size())); }
 
 bool TKeysForm::ControllaTasti() {
   bool result = false;

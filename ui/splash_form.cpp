@@ -4,26 +4,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <utility>
 
 #include "app/app_title.h"
 #include "app/sound_mode.h"
-#include "platform/picture_file.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/pixmap.h"
+#include "ui/fonts.h"
 
 namespace vorn {
 
 namespace {
-
-QFont Arial(int pixel_size, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixel_size);
-  font.setBold(bold);
-  return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, const char* colour,
                   Qt::Alignment alignment) {
@@ -62,15 +54,6 @@ void MakeLink(QWidget* parent, const QString& target, QRect place, std::function
   label->setCursor(Qt::PointingHandCursor);
 }
 
-QPixmap LoadPixmap(const QString& path) {
-  Result<Picture> loaded = LoadPictureFile(path.toStdString());
-  if (!loaded.ok()) return QPixmap();
-  const Picture& picture = loaded.value();
-  QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
-               QImage::Format_RGB32);
-  return QPixmap::fromImage(image.copy());
-}
-
 }  // namespace
 
 TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(nullptr), form_(form) {
@@ -89,7 +72,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   auto* piccina = new QLabel(this);
   piccina->setObjectName(QStringLiteral("Im_Piccina"));
   piccina->setGeometry(23, 56, 209, 113);
-  piccina->setPixmap(LoadPixmap(QDir(picture_folder).filePath(QStringLiteral("Im_Piccina.jpg"))));
+  piccina->setPixmap(LoadPixmap(QDir(picture_folder).filePath(QStringLiteral("Im_Piccina.jpg")).toStdString()));
   MakeLabel(this, QStringLiteral("Released by Tarvelle Works - December 2026"), {3, 181, 250, 14}, Arial(11),
             "white", Qt::AlignHCenter | Qt::AlignTop);
   MakeLink(this, QString::fromUtf8(kWebSite), {26, 205, 204, 15}, [this] { La_HttpClick(); });
