@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/qt/desktop.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -57,29 +58,8 @@ class DesktopTest : public ::testing::Test {
   std::vector<QUrl> opened_;
 };
 
-// A fresh current directory for a test, left again on destruction.
-class InTempDir {
- public:
-  InTempDir() : old_(fs::current_path()) {
-    char pattern[] = "/tmp/vorn-desktop-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir != nullptr) path_ = dir;
-    fs::current_path(path_);
-  }
-  ~InTempDir() {
-    fs::current_path(old_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path old_;
-  fs::path path_;
-};
-
 TEST_F(DesktopTest, DocumentNameReachesTheDesktopAsAPlainFilePath) {
-  InTempDir dir;
+  testing::TempCurrentDir dir("desktop");
   const std::vector<std::string> names = {"readme.txt", "a;rm -rf x $(y).txt", "it's \"quoted\" & `ticked`.txt",
                                           "-n --help.txt"};
   for (const std::string& name : names) {
@@ -92,7 +72,7 @@ TEST_F(DesktopTest, DocumentNameReachesTheDesktopAsAPlainFilePath) {
 }
 
 TEST_F(DesktopTest, MissingDocumentOpensNothing) {
-  InTempDir dir;
+  testing::TempCurrentDir dir("desktop");
   EXPECT_FALSE(OpenDocument("whatsnew.txt"));
   EXPECT_TRUE(opened_.empty());
 }

@@ -24,6 +24,7 @@
 #include "platform/sound_library.h"
 #include "sound/recording_sound_library.h"
 #include "sound/sample_set.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -52,24 +53,6 @@ Calls LoadCalls(int output) {
   }
   return calls;
 }
-
-// A fresh directory under /tmp, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-sound-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made != nullptr) path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Makes `dir` the working directory for the object's lifetime.
 class WorkingDirectory {
@@ -225,12 +208,12 @@ TEST(SampleSet, ReleaseFreesInItsOwnOrderThenCloses) {
 }
 
 TEST(RecordingSoundLibrary, FindsFilesOnDiskByTheirExactName) {
-  TempDir dir;
-  fs::create_directory(dir.Path() / "SOUND");
+  testing::TempDir dir("sound");
+  fs::create_directory(dir.path() / "SOUND");
   for (const char* file : {"NW.WAV", "NE.WAV", "point.wav", "Miss.WAV"}) {
-    std::ofstream(dir.Path() / "SOUND" / file) << "RIFF";
+    std::ofstream(dir.path() / "SOUND" / file) << "RIFF";
   }
-  WorkingDirectory in_dir(dir.Path());
+  WorkingDirectory in_dir(dir.path());
   RecordingSoundLibrary library;
   SampleSet set(library);
   set.SetSoundOn(true);
@@ -283,14 +266,14 @@ bool WaitForBytes(const fs::path& file, uintmax_t size) {
 class SdlSoundLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(dir_.Path() / "SOUND");
-    output_ = dir_.Path() / "output.raw";
+    fs::create_directory(dir_.path() / "SOUND");
+    output_ = dir_.path() / "output.raw";
   }
 
-  TempDir dir_;
+  testing::TempDir dir_{"sound"};
   fs::path output_;
   ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
-  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.Path() / "output.raw").string()};
+  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.path() / "output.raw").string()};
 };
 
 TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
@@ -305,8 +288,8 @@ TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
 }
 
 TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   struct Case {
     const char* environment;
     bool choose_output;
@@ -339,9 +322,9 @@ TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
 
 TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
   // A half-wave swell: two plays a few buffers apart still add up.
-  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
-  WriteSineWav(dir_.Path() / "SOUND" / "Tone.wav", 2.0, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.path() / "SOUND" / "Tone.wav", 2.0, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
   ASSERT_TRUE(library.FSOUND_SetOutput(1));
@@ -385,9 +368,9 @@ TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
 // In silence the device is closed, so SDL stops mixing; the next cue opens
 // it again with the same driver and buffer and is heard in full.
 TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
-  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
   ASSERT_TRUE(library.FSOUND_SetOutput(2));
@@ -449,7 +432,7 @@ class DamagedSoundFileTest : public SdlSoundLibraryTest, public ::testing::WithP
 
 TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   const DamagedCase& c = GetParam();
-  const fs::path sound = dir_.Path() / "SOUND";
+  const fs::path sound = dir_.path() / "SOUND";
   for (const std::string& file : kAllFiles) WriteSineWav(sound / file, 0.2, 440.0);
   const fs::path damaged = sound / c.file;
   std::string bytes;
@@ -482,7 +465,7 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   }
   std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
 
-  WorkingDirectory in_dir(dir_.Path());
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   SampleSet set(library);
   set.SetSoundOn(true);
