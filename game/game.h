@@ -51,6 +51,15 @@ class Game {
   void Puls_ACLMouseUp(TMouseButton button);
 
   // Readouts: score, clock, alarm view.
+  //
+  // TrasformaScore(n) shows n on the score digits (display/readout.h:
+  // ShowNumber). A number above 999 is lowered to 999 in n itself and
+  // nothing else happens: the readout keeps what it showed. Otherwise it
+  // makes the bonus test, which belongs to the running score alone: only
+  // when n IS the game state's Score (that very object, not a copy of its
+  // value) and is exactly 200 or 500 while Misses is not 0 does it start the
+  // bonus (moves off, BloccaTimers, Silenzio, ChanceStep 1, TimerChance on).
+  // A best score shown while GAME A or GAME B is held never starts it.
   void TrasformaScore(int32_t& n);
   void TimerClockTimer();
   void Puls_TimeMouseDown(TMouseButton button);

@@ -747,6 +747,21 @@ TEST(TrasformaScoreTest, ABestScoreOnViewNeverStartsTheBonus) {
   }
 }
 
+TEST(TrasformaScoreTest, OnlyTheScoreItselfStartsTheBonusNotACopyOfIt) {
+  Handheld r;
+  r.AdvanceTo(1000);
+  r.Click(Puls_GameA);
+  r.s().Misses = 2;
+  r.s().Score = 200;
+  int32_t copy = r.s().Score;
+  r.game().TrasformaScore(copy);
+  EXPECT_EQ(r.Readout(), "-200");
+  EXPECT_FALSE(r.t().TimerChance.Enabled());
+  EXPECT_TRUE(r.s().MoveEnabled);
+  r.game().TrasformaScore(r.s().Score);
+  EXPECT_TRUE(r.t().TimerChance.Enabled());
+}
+
 TEST(TrasformaScoreTest, OutOfRangeBestScores) {
   // A hand-edited negative best score shows as 0.
   Handheld negative({{"HiscoreB", -7}});
