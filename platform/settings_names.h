@@ -1,6 +1,7 @@
 // The names of the values in the settings store: the one place that spells
-// them. Every reader and writer of a value uses the constant here; a new
-// setting gets its name here first (and its default beside its one reader).
+// them. Every reader and writer of a value uses the constant here. A new
+// setting adds one constant at the end of this list; its default stays
+// beside the code that reads it.
 //
 // Each name is written as spelled here. The store matches names without
 // regard to letter case (settings_store.h), so a file that holds another
