@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/sound_mode.h"
 #include "platform/settings_names.h"
 
 namespace vorn {

@@ -10,8 +10,8 @@
 // window is created, before any other window of the program exists.
 //
 // What the dialogs and the menu do to the program is done here too (the
-// commands below); their Qt views only show, and forward to these. Every
-// command but the handlers needs FormCreate to have run (it opens the store).
+// commands below); their Qt views only show, and forward to these. The
+// commands need FormCreate to have run (it opens the store).
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/sound_mode.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
 #include "game/game.h"
@@ -66,6 +67,8 @@ class TForm1 {
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
 
+  // Commands of the dialogs and the menu.
+  //
   // The keys dialog's ACCEPT: position i (1..4) takes the letter index
   // key_index[i] (0 for a list showing nothing; index 0 unused): it is
   // stored under "Key"+i, mapped to its key code by AssegnaWord (an index
