@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/settings_names.h"
+
 namespace vorn {
 
 namespace {
@@ -79,19 +81,20 @@ void TForm1::AttachHandlers() {
 void TForm1::FormCreate() {
   settings_ = services_.open_settings();
   game_.AttachSettings(*settings_);
-  for (int i = 1; i <= 4; ++i) {
-    const std::string name = "Key" + std::to_string(i);
-    keys_.KeyIndex[i] = settings_->ReadInteger(name, kDefaultKeyIndex[i]);
-    settings_->WriteInteger(name, keys_.KeyIndex[i]);
-    keys_.AssegnaWord(i, keys_.KeyIndex[i]);
-    controls_[kMoveButton[i]].Hint = MoveKeyHint(keys_.KeyIndex[i]);
-  }
+  for (int i = 1; i <= 4; ++i) SetMoveKey(i, settings_->ReadInteger(setting::kKey[i], kDefaultKeyIndex[i]));
   controls_[Im_Miss3].SetPicture(controls_[Im_Miss2].GetPicture());
   groups_.Bind(controls_);
-  state_.HiscoreA = settings_->ReadInteger("HiscoreA", state_.HiscoreA);
-  state_.HiscoreB = settings_->ReadInteger("HiscoreB", state_.HiscoreB);
+  state_.HiscoreA = settings_->ReadInteger(setting::kHiscoreA, state_.HiscoreA);
+  state_.HiscoreB = settings_->ReadInteger(setting::kHiscoreB, state_.HiscoreB);
   state_.GameMode = kModeLit;
   groups_.RiempiSchermo();
+}
+
+void TForm1::SetMoveKey(int i, int32_t k) {
+  keys_.KeyIndex[i] = k;
+  settings_->WriteInteger(setting::kKey[i], k);
+  keys_.AssegnaWord(i, k);
+  controls_[kMoveButton[i]].Hint = MoveKeyHint(k);
 }
 
 void TForm1::FormActivate() {
@@ -132,6 +135,36 @@ void TForm1::Im_BaseMouseMove(TImage&, TShiftState shift, int x, int y) {
   if (!shift.left) return;
   WindowHost& window = services_.window;
   window.MoveTo(window.Left() + x - DragX, window.Top() + y - DragY);
+}
+
+void TForm1::AcceptMoveKeys(const std::array<int32_t, 5>& key_index) {
+  for (int i = 1; i <= 4; ++i) SetMoveKey(i, key_index[i]);
+}
+
+void TForm1::ResetHiscores() {
+  state_.HiscoreA = 0;
+  state_.HiscoreB = 0;
+  settings_->WriteInteger(setting::kHiscoreA, 0);
+  settings_->WriteInteger(setting::kHiscoreB, 0);
+}
+
+int32_t TForm1::StoredSoundMode() { return settings_->ReadInteger(setting::kSoundMode, kNoSoundMode); }
+
+bool TForm1::ChooseSoundMode(std::string_view caption) {
+  const int32_t mode = SoundModeOfCaption(caption);
+  if (mode == kNoSoundMode) return true;
+  const SoundMode& chosen = kSoundModes[size_t(mode)];
+  sound_.SetSoundOn(chosen.sound_on);
+  settings_->WriteInteger(setting::kSoundMode, mode);
+  return !chosen.sound_on || sound_.LoadSamples(chosen.output);
+}
+
+void TForm1::ForgetSoundMode() { settings_->WriteInteger(setting::kSoundMode, kNoSoundMode); }
+
+bool TForm1::TakeFirstRun() {
+  if (settings_->ReadInteger(setting::kFirstRun, 0) == 1) return false;
+  settings_->WriteInteger(setting::kFirstRun, 1);
+  return true;
 }
 
 }  // namespace vorn

@@ -8,25 +8,33 @@
 // and key events to the surface and these handlers, and paints the surface.
 // Creation does nothing visible: the caller runs FormCreate once, as the
 // window is created, before any other window of the program exists.
+//
+// What the dialogs and the menu do to the program is done here too (the
+// commands below); their Qt views only show, and forward to these. The
+// commands need FormCreate to have run (it opens the store).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
-#include "app/key_data.h"
+#include "app/sound_mode.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/game_timers.h"
 #include "game/random.h"
+#include "input/key_data.h"
 #include "input/move_keys.h"
 #include "platform/data_folders.h"
 #include "platform/desktop.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
-#include "platform/time_of_day.h"
 #include "platform/sound_library.h"
+#include "platform/time_of_day.h"
 #include "platform/window_host.h"
 #include "sound/sample_set.h"
 
@@ -65,12 +73,38 @@ class TForm1 {
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
 
+  // Commands of the dialogs and the menu.
+  //
+  // The keys dialog's ACCEPT: position i (1..4) takes the letter index
+  // key_index[i] (0 for a list showing nothing; index 0 unused): it is
+  // stored under "Key"+i, mapped to its key code by AssegnaWord (an index
+  // outside 1..26 leaves the code as it was) and shown in the hint of the
+  // position's move button.
+  void AcceptMoveKeys(const std::array<int32_t, 5>& key_index);
+  // The menu's Reset Hiscores: both best scores become 0, in memory and in
+  // the store ("HiScoreA" first). The screen does not change.
+  void ResetHiscores();
+  // The stored sound mode the start window preselects, as stored (any
+  // number); kNoSoundMode when none is stored or its text is no number.
+  int32_t StoredSoundMode();
+  // PLAY with the mode of the drop-down caption `caption` (sound_mode.h):
+  // switches the sound on or off, stores the mode and, with sound on, starts
+  // the library on the mode's output and loads the samples. False when they
+  // were to load and the sample set is missing: the caller reports it, then
+  // calls ForgetSoundMode and ends the program. Any other caption changes
+  // nothing and gives true.
+  bool ChooseSoundMode(std::string_view caption);
+  // Stores that no mode is chosen, so that the next start asks again.
+  void ForgetSoundMode();
+  // True when "FirstRun" is not 1, which it then becomes: the caller sounds
+  // the beep and shows the first-run notice.
+  bool TakeFirstRun();
   // The menu's "View 'Readme.txt'" and "View 'Whatsnew.txt'": ask the
   // desktop to open readme.txt or whatsnew.txt of the working directory with
   // its default program; a file the working directory lacks is taken from
-  // the program's data folders where one has it. When the file is not there, or the desktop answers
-  // that nothing could open it, an "Error" box names the file and says why;
-  // nothing else changes.
+  // the program's data folders where one has it. When the file is not
+  // there, or the desktop answers that nothing could open it, an "Error" box
+  // names the file and says why; nothing else changes.
   void ViewReadme();
   void ViewWhatsnew();
 
@@ -97,6 +131,8 @@ class TForm1 {
  private:
   void AttachHandlers();
   void ViewDocument(const char* file_name);
+  // Position i takes letter index k: KeyIndex, the store, KeyCode, the hint.
+  void SetMoveKey(int i, int32_t k);
 
   Form1Services services_;
   MainControls controls_;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "display/segments.h"
 #include "game/game_state.h"
@@ -53,6 +54,15 @@ class Game {
   void Puls_ACLMouseUp(TMouseButton button);
 
   // Readouts: score, clock, alarm view.
+  //
+  // TrasformaScore(n) shows n on the score digits (display/readout.h:
+  // ShowNumber). A number above 999 is lowered to 999 in n itself and
+  // nothing else happens: the readout keeps what it showed. Otherwise it
+  // makes the bonus test, which belongs to the running score alone: only
+  // when n IS the game state's Score (that very object, not a copy of its
+  // value) and is exactly 200 or 500 while Misses is not 0 does it start the
+  // bonus (moves off, BloccaTimers, Silenzio, ChanceStep 1, TimerChance on).
+  // A best score shown while GAME A or GAME B is held never starts it.
   void TrasformaScore(int32_t& n);
   void TimerClockTimer();
   void Puls_TimeMouseDown(TMouseButton button);
@@ -97,8 +107,8 @@ class Game {
   void CountMiss(int32_t half_misses);
   void EndOfMissSequence(TTimer& own_timer);
   // At a game over: `best` takes the best stored now if that is higher, and
-  // a score above it becomes the new best, written under `written_name`.
-  void KeepBestScore(int32_t& best, const char* read_name, const char* written_name);
+  // a score above it becomes the new best, written under `name`.
+  void KeepBestScore(int32_t& best, std::string_view name);
 
   // Enemies: the visible enemy segments.
   bool Enemy(int lane, int step) const;

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "app/key_data.h"
+#include "input/key_data.h"
 #include "display/segments.h"
 #include "game/game_state.h"
 

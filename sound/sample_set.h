@@ -14,10 +14,16 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/sound_library.h"
 
 namespace vorn {
+
+// The seven sample files of the SOUND folder, in load order (the order of
+// the Sample* handles below), named exactly as they lie on disk.
+inline constexpr std::array<std::string_view, 7> kSampleFiles{"NW.WAV",    "NE.WAV",   "SW.WAV",  "SE.WAV",
+                                                              "Point.wav", "Miss.wav", "Over.wav"};
 
 class SampleSet {
  public:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/qt/desktop.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {

@@ -22,12 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "input/keys_form.h"
 #include "platform/bmp.h"
 #include "platform/file_bytes.h"
 #include "platform/qt/desktop.h"
 #include "tests/form_harness.h"
+#include "tests/temp_dir.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 #include "ui/popup_menu.h"
 
 namespace vorn {
@@ -52,27 +53,6 @@ class QtEnvironment : public ::testing::Environment {
 };
 
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// A fresh folder made current for the life of a test.
-class TempCurrentDir {
- public:
-  TempCurrentDir() {
-    char pattern[] = "/tmp/vorn-dialogs-XXXXXX";
-    path_ = mkdtemp(pattern);
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(path_.string()));
-  }
-  ~TempCurrentDir() {
-    QDir::setCurrent(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-  QString previous_;
-};
 
 std::string StoredText(const MemorySettingsStore& store, const std::string& name) {
   std::string text;
@@ -372,7 +352,7 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempCurrentDir dir;
+    testing::TempCurrentDir dir("dialogs");
     if (c.files_present) {
       for (const char* name : {"readme.txt", "whatsnew.txt"}) std::ofstream(dir.path() / name) << "text\n";
     }
@@ -521,7 +501,7 @@ TEST_F(DialogsTest, AboutDialogLayout) {
 }
 
 TEST_F(DialogsTest, AboutBannerShowsThePictureFile) {
-  TempCurrentDir dir;
+  testing::TempCurrentDir dir("dialogs");
   std::vector<uint32_t> pixels;
   for (int y = 0; y < 84; ++y) {
     for (int x = 0; x < 252; ++x) pixels.push_back(x < 126 ? (y < 42 ? 0xFFC00000u : 0xFF00A000u) : 0xFF2040F0u);

@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/window_host.h"
 #include "sound/recording_sound_library.h"
+#include "sound/sample_set.h"
 #include "tests/test_pictures.h"
 
 namespace vorn::testing {
@@ -36,9 +37,7 @@ class BorrowedStore : public SettingsStore {
 };
 
 // The seven sound files, all present.
-inline std::set<std::string> AllSoundFiles() {
-  return {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"};
-}
+inline std::set<std::string> AllSoundFiles() { return {kSampleFiles.begin(), kSampleFiles.end()}; }
 
 struct FormHarness {
   using OpenSettings = std::function<std::unique_ptr<SettingsStore>()>;

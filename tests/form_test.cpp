@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/form_harness.h"
-#include "tests/in_temp_dir.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using testing::AllSoundFiles;
 using testing::BorrowedStore;
 using testing::FormHarness;
-using testing::InTempDir;
+using testing::TempCurrentDir;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -203,7 +203,7 @@ TEST(ViewDocumentTest, OpensTheFileOfTheWorkingDirectoryOrSaysWhyNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    InTempDir dir;
+    TempCurrentDir dir("form");
     const std::string path = (dir.path() / (c.readme ? "readme.txt" : "whatsnew.txt")).string();
     if (c.file_present) std::ofstream(path) << "text\n";
     MemorySettingsStore store;
@@ -228,7 +228,7 @@ TEST(ViewDocumentTest, OpensTheFileOfTheWorkingDirectoryOrSaysWhyNot) {
 // A document the working directory lacks opens from the first data folder
 // that has it; one of the working directory comes first.
 TEST(ViewDocumentTest, ADocumentMissingFromTheWorkingDirectoryOpensFromTheDataFolders) {
-  InTempDir dir;
+  TempCurrentDir dir("form");
   fs::create_directories(dir.path() / "data");
   std::ofstream(dir.path() / "data" / "readme.txt") << "installed";
   const DataFolders folders = {(dir.path() / "program").string(), (dir.path() / "data").string()};
@@ -252,7 +252,7 @@ TEST(ViewDocumentTest, ADocumentMissingFromTheWorkingDirectoryOpensFromTheDataFo
 }
 
 TEST(ViewDocumentTest, AnAnswerThatComesLaterStillNamesTheFile) {
-  InTempDir dir;
+  TempCurrentDir dir("form");
   std::ofstream(dir.path() / "readme.txt") << "text\n";
   MemorySettingsStore store;
   FormHarness h(store);

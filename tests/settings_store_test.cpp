@@ -24,6 +24,7 @@
 
 #include "platform/qt/qsettings_store.h"
 #include "platform/settings_store.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -88,24 +89,6 @@ TEST(MemorySettingsStoreTest, OneSpellingPerNameAndDefaultsForBadText) {
 
 // ---- QSettingsStore ----
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-store-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir != nullptr) path_ = dir;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -152,7 +135,7 @@ class StoredFileTest : public ::testing::TestWithParam<FileCase> {};
 // was, byte for byte, and the value written lives on in memory.
 TEST_P(StoredFileTest, ReadsStoredOrDefaultAndKeepsTheRest) {
   const FileCase& c = GetParam();
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   if (c.content) WriteFile(file, *c.content);
 
@@ -195,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   WriteFile(file, "[General]\nhiscorea=5\nHISCOREA=6\nKey1=9\n[Other]\nHiScoreA=1\n");
 
@@ -222,7 +205,7 @@ TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
 // A write that would change nothing leaves the file alone (it is not even
 // saved again); a write of another value, or over another spelling, saves.
 TEST(QSettingsStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   WriteFile(file, "[General]\nKey1=17\nkey2=16\n");
   const auto inode = [&file] {
@@ -247,7 +230,7 @@ TEST(QSettingsStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
 // Another copy saves values after this one has read or written them: a read
 // answers from what this copy saw, a reread from the file as it is now.
 TEST(QSettingsStoreTest, RereadSeesWhatAnotherCopySavedSince) {
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   WriteFile(file, "[General]\nHiScoreA=1\nHiScoreB=1\n");
   QSettingsStore mine(Q(file));
@@ -377,7 +360,7 @@ void PlantFiles(const fs::path& dir) {
 }
 
 TEST(QSettingsStoreTest, OpeningRemovesWhatASaveCutShortLeftAndNothingElse) {
-  TempDir dir;
+  testing::TempDir dir("store");
   PlantFiles(dir.path());
   LockHolder killed(dir.path() / "Vorn.ini.lock");
   ASSERT_TRUE(killed.Holds());
@@ -390,7 +373,7 @@ TEST(QSettingsStoreTest, OpeningRemovesWhatASaveCutShortLeftAndNothingElse) {
 }
 
 TEST(QSettingsStoreTest, NothingIsRemovedWhileAnotherCopyHoldsTheLock) {
-  TempDir dir;
+  testing::TempDir dir("store");
   PlantFiles(dir.path());
   std::set<std::string> all = FileNames(dir.path());
   LockHolder saving(dir.path() / "Vorn.ini.lock");
@@ -420,7 +403,7 @@ void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.label; }
 class UnwritableStoreTest : public ::testing::TestWithParam<TroubleCase> {};
 
 TEST_P(UnwritableStoreTest, KeepsValuesInMemoryAndLosesNothing) {
-  TempDir dir;
+  testing::TempDir dir("store");
   fs::path file = dir.path() / "Vorn.ini";
   // Root ignores permission bits, so only the other setups fail for root.
   bool write_must_fail = true;

@@ -21,10 +21,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 #include "platform/sound_library.h"
 #include "sound/recording_sound_library.h"
 #include "sound/sample_set.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -53,24 +54,6 @@ Calls LoadCalls(int output) {
   }
   return calls;
 }
-
-// A fresh directory under /tmp, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-sound-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made != nullptr) path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Makes `dir` the working directory for the object's lifetime.
 class WorkingDirectory {
@@ -235,12 +218,12 @@ TEST(SampleSet, ReleaseFreesInItsOwnOrderThenCloses) {
 }
 
 TEST(RecordingSoundLibrary, FindsFilesOnDiskByTheirExactName) {
-  TempDir dir;
-  fs::create_directory(dir.Path() / "SOUND");
+  testing::TempDir dir("sound");
+  fs::create_directory(dir.path() / "SOUND");
   for (const char* file : {"NW.WAV", "NE.WAV", "point.wav", "Miss.WAV"}) {
-    std::ofstream(dir.Path() / "SOUND" / file) << "RIFF";
+    std::ofstream(dir.path() / "SOUND" / file) << "RIFF";
   }
-  WorkingDirectory in_dir(dir.Path());
+  WorkingDirectory in_dir(dir.path());
   RecordingSoundLibrary library;
   SampleSet set(library);
   set.SetSoundOn(true);
@@ -293,14 +276,14 @@ bool WaitForBytes(const fs::path& file, uintmax_t size) {
 class SdlSoundLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(dir_.Path() / "SOUND");
-    output_ = dir_.Path() / "output.raw";
+    fs::create_directory(dir_.path() / "SOUND");
+    output_ = dir_.path() / "output.raw";
   }
 
-  TempDir dir_;
+  testing::TempDir dir_{"sound"};
   fs::path output_;
   ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
-  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.Path() / "output.raw").string()};
+  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.path() / "output.raw").string()};
 };
 
 TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
@@ -315,8 +298,8 @@ TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
 }
 
 TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   struct Case {
     const char* environment;
     bool choose_output;
@@ -350,8 +333,8 @@ TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
 // SDL would put handlers of its own on SIGINT and SIGTERM when its audio
 // starts, turning them into events nobody reads: the program never ends.
 TEST_F(SdlSoundLibraryTest, LeavesTheSignalsAlone) {
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   const auto disposition = [](int number) {
     struct sigaction now {};
     sigaction(number, nullptr, &now);
@@ -373,10 +356,10 @@ TEST_F(SdlSoundLibraryTest, LeavesTheSignalsAlone) {
 // first data folder that has one; a SOUND folder of the working directory
 // decides, even when it lacks the file.
 TEST_F(SdlSoundLibraryTest, ReadsSamplesFromTheDataFoldersWhenTheWorkingDirectoryHasNoSoundFolder) {
-  fs::create_directories(dir_.Path() / "data" / "SOUND");
-  WriteSineWav(dir_.Path() / "data" / "SOUND" / "NW.WAV", 0.1, 440.0);
-  fs::create_directories(dir_.Path() / "work");
-  const DataFolders folders = {(dir_.Path() / "program").string(), (dir_.Path() / "data").string()};
+  fs::create_directories(dir_.path() / "data" / "SOUND");
+  WriteSineWav(dir_.path() / "data" / "SOUND" / "NW.WAV", 0.1, 440.0);
+  fs::create_directories(dir_.path() / "work");
+  const DataFolders folders = {(dir_.path() / "program").string(), (dir_.path() / "data").string()};
   struct Case {
     const char* what;
     bool working_sound_folder;
@@ -387,9 +370,9 @@ TEST_F(SdlSoundLibraryTest, ReadsSamplesFromTheDataFoldersWhenTheWorkingDirector
                         Case{"an empty SOUND folder", true, folders, false},
                         Case{"no data folders", false, {}, false}}) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(dir_.Path() / "work" / "SOUND");
-    if (c.working_sound_folder) fs::create_directory(dir_.Path() / "work" / "SOUND");
-    WorkingDirectory in_dir(dir_.Path() / "work");
+    fs::remove_all(dir_.path() / "work" / "SOUND");
+    if (c.working_sound_folder) fs::create_directory(dir_.path() / "work" / "SOUND");
+    WorkingDirectory in_dir(dir_.path() / "work");
     SdlSoundLibrary library(c.folders);
     ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
     library.FSOUND_SetOutput(1);
@@ -400,9 +383,9 @@ TEST_F(SdlSoundLibraryTest, ReadsSamplesFromTheDataFoldersWhenTheWorkingDirector
 
 TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
   // A half-wave swell: two plays a few buffers apart still add up.
-  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
-  WriteSineWav(dir_.Path() / "SOUND" / "Tone.wav", 2.0, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.path() / "SOUND" / "Tone.wav", 2.0, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
   ASSERT_TRUE(library.FSOUND_SetOutput(1));
@@ -446,9 +429,9 @@ TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
 // In silence the device is closed, so SDL stops mixing; the next cue opens
 // it again with the same driver and buffer and is heard in full.
 TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
-  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
   ASSERT_TRUE(library.FSOUND_SetOutput(2));
@@ -511,7 +494,7 @@ class DamagedSoundFileTest : public SdlSoundLibraryTest, public ::testing::WithP
 
 TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   const DamagedCase& c = GetParam();
-  const fs::path sound = dir_.Path() / "SOUND";
+  const fs::path sound = dir_.path() / "SOUND";
   for (const std::string& file : kAllFiles) WriteSineWav(sound / file, 0.2, 440.0);
   const fs::path damaged = sound / c.file;
   std::string bytes;
@@ -544,7 +527,7 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   }
   std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
 
-  WorkingDirectory in_dir(dir_.Path());
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   SampleSet set(library);
   set.SetSoundOn(true);

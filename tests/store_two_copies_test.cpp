@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/qt/qsettings_store.h"
+#include "tests/temp_dir.h"
 
 extern char** environ;
 
@@ -33,23 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::string>;
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-copies-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir != nullptr) path_ = dir;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // True for "name=value" with a name of letters and digits and a decimal
 // value, the only lines the store writes besides its section header.
@@ -170,7 +154,7 @@ class TwoCopiesTest : public ::testing::TestWithParam<CopiesCase> {};
 
 TEST_P(TwoCopiesTest, FileHoldsTheLastValueOfEveryNameAndNothingElse) {
   const CopiesCase& c = GetParam();
-  TempDir dir;
+  testing::TempDir dir("copies");
   const fs::path file = dir.path() / "Vorn.ini";
   // Stored before either copy started, written by neither.
   std::ofstream(file) << "[General]\nSoundMode=2\nFirstRun=1\n";
@@ -218,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, TwoCopiesTest,
 // save must still keep the other's value, so it may not trust what it last
 // read of the file.
 TEST(TwoCopiesTest, AWriteInTheSameClockTickIsNotLost) {
-  TempDir dir;
+  testing::TempDir dir("copies");
   const fs::path file = dir.path() / "Vorn.ini";
   std::ofstream(file) << "[General]\nHiScoreA=100\nHiScoreB=100\n";
   QSettingsStore mine(QString::fromStdString(file.string()));
@@ -259,7 +243,7 @@ class LaterGameOverTest : public ::testing::TestWithParam<LaterGameCase> {};
 
 TEST_P(LaterGameOverTest, ComparesWithTheBestStoredNow) {
   const LaterGameCase& c = GetParam();
-  TempDir dir;
+  testing::TempDir dir("copies");
   const fs::path file = dir.path() / "Vorn.ini";
   std::ofstream(file) << "[General]\nHiScoreB=0\n";
 

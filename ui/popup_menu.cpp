@@ -57,10 +57,7 @@ void PopupMenu::PM_3ReadmeClick() { form_.ViewReadme(); }
 void PopupMenu::PM_4WhatsnewClick() { form_.ViewWhatsnew(); }
 
 void PopupMenu::PM_10HiscoreClick() {
-  form_.State().HiscoreA = 0;
-  form_.State().HiscoreB = 0;
-  form_.Settings().WriteInteger("HiScoreA", 0);
-  form_.Settings().WriteInteger("HiScoreB", 0);
+  form_.ResetHiscores();
   Beep();
 }
 

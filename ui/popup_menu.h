@@ -2,7 +2,10 @@
 // commands and their shortcut keys.
 //
 // It owns the menu and its actions; the main window's logic, the about
-// dialog and the keys dialog belong to the caller and must outlive it. The
+// dialog and the keys dialog belong to the caller and must outlive it. What a
+// command does to the program is a method of the main window's logic
+// (TForm1::ResetHiscores); the menu adds what only a desktop does (dialogs,
+// files, the beep). The
 // main window opens the menu with PopupAt() on a right click, and gives the
 // shortcuts (F1, F2, F3, F4, Esc) to its own window once with
 // AttachShortcutsTo(): they then act while that window is active and
@@ -19,8 +22,8 @@
 #include <functional>
 
 #include "app/Unit1.h"
-#include "input/keys_form.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 
 class QAction;
 

@@ -1,24 +1,14 @@
 #include "app/qt/program.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include "app/app_title.h"
 #include "platform/picture_file.h"
 #include "platform/qt/qsettings_store.h"
+#include "platform/qt/screen_centre.h"
 #include "platform/report.h"
 
 namespace vorn {
-
-namespace {
-
-// The upper-left corner that centres a window of this size on the screen.
-QPoint CentredOnScreen(QSize size) {
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  return {screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2};
-}
-
-}  // namespace
 
 PictureProvider PicturesFromFolder(const std::string& folder) {
   return [folder](const ControlSpec& control) {

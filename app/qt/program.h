@@ -28,15 +28,15 @@
 
 #include "app/Unit1.h"
 #include "app/qt/main_window.h"
-#include "input/keys_form.h"
+#include "app/qt/sound_idle_close.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/scheduler_driver.h"
-#include "platform/qt/sound_idle_close.h"
 #include "platform/qt/widget_window_host.h"
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 #include "platform/time_of_day.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 #include "ui/popup_menu.h"
 #include "ui/splash_form.h"
 

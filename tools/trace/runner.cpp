@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "platform/desktop.h"
 #include "platform/window_host.h"
+#include "sound/sample_set.h"
 #include "tools/trace/display_watch.h"
 #include "tools/trace/state_line.h"
 #include "tools/trace/timer_watch.h"
@@ -19,10 +20,6 @@ namespace vorn::trace {
 
 namespace {
 
-// The sample files as the sound folder holds them.
-const std::set<std::string> kSampleFiles = {"NW.WAV",    "NE.WAV",   "SW.WAV",  "SE.WAV",
-                                            "Point.wav", "Miss.wav", "Over.wav"};
-
 // The output the sample set is started on ("Windows MM").
 constexpr int kSoundOutput = 1;
 
@@ -32,7 +29,7 @@ class Session {
   Session(const Script& script, std::ostream& out)
       : clock_(scheduler_, script.clock),
         writer_(scheduler_, out),
-        recording_(kSampleFiles),
+        recording_(std::set<std::string>(kSampleFiles.begin(), kSampleFiles.end())),
         sound_(recording_, writer_),
         form_(Form1Services{scheduler_, clock_, window_, desktop_, sound_,
                             [this] { return std::make_unique<TracedStore>(store_, writer_); }, PlainPicture}),

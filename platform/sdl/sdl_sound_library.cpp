@@ -1,4 +1,4 @@
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 
 namespace vorn {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/sound_idle_close.h"
+#include "app/qt/sound_idle_close.h"
 
 namespace vorn {
 
