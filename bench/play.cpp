@@ -70,9 +70,9 @@ class PerfectPlayer {
   }
 
   int events = 0;
-  int at_fastest = 0;   // events after which the next comes in 170 ms
-  int two_lanes = 0;    // events after which two lanes or more hold enemies
-  int playing = 0;      // events after which the game still runs
+  int at_fastest = 0;  // events after which the next comes in 170 ms
+  int two_lanes = 0;   // events after which two lanes or more hold enemies
+  int playing = 0;     // events after which the game still runs
 
  private:
   void AfterEnemyEvent(const TTimer& timer) {
@@ -167,13 +167,16 @@ int Run(const Options& options) {
                      "ms",
                      "< 2 ms",
                      keys.count > 0 && keys.worst < 2.0});
-  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound, {{"peak", PeakMegabytes()}}, "MB", "< 80 MB",
+  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound,
+                     {{"peak", PeakMegabytes()}},
+                     "MB",
+                     "< 80 MB",
                      PeakMegabytes() < 80.0});
-  std::printf("info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
-              "%.1f%% still playing\n",
-              player->events, 100.0 * player->at_fastest / std::max(1, player->events),
-              100.0 * player->two_lanes / std::max(1, player->events),
-              100.0 * player->playing / std::max(1, player->events));
+  std::printf(
+      "info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
+      "%.1f%% still playing\n",
+      player->events, 100.0 * player->at_fastest / std::max(1, player->events),
+      100.0 * player->two_lanes / std::max(1, player->events), 100.0 * player->playing / std::max(1, player->events));
   return status;
 }
 

@@ -18,11 +18,11 @@ namespace vorn {
 
 // What file a control's picture comes from.
 enum class PictureFile {
-  None,      // no picture of its own
-  Jpeg,      // <name>.jpg, a photograph
-  Bitmap1,   // <name>.bmp, two-colour
-  Bitmap8,   // <name>.bmp, 8 bits per pixel
-  CopyMiss2, // receives a copy of Im_Miss2's picture at start
+  None,       // no picture of its own
+  Jpeg,       // <name>.jpg, a photograph
+  Bitmap1,    // <name>.bmp, two-colour
+  Bitmap8,    // <name>.bmp, 8 bits per pixel
+  CopyMiss2,  // receives a copy of Im_Miss2's picture at start
 };
 
 struct ControlSpec {

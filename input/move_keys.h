@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "input/key_data.h"
 #include "display/segments.h"
 #include "game/game_state.h"
+#include "input/key_data.h"
 
 namespace vorn {
 

@@ -67,8 +67,7 @@ Result<Picture> DecodeBmp(std::span<const uint8_t> bytes) {
     const int stored_row = top_down ? y : h - 1 - y;
     const size_t row_at = size_t(pixel_offset) + size_t(stored_row) * stride;
     for (int x = 0; x < w; ++x) {
-      const size_t index = bits == 8 ? bytes[row_at + size_t(x)]
-                                     : (bytes[row_at + size_t(x) / 8] >> (7 - x % 8)) & 1u;
+      const size_t index = bits == 8 ? bytes[row_at + size_t(x)] : (bytes[row_at + size_t(x) / 8] >> (7 - x % 8)) & 1u;
       if (index >= palette.size()) return R::Fail("BMP: pixel outside the palette");
       argb[size_t(y) * size_t(w) + size_t(x)] = palette[index];
     }

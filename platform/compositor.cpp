@@ -8,8 +8,7 @@ namespace {
 
 void Paint(const TImage& control, const Rect& area, uint32_t* pixels, int stride) {
   const Picture& picture = control.GetPicture();
-  const Rect drawn = Rect{control.Left(), control.Top(),
-                          control.Left() + std::min(control.Width(), picture.Width()),
+  const Rect drawn = Rect{control.Left(), control.Top(), control.Left() + std::min(control.Width(), picture.Width()),
                           control.Top() + std::min(control.Height(), picture.Height())}
                          .Intersected(area);
   if (drawn.Empty()) return;
@@ -17,8 +16,8 @@ void Paint(const TImage& control, const Rect& area, uint32_t* pixels, int stride
   const bool keyed = control.Transparent() && picture.TransparentColor(key);
   const std::vector<uint32_t>& source = picture.Pixels();
   for (int y = drawn.top; y < drawn.bottom; ++y) {
-    const uint32_t* from = &source[size_t(y - control.Top()) * size_t(picture.Width()) +
-                                   size_t(drawn.left - control.Left())];
+    const uint32_t* from =
+        &source[size_t(y - control.Top()) * size_t(picture.Width()) + size_t(drawn.left - control.Left())];
     uint32_t* to = &pixels[size_t(y) * size_t(stride) + size_t(drawn.left)];
     if (!keyed) {
       std::copy(from, from + drawn.Width(), to);

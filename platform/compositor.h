@@ -15,7 +15,6 @@
 
 namespace vorn {
 
-void Compose(const ImageSurface& surface, Rect area, uint32_t* pixels, int stride,
-             uint32_t background = 0xFFFFFFFFu);
+void Compose(const ImageSurface& surface, Rect area, uint32_t* pixels, int stride, uint32_t background = 0xFFFFFFFFu);
 
 }  // namespace vorn

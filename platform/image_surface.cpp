@@ -27,9 +27,9 @@ void ImageSurface::Add(TImage& control) {
 
 void ImageSurface::Changed(TImage& control, ImageChange change) {
   const bool was_clean = dirty_.Empty();
-  dirty_ = dirty_.United(Rect{control.Left(), control.Top(), control.Left() + control.Width(),
-                              control.Top() + control.Height()}
-                             .Intersected(Rect{0, 0, width_, height_}));
+  dirty_ = dirty_.United(
+      Rect{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()}
+          .Intersected(Rect{0, 0, width_, height_}));
   if (on_change) on_change(control, change);
   if (was_clean && !dirty_.Empty() && on_dirty) on_dirty();
 }

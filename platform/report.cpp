@@ -4,8 +4,6 @@
 
 namespace vorn {
 
-void ReportProblem(std::string_view text) {
-  std::fprintf(stderr, "Vorn: %.*s\n", int(text.size()), text.data());
-}
+void ReportProblem(std::string_view text) { std::fprintf(stderr, "Vorn: %.*s\n", int(text.size()), text.data()); }
 
 }  // namespace vorn

@@ -49,8 +49,7 @@ TTimer* Scheduler::EarliestDue(Millis time, bool inclusive) const {
   for (TTimer* t : timers_) {
     if (!t->armed_) continue;
     if (inclusive ? t->due_ > time : t->due_ >= time) continue;
-    if (best == nullptr || t->due_ < best->due_ ||
-        (t->due_ == best->due_ && t->sequence_ < best->sequence_)) {
+    if (best == nullptr || t->due_ < best->due_ || (t->due_ == best->due_ && t->sequence_ < best->sequence_)) {
       best = t;
     }
   }

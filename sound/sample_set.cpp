@@ -22,9 +22,7 @@ std::string SamplePath(size_t i) { return std::string(kSoundFolder) + std::strin
 
 }  // namespace
 
-uint32_t SampleSet::LaneSound(int lane) const {
-  return lane >= 1 && lane <= 4 ? lane_sound_[size_t(lane)] : 0;
-}
+uint32_t SampleSet::LaneSound(int lane) const { return lane >= 1 && lane <= 4 ? lane_sound_[size_t(lane)] : 0; }
 
 bool SampleSet::LoadSamples(int output) {
   library_.FSOUND_Init(kMixRate, kSoftwareChannels, kInitFlags);

@@ -120,8 +120,8 @@ TEST_F(DialogsTest, KeysDialogLayout) {
   EXPECT_EQ(keys_->size(), QSize(279, 129));
   EXPECT_EQ(keys_->minimumSize(), keys_->maximumSize());
   EXPECT_TRUE(keys_->isHidden());
-  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
+  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowSystemMenuHint}) {
     EXPECT_FALSE(keys_->windowFlags().testFlag(button)) << button;
   }
   struct Control {
@@ -130,10 +130,14 @@ TEST_F(DialogsTest, KeysDialogLayout) {
     const char* text;
   };
   const Control controls[] = {
-      {"CB_1", {18, 17, 44, 21}, "Q"},          {"La_1", {71, 20, 55, 14}, "upper-left"},
-      {"La_2", {157, 20, 57, 14}, "upper-right"}, {"CB_2", {218, 17, 44, 21}, "P"},
-      {"CB_3", {18, 57, 44, 21}, "A"},          {"La_3", {71, 60, 55, 14}, "lower-left"},
-      {"La_4", {157, 60, 57, 14}, "lower-right"}, {"CB_4", {218, 57, 44, 21}, "L"},
+      {"CB_1", {18, 17, 44, 21}, "Q"},
+      {"La_1", {71, 20, 55, 14}, "upper-left"},
+      {"La_2", {157, 20, 57, 14}, "upper-right"},
+      {"CB_2", {218, 17, 44, 21}, "P"},
+      {"CB_3", {18, 57, 44, 21}, "A"},
+      {"La_3", {71, 60, 55, 14}, "lower-left"},
+      {"La_4", {157, 60, 57, 14}, "lower-right"},
+      {"CB_4", {218, 57, 44, 21}, "L"},
       {"Puls_Accept", {99, 93, 82, 25}, "- ACCEPT -"},
   };
   for (const Control& c : controls) {
@@ -143,7 +147,7 @@ TEST_F(DialogsTest, KeysDialogLayout) {
     EXPECT_EQ(widget->geometry(), c.place);
     EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
     const QString text = widget->property("currentText").isValid() ? widget->property("currentText").toString()
-                                                                     : widget->property("text").toString();
+                                                                   : widget->property("text").toString();
     EXPECT_EQ(text, c.text);
   }
   QStringList letters;
@@ -325,11 +329,11 @@ TEST_F(MenuTest, ItemsInOrder) {
       EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << items.back();
     }
   }
-  EXPECT_THAT(items, ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator",
-                                 "PM_3Readme|View 'Readme.txt'|F2|", "PM_4Whatsnew|View 'Whatsnew.txt'|F3|",
-                                 "PM_5N2|||separator", "PM_6Instruct|Open 'Manual.exe'|F4|disabled",
-                                 "PM_7N3|||separator", "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator",
-                                 "PM_12Keys|Keys settings||", "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
+  EXPECT_THAT(items, ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator", "PM_3Readme|View 'Readme.txt'|F2|",
+                                 "PM_4Whatsnew|View 'Whatsnew.txt'|F3|", "PM_5N2|||separator",
+                                 "PM_6Instruct|Open 'Manual.exe'|F4|disabled", "PM_7N3|||separator",
+                                 "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator", "PM_12Keys|Keys settings||",
+                                 "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
   EXPECT_EQ(menu_->Menu().defaultAction(), Item("PM_1About"));
   EXPECT_TRUE(Item("PM_1About")->font().bold());
 }
@@ -382,7 +386,8 @@ TEST_F(MenuTest, ResetHiscoresStoresZerosThenBeepsWithoutAsking) {
   StartMenu();
   ASSERT_NE(Form().State().HiscoreA, 0);
   ASSERT_NE(Form().State().HiscoreB, 0);
-  SetDesktopHooks({[this](const MessageBoxContent&) { events_.push_back("message"); }, {},
+  SetDesktopHooks({[this](const MessageBoxContent&) { events_.push_back("message"); },
+                   {},
                    [this] {
                      events_.push_back("beep with A=" + StoredText(store_, "HiscoreA") +
                                        " B=" + StoredText(store_, "HiscoreB"));
@@ -512,8 +517,8 @@ TEST_F(DialogsTest, AboutBannerShowsThePictureFile) {
   ASSERT_TRUE(WriteFileBytes((dir.path() / "Im_Foto.jpg").string(), bytes.value()).ok());
 
   TAboutForm about(dir.path().string());
-  const QImage shown = about.findChild<QLabel*>(QStringLiteral("Im_Foto"))->pixmap().toImage().convertToFormat(
-      QImage::Format_ARGB32);
+  const QImage shown =
+      about.findChild<QLabel*>(QStringLiteral("Im_Foto"))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(252, 84));
   for (const QPoint p : {QPoint(0, 0), QPoint(125, 41), QPoint(10, 60), QPoint(200, 10), QPoint(251, 83)}) {
     EXPECT_EQ(shown.pixel(p), source.Pixel(p.x(), p.y())) << p.x() << "," << p.y();

@@ -50,8 +50,8 @@ struct FormHarness {
                        DataFolders data_folders = {})
       : clock(scheduler),
         sound_library(std::move(sound_files)),
-        form(Form1Services{scheduler, clock, window, desktop, sound_library, std::move(open_settings),
-                           CataloguePicture, std::move(data_folders)}) {
+        form(Form1Services{scheduler, clock, window, desktop, sound_library, std::move(open_settings), CataloguePicture,
+                           std::move(data_folders)}) {
     form.FormCreate();
   }
   Scheduler scheduler;

@@ -17,10 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllSoundFiles;
 using testing::BorrowedStore;
-using testing::FormHarness;
-using testing::TempCurrentDir;
 using ::testing::ElementsAre;
+using testing::FormHarness;
 using ::testing::IsEmpty;
+using testing::TempCurrentDir;
 
 std::string Text(const MemorySettingsStore& store, const char* name) {
   std::string text;
@@ -139,7 +139,9 @@ TEST_P(DragTest, LeftDragKeepsTheGraspedPointUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(DragControls, DragTest,
                          ::testing::Values(Im_Base, Puls_NW, Puls_SW, Puls_NE, Puls_SE, Puls_Alarm, Im_SchermoTop),
-                         [](const ::testing::TestParamInfo<ControlId>& p) { return std::string(kCatalogue[p.param].name); });
+                         [](const ::testing::TestParamInfo<ControlId>& p) {
+                           return std::string(kCatalogue[p.param].name);
+                         });
 
 TEST(DragTest, PressesOnTheLcdReachTheCoverEvenOverLitSegments) {
   MemorySettingsStore store;
@@ -197,8 +199,7 @@ TEST(ViewDocumentTest, OpensTheFileOfTheWorkingDirectoryOrSaysWhyNot) {
       {"readme missing", true, false, OpenResult::Opened, false, "the file was not found."},
       {"whatsnew missing", false, false, OpenResult::Opened, false, "the file was not found."},
       {"nothing to open readme", true, true, OpenResult::NoProgram, true, "there is no program to open it with."},
-      {"nothing to open whatsnew", false, true, OpenResult::NoProgram, true,
-       "there is no program to open it with."},
+      {"nothing to open whatsnew", false, true, OpenResult::NoProgram, true, "there is no program to open it with."},
       {"whatsnew gone when the desktop looked", false, true, OpenResult::NotFound, true, "the file was not found."},
   };
   for (const Case& c : cases) {

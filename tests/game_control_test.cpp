@@ -275,10 +275,9 @@ TEST(CalcolaNemicoDisattivatoTest, TakesTheFirstDrawThatDiffersFromTheOldLane) {
     int draws;  // taken by the call
   };
   const Case cases[] = {
-      {0, 0, 1, 1},  // the first draw when there is no disabled lane
-      {0, 4, 1, 1},  {2, 3, 4, 1}, {5, 0, 3, 1},
-      {0, 1, 4, 3},  // 1 and 1 again are the old lane: the third draw
-      {1, 1, 4, 2},  {2, 4, 1, 2}, {3, 1, 2, 2}, {4, 2, 3, 2}, {5, 3, 2, 2}, {6, 2, 1, 2},
+      {0, 0, 1, 1},                                            // the first draw when there is no disabled lane
+      {0, 4, 1, 1}, {2, 3, 4, 1}, {5, 0, 3, 1}, {0, 1, 4, 3},  // 1 and 1 again are the old lane: the third draw
+      {1, 1, 4, 2}, {2, 4, 1, 2}, {3, 1, 2, 2}, {4, 2, 3, 2}, {5, 3, 2, 2}, {6, 2, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("after " + std::to_string(c.skipped) + " draws, old lane " + std::to_string(c.old_lane));

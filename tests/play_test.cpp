@@ -597,7 +597,7 @@ TEST(GameOverTest, BestScoreIsStoredOnlyWhenBeatenAndOnlyForTheGamePlayed) {
 // this copy's best becomes the stored one when that is higher.
 TEST(GameOverTest, BestScoreStoredMeanwhileByAnotherCopyCounts) {
   struct Case {
-    const char* at_start;  // "HiscoreB" when this copy starts
+    const char* at_start;   // "HiscoreB" when this copy starts
     const char* meanwhile;  // "HiscoreB" as the other copy leaves it
     int score;
     const char* stored;  // "HiscoreB" after the game over
@@ -605,12 +605,11 @@ TEST(GameOverTest, BestScoreStoredMeanwhileByAnotherCopyCounts) {
   };
   // The texts carry a blank so that a write (which stores plain digits) shows.
   const Case cases[] = {
-      {" 0", " 5", 3, " 5", 5},     // below the other copy's best: nothing lost
-      {" 0", " 5", 5, " 5", 5},     // equal is no new best
-      {" 0", " 5", 7, "7", 7},      // above both
-      {" 10", " 0", 5, " 0", 10},   // reset by the other copy: this copy's best still counts
-      {" 10", " 0", 12, "12", 12},
-      {" 10", "x", 5, "x", 10},     // nothing readable stored
+      {" 0", " 5", 3, " 5", 5},                               // below the other copy's best: nothing lost
+      {" 0", " 5", 5, " 5", 5},                               // equal is no new best
+      {" 0", " 5", 7, "7", 7},                                // above both
+      {" 10", " 0", 5, " 0", 10},                             // reset by the other copy: this copy's best still counts
+      {" 10", " 0", 12, "12", 12}, {" 10", "x", 5, "x", 10},  // nothing readable stored
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.at_start) + " then " + c.meanwhile + ", score " + std::to_string(c.score));

@@ -103,9 +103,9 @@ TEST_F(SchedulerTest, DisableOrZeroIntervalDropsAnEventAlreadyDue) {
 TEST_F(SchedulerTest, TiesFireInTheOrderTheirPeriodsStarted) {
   TTimer& late = Make("late", 100);
   TTimer& early = Make("early", 200);
-  early.SetEnabled(true);   // period starts at 0, due 200
+  early.SetEnabled(true);  // period starts at 0, due 200
   scheduler_.AdvanceTo(100);
-  late.SetEnabled(true);    // period starts at 100, due 200
+  late.SetEnabled(true);  // period starts at 100, due 200
   scheduler_.AdvanceTo(200);
   EXPECT_EQ(Take(), (Events{"early@200", "late@200"}));
   // At 400 both are due again; early's period started at 200, late's at 300.

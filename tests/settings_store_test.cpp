@@ -56,18 +56,18 @@ TEST_P(ParseStoredIntegerTest, AcceptsDecimalInt32Only) {
   EXPECT_EQ(value, c.value.value_or(kUntouched));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseStoredIntegerTest,
-    ::testing::Values(ParseCase{"0", 0}, ParseCase{"17", 17}, ParseCase{"007", 7}, ParseCase{"+8", 8},
-                      ParseCase{"-12", -12}, ParseCase{"  12  ", 12}, ParseCase{"\t-5\t", -5},
-                      ParseCase{"2147483647", kMax}, ParseCase{"-2147483648", kMin},
-                      ParseCase{"2147483648", std::nullopt}, ParseCase{"-2147483649", std::nullopt},
-                      ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"", std::nullopt},
-                      ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt}, ParseCase{"+-1", std::nullopt},
-                      ParseCase{"12abc", std::nullopt}, ParseCase{"1 2", std::nullopt},
-                      ParseCase{"0x1F", std::nullopt}, ParseCase{"$1F", std::nullopt},
-                      ParseCase{"1F", std::nullopt}, ParseCase{"1.0", std::nullopt},
-                      ParseCase{"abc", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseStoredIntegerTest,
+                         ::testing::Values(ParseCase{"0", 0}, ParseCase{"17", 17}, ParseCase{"007", 7},
+                                           ParseCase{"+8", 8}, ParseCase{"-12", -12}, ParseCase{"  12  ", 12},
+                                           ParseCase{"\t-5\t", -5}, ParseCase{"2147483647", kMax},
+                                           ParseCase{"-2147483648", kMin}, ParseCase{"2147483648", std::nullopt},
+                                           ParseCase{"-2147483649", std::nullopt},
+                                           ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"", std::nullopt},
+                                           ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt},
+                                           ParseCase{"+-1", std::nullopt}, ParseCase{"12abc", std::nullopt},
+                                           ParseCase{"1 2", std::nullopt}, ParseCase{"0x1F", std::nullopt},
+                                           ParseCase{"$1F", std::nullopt}, ParseCase{"1F", std::nullopt},
+                                           ParseCase{"1.0", std::nullopt}, ParseCase{"abc", std::nullopt}));
 
 // ---- MemorySettingsStore ----
 
@@ -89,9 +89,7 @@ TEST(MemorySettingsStoreTest, OneSpellingPerNameAndDefaultsForBadText) {
 
 // ---- QSettingsStore ----
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -157,24 +155,23 @@ TEST_P(StoredFileTest, ReadsStoredOrDefaultAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredFileTest,
-    ::testing::Values(
-        FileCase{"Missing", std::nullopt, 17, true}, FileCase{"EmptyFile", "", 17, true},
-        FileCase{"EmptyValue", "[General]\nKey1=\n", 17, true},
-        FileCase{"NotNumeric", "[General]\nKey1=abc\n", 17, true},
-        FileCase{"Spaces", "[General]\nKey1=\"  12  \"\n", 12, true},
-        FileCase{"Negative", "[General]\nKey1=-3\n", -3, true},
-        FileCase{"Largest", "[General]\nKey1=2147483647\n", kMax, true},
-        FileCase{"TooLarge", "[General]\nKey1=2147483648\n", 17, true},
-        FileCase{"Hex", "[General]\nKey1=0x1A\n", 17, true},
-        FileCase{"TrailingLetters", "[General]\nKey1=12abc\n", 17, true},
-        FileCase{"NoSectionHeader", "Key1=9\n", 9, true},
-        FileCase{"OtherSectionOnly", "[Other]\nKey1=9\n", 17, true},
-        FileCase{"TwoSpellings", "[General]\nKEY1=4\nKey1=6\nkey1=8\n", 6, true},
-        FileCase{"OtherSpellingOnly", "[General]\nkey1=8\n", 8, true},
-        FileCase{"Binary", BinaryGarbage(), 17, false},
-        FileCase{"Json", "{\"Key1\": 5, \"list\": [1, 2]}\n", 17, false},
-        FileCase{"IniWithJunkLine", "[General]\nKey1=5\nthis line is no setting\n", 5, false},
-        FileCase{"BrokenSection", "[General\nKey1=5\n", 5, false}),
+    ::testing::Values(FileCase{"Missing", std::nullopt, 17, true}, FileCase{"EmptyFile", "", 17, true},
+                      FileCase{"EmptyValue", "[General]\nKey1=\n", 17, true},
+                      FileCase{"NotNumeric", "[General]\nKey1=abc\n", 17, true},
+                      FileCase{"Spaces", "[General]\nKey1=\"  12  \"\n", 12, true},
+                      FileCase{"Negative", "[General]\nKey1=-3\n", -3, true},
+                      FileCase{"Largest", "[General]\nKey1=2147483647\n", kMax, true},
+                      FileCase{"TooLarge", "[General]\nKey1=2147483648\n", 17, true},
+                      FileCase{"Hex", "[General]\nKey1=0x1A\n", 17, true},
+                      FileCase{"TrailingLetters", "[General]\nKey1=12abc\n", 17, true},
+                      FileCase{"NoSectionHeader", "Key1=9\n", 9, true},
+                      FileCase{"OtherSectionOnly", "[Other]\nKey1=9\n", 17, true},
+                      FileCase{"TwoSpellings", "[General]\nKEY1=4\nKey1=6\nkey1=8\n", 6, true},
+                      FileCase{"OtherSpellingOnly", "[General]\nkey1=8\n", 8, true},
+                      FileCase{"Binary", BinaryGarbage(), 17, false},
+                      FileCase{"Json", "{\"Key1\": 5, \"list\": [1, 2]}\n", 17, false},
+                      FileCase{"IniWithJunkLine", "[General]\nKey1=5\nthis line is no setting\n", 5, false},
+                      FileCase{"BrokenSection", "[General\nKey1=5\n", 5, false}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
@@ -190,8 +187,7 @@ TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(store.ReadInteger("HiscoreA", 0), 250);
 
   store.WriteInteger("hiscoreA", -7);
-  EXPECT_THAT(FileValues(file),
-              UnorderedElementsAre(Pair("hiscoreA", "-7"), Pair("Key1", "9"), Pair("HiScoreA", "1")));
+  EXPECT_THAT(FileValues(file), UnorderedElementsAre(Pair("hiscoreA", "-7"), Pair("Key1", "9"), Pair("HiScoreA", "1")));
 
   QSettingsStore next_run(Q(file));
   EXPECT_EQ(next_run.ReadInteger("HiscoreA", 0), -7);

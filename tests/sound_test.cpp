@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-const std::set<std::string> kAllFiles = {"NW.WAV",    "NE.WAV",   "SW.WAV",  "SE.WAV",
-                                         "Point.wav", "Miss.wav", "Over.wav"};
+const std::set<std::string> kAllFiles = {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"};
 
 std::set<std::string> AllFilesBut(const std::string& missing) {
   std::set<std::string> files = kAllFiles;
@@ -48,8 +47,7 @@ std::string Free(uint32_t sample) { return "FSOUND_Sample_Free(" + std::to_strin
 // The calls LoadSamples makes, whatever loads.
 Calls LoadCalls(int output) {
   Calls calls = {"FSOUND_Init(22050, 64, 0)", "FSOUND_SetOutput(" + std::to_string(output) + ")"};
-  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav",
-                           "Over.wav"}) {
+  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"}) {
     calls.push_back(std::string("FSOUND_Sample_Load(-1, \".\\SOUND\\") + file + "\", 0x2000, 0)");
   }
   return calls;
@@ -58,9 +56,7 @@ Calls LoadCalls(int output) {
 // Makes `dir` the working directory for the object's lifetime.
 class WorkingDirectory {
  public:
-  explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-    fs::current_path(dir);
-  }
+  explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
   ~WorkingDirectory() { fs::current_path(previous_); }
 
  private:
@@ -70,9 +66,7 @@ class WorkingDirectory {
 // Sets an environment variable for the object's lifetime.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
+  ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
   ~ScopedEnv() { unsetenv(name_); }
 
  private:
@@ -113,8 +107,7 @@ TEST(HostSoundPath, TurnsBackslashesIntoSlashesAndKeepsCase) {
     const char* given;
     const char* host;
   };
-  for (const Case& c : {Case{".\\SOUND\\NW.WAV", "./SOUND/NW.WAV"},
-                        Case{".\\SOUND\\Point.wav", "./SOUND/Point.wav"},
+  for (const Case& c : {Case{".\\SOUND\\NW.WAV", "./SOUND/NW.WAV"}, Case{".\\SOUND\\Point.wav", "./SOUND/Point.wav"},
                         Case{"SOUND\\Miss.wav", "SOUND/Miss.wav"}, Case{"a/b.wav", "a/b.wav"}}) {
     EXPECT_EQ(HostSoundPath(c.given), c.host) << c.given;
   }
@@ -129,8 +122,7 @@ TEST(SampleSet, SoundOffCallsNothingUntilReleaseFreesSevenZerosAndCloses) {
   EXPECT_EQ(library.Calls(), Calls{});
 
   set.ReleaseSamples();
-  EXPECT_EQ(library.Calls(), (Calls{Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), Free(0),
-                                    "FSOUND_Close()"}));
+  EXPECT_EQ(library.Calls(), (Calls{Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), "FSOUND_Close()"}));
 }
 
 // The seven samples: handle, file and the name the stand-in gives it.
@@ -172,8 +164,7 @@ TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
     EXPECT_EQ(loaded, c.missing != "NW.WAV");
     EXPECT_EQ(library.Calls(), LoadCalls(c.output));
     for (const Sample& sample : Samples(set)) {
-      EXPECT_EQ(library.SampleName(sample.handle), c.missing == sample.file ? "" : sample.name)
-          << sample.file;
+      EXPECT_EQ(library.SampleName(sample.handle), c.missing == sample.file ? "" : sample.name) << sample.file;
     }
     const uint32_t lanes[] = {set.SampleNW(), set.SampleNE(), set.SampleSW(), set.SampleSE()};
     for (int lane = 1; lane <= 4; ++lane) {
@@ -194,8 +185,7 @@ TEST(SampleSet, CuesPlayOnAnyFreeChannelEvenWithAMissingSampleAndStopAll) {
   set.Suona(set.SamplePoint());
   set.Silenzio();
   Calls expected = LoadCalls(2);
-  expected.insert(expected.end(), {Play(set.SampleSW()), Play(0), Play(set.SamplePoint()),
-                                   "FSOUND_StopSound(-3)"});
+  expected.insert(expected.end(), {Play(set.SampleSW()), Play(0), Play(set.SamplePoint()), "FSOUND_StopSound(-3)"});
   EXPECT_EQ(library.Calls(), expected);
 }
 
@@ -210,9 +200,8 @@ TEST(SampleSet, ReleaseFreesInItsOwnOrderThenCloses) {
 
     Calls expected = LoadCalls(1);
     expected.insert(expected.end(),
-                    {Free(set.SampleNW()), Free(set.SampleNE()), Free(set.SampleSW()),
-                     Free(set.SampleSE()), Free(set.SampleMiss()), Free(set.SampleOver()),
-                     Free(set.SamplePoint()), "FSOUND_Close()"});
+                    {Free(set.SampleNW()), Free(set.SampleNE()), Free(set.SampleSW()), Free(set.SampleSE()),
+                     Free(set.SampleMiss()), Free(set.SampleOver()), Free(set.SamplePoint()), "FSOUND_Close()"});
     EXPECT_EQ(library.Calls(), expected);
   }
 }
@@ -237,9 +226,7 @@ TEST(RecordingSoundLibrary, FindsFilesOnDiskByTheirExactName) {
 // SDL's disk driver writes 16-bit stereo frames at the mixing rate.
 constexpr uintmax_t kOutputBytesPerSecond = uintmax_t(kRate) * 4;
 
-uintmax_t OutputBytes(double seconds) {
-  return uintmax_t(seconds * double(kOutputBytesPerSecond)) / 4 * 4;
-}
+uintmax_t OutputBytes(double seconds) { return uintmax_t(seconds * double(kOutputBytesPerSecond)) / 4 * 4; }
 
 uintmax_t OutputSize(const fs::path& file) {
   std::error_code ec;
@@ -305,8 +292,8 @@ TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
     bool choose_output;
     const char* driver;
   };
-  for (const Case& c : {Case{"disk", true, "disk"}, Case{"disk", false, "disk"},
-                        Case{"no-such-driver", true, "dummy"}}) {
+  for (const Case& c :
+       {Case{"disk", true, "disk"}, Case{"disk", false, "disk"}, Case{"no-such-driver", true, "dummy"}}) {
     SCOPED_TRACE(std::string(c.environment) + (c.choose_output ? ", output" : ", no output"));
     ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
     SdlSoundLibrary library;
@@ -366,9 +353,9 @@ TEST_F(SdlSoundLibraryTest, ReadsSamplesFromTheDataFoldersWhenTheWorkingDirector
     DataFolders folders;
     bool loads;
   };
-  for (const Case& c : {Case{"no SOUND folder", false, folders, true},
-                        Case{"an empty SOUND folder", true, folders, false},
-                        Case{"no data folders", false, {}, false}}) {
+  for (const Case& c :
+       {Case{"no SOUND folder", false, folders, true}, Case{"an empty SOUND folder", true, folders, false},
+        Case{"no data folders", false, {}, false}}) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_.path() / "work" / "SOUND");
     if (c.working_sound_folder) fs::create_directory(dir_.path() / "work" / "SOUND");
@@ -555,19 +542,18 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   set.ReleaseSamples();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedSoundFileTest,
-    ::testing::Values(DamagedCase{"NWGarbage", "NW.WAV", Damage::Garbage},
-                      DamagedCase{"NWCutInData", "NW.WAV", Damage::CutInData},
-                      DamagedCase{"NWEmpty", "NW.WAV", Damage::Empty},
-                      DamagedCase{"NECutInHeader", "NE.WAV", Damage::CutInHeader},
-                      DamagedCase{"SWCutInData", "SW.WAV", Damage::CutInData},
-                      DamagedCase{"SEHugeDataSize", "SE.WAV", Damage::HugeDataSize},
-                      DamagedCase{"SEOneHertz", "SE.WAV", Damage::OneHertz},
-                      DamagedCase{"PointGarbage", "Point.wav", Damage::Garbage},
-                      DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
-                      DamagedCase{"OverText", "Over.wav", Damage::Text}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSoundFileTest,
+                         ::testing::Values(DamagedCase{"NWGarbage", "NW.WAV", Damage::Garbage},
+                                           DamagedCase{"NWCutInData", "NW.WAV", Damage::CutInData},
+                                           DamagedCase{"NWEmpty", "NW.WAV", Damage::Empty},
+                                           DamagedCase{"NECutInHeader", "NE.WAV", Damage::CutInHeader},
+                                           DamagedCase{"SWCutInData", "SW.WAV", Damage::CutInData},
+                                           DamagedCase{"SEHugeDataSize", "SE.WAV", Damage::HugeDataSize},
+                                           DamagedCase{"SEOneHertz", "SE.WAV", Damage::OneHertz},
+                                           DamagedCase{"PointGarbage", "Point.wav", Damage::Garbage},
+                                           DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
+                                           DamagedCase{"OverText", "Over.wav", Damage::Text}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn

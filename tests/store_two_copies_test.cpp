@@ -168,8 +168,7 @@ TEST_P(TwoCopiesTest, FileHoldsTheLastValueOfEveryNameAndNothingElse) {
   EXPECT_EQ(second.Finish(), 0) << "copy 2 failed to save a write";
 
   Values stored;
-  ASSERT_TRUE(ParseLines(ReadFile(file), stored))
-      << "not the store's own INI:\n" << ReadFile(file);
+  ASSERT_TRUE(ParseLines(ReadFile(file), stored)) << "not the store's own INI:\n" << ReadFile(file);
   const QSettings reread(QString::fromStdString(file.string()), QSettings::IniFormat);
   EXPECT_EQ(reread.status(), QSettings::NoError);
 
@@ -234,7 +233,7 @@ struct LaterGameCase {
   int y_score;
   const char* stored;  // "HiScoreB" in the file at the end
   bool y_writes;
-  int y_best;          // Y's best after its game over
+  int y_best;  // Y's best after its game over
 };
 
 void PrintTo(const LaterGameCase& c, std::ostream* os) { *os << c.label; }

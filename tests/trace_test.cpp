@@ -90,8 +90,8 @@ TEST(TraceKeyLinesTest, GoldenScriptsShowWhatTheRulesFix) {
         "7240 timer TimerEnemy on 780"}},
       // The new best is stored before the five minutes begin; then the clock.
       {"game_over_best",
-       {"50340 sound Over", "50340 store HiScoreA=2", "50340 timer TimerOver on 300000",
-        "350340 timer TimerClock on 1", "350340 show Im_TimePP", "350341 pic Im_NumPos2 9", "350341 pic Im_NumPos4 7"}},
+       {"50340 sound Over", "50340 store HiScoreA=2", "50340 timer TimerOver on 300000", "350340 timer TimerClock on 1",
+        "350340 show Im_TimePP", "350341 pic Im_NumPos2 9", "350341 pic Im_NumPos4 7"}},
       // A left click on TIME while GAME A is held by the right button is
       // TIME's; the left release over GAME A still ends TIME's hold.
       {"mouse_buttons",

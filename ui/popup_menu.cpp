@@ -36,7 +36,8 @@ QAction* PopupMenu::AddItem(const char* name, const char* caption, QKeySequence 
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
-  if (command != nullptr) QObject::connect(action, &QAction::triggered, &PM_Menu, [this, command] { (this->*command)(); });
+  if (command != nullptr)
+    QObject::connect(action, &QAction::triggered, &PM_Menu, [this, command] { (this->*command)(); });
   return action;
 }
 

@@ -73,8 +73,8 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   piccina->setObjectName(QStringLiteral("Im_Piccina"));
   piccina->setGeometry(23, 56, 209, 113);
   piccina->setPixmap(LoadPixmap(QDir(picture_folder).filePath(QStringLiteral("Im_Piccina.jpg")).toStdString()));
-  MakeLabel(this, QStringLiteral("Released by Tarvelle Works - December 2026"), {3, 181, 250, 14}, Arial(11),
-            "white", Qt::AlignHCenter | Qt::AlignTop);
+  MakeLabel(this, QStringLiteral("Released by Tarvelle Works - December 2026"), {3, 181, 250, 14}, Arial(11), "white",
+            Qt::AlignHCenter | Qt::AlignTop);
   MakeLink(this, QString::fromUtf8(kWebSite), {26, 205, 204, 15}, [this] { La_HttpClick(); });
   MakeLink(this, QString::fromUtf8(kContactMail), {16, 229, 225, 15}, [this] { La_EmailClick(); });
   MakeLabel(this, QStringLiteral("Select sound mode:"), {26, 261, 100, 14}, Arial(11), "white",

@@ -27,18 +27,28 @@ TShiftState ShiftOf(const QMouseEvent* event, bool double_click = false) {
 
 bool ButtonOf(Qt::MouseButton button, TMouseButton& out) {
   switch (button) {
-    case Qt::LeftButton: out = TMouseButton::Left; return true;
-    case Qt::RightButton: out = TMouseButton::Right; return true;
-    case Qt::MiddleButton: out = TMouseButton::Middle; return true;
-    default: return false;
+    case Qt::LeftButton:
+      out = TMouseButton::Left;
+      return true;
+    case Qt::RightButton:
+      out = TMouseButton::Right;
+      return true;
+    case Qt::MiddleButton:
+      out = TMouseButton::Middle;
+      return true;
+    default:
+      return false;
   }
 }
 
 Qt::CursorShape ShapeOf(TCursor cursor) {
   switch (cursor) {
-    case TCursor::Help: return Qt::WhatsThisCursor;
-    case TCursor::HandPoint: return Qt::PointingHandCursor;
-    case TCursor::Default: break;
+    case TCursor::Help:
+      return Qt::WhatsThisCursor;
+    case TCursor::HandPoint:
+      return Qt::PointingHandCursor;
+    case TCursor::Default:
+      break;
   }
   return Qt::ArrowCursor;
 }

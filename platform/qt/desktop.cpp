@@ -18,16 +18,14 @@ DesktopHooks& Hooks() {
 }
 
 void ShowRealMessage(const MessageBoxContent& content) {
-  QMessageBox box(content.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  content.caption, content.text, QMessageBox::Ok);
+  QMessageBox box(content.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, content.caption,
+                  content.text, QMessageBox::Ok);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   // Having no parent, the box is centred on the screen when it shows.
   box.exec();
 }
 
-bool OpenUrl(const QUrl& url) {
-  return Hooks().open_url ? Hooks().open_url(url) : QDesktopServices::openUrl(url);
-}
+bool OpenUrl(const QUrl& url) { return Hooks().open_url ? Hooks().open_url(url) : QDesktopServices::openUrl(url); }
 
 // What xdg-open's end says (its exit statuses are those of xdg-utils).
 OpenResult XdgOpenResult(int exit_code, QProcess::ExitStatus status) {
@@ -38,17 +36,15 @@ OpenResult XdgOpenResult(int exit_code, QProcess::ExitStatus status) {
 }
 
 // Starts xdg-open on `url` and reports its end to `done`.
-void StartXdgOpen(const QString& xdg_open, const QUrl& url, QObject& context,
-                  std::function<void(OpenResult)> done) {
+void StartXdgOpen(const QString& xdg_open, const QUrl& url, QObject& context, std::function<void(OpenResult)> done) {
   auto* process = new QProcess(&context);
   // Its messages go where the program's go; no pipe ties it to this program.
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->setStandardInputFile(QProcess::nullDevice());
-  QObject::connect(process, &QProcess::finished, process,
-                   [process, done](int exit_code, QProcess::ExitStatus status) {
-                     process->deleteLater();
-                     done(XdgOpenResult(exit_code, status));
-                   });
+  QObject::connect(process, &QProcess::finished, process, [process, done](int exit_code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    done(XdgOpenResult(exit_code, status));
+  });
   QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // the other errors end in finished()
     process->deleteLater();

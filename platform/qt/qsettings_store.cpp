@@ -188,8 +188,8 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   }
   if (now.exists()) QFile::setPermissions(copy.fileName(), now.permissions());
   std::error_code failed;
-  std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(),
-                          QFile::encodeName(file_path_).toStdString(), failed);
+  std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(), QFile::encodeName(file_path_).toStdString(),
+                          failed);
   return !failed;
 }
 

@@ -69,8 +69,7 @@ bool SdlSoundLibrary::FSOUND_SetOutput(int outputtype) {
   return OpenDevice(outputtype);
 }
 
-uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, unsigned /*mode*/,
-                                             int /*offset*/) {
+uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, unsigned /*mode*/, int /*offset*/) {
   if (state_ == State::Initialised) OpenDevice(0);
   if (state_ == State::Silent) ReopenAfterSilence();
   if (state_ != State::Open || path == nullptr) return 0;
@@ -127,11 +126,10 @@ bool SdlSoundLibrary::OpenDevice(int outputtype) {
   const std::vector<const char*> wanted = WantedDrivers(outputtype);
   // Last resort: a device that plays nothing, so that the samples still load
   // and a host without working sound runs silent.
-  const bool opened = std::any_of(wanted.begin(), wanted.end(),
-                                  [&](const char* driver) {
-                                    return DriverBuiltIn(driver) && OpenWithDriver(driver);
-                                  }) ||
-                      OpenWithDriver(nullptr) || OpenWithDriver("dummy");
+  const bool opened =
+      std::any_of(wanted.begin(), wanted.end(),
+                  [&](const char* driver) { return DriverBuiltIn(driver) && OpenWithDriver(driver); }) ||
+      OpenWithDriver(nullptr) || OpenWithDriver("dummy");
   state_ = opened ? State::Open : State::Failed;
   last_cue_ = std::chrono::steady_clock::now();
   if (opened && on_device_open) on_device_open();

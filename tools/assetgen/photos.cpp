@@ -60,8 +60,8 @@ QImage SmallHandheld(const QImage& face) {
   table.setColorAt(0, QColor(236, 234, 228));
   table.setColorAt(1, QColor(176, 174, 168));
   painter.fillRect(small.rect(), table);
-  const QImage scaled = face.scaled(QSize(small.width() - 16, small.height() - 12), Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation);
+  const QImage scaled =
+      face.scaled(QSize(small.width() - 16, small.height() - 12), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   const QPoint at((small.width() - scaled.width()) / 2, (small.height() - scaled.height()) / 2 - 1);
   for (int k = 4; k >= 1; --k) {
     painter.setPen(Qt::NoPen);

@@ -16,9 +16,8 @@ Result<bool> WriteSegmentPictures(const std::string& sources, const std::string&
   for (const ControlSpec& c : kCatalogue) {
     if (c.picture != PictureFile::Bitmap1 && c.picture != PictureFile::Bitmap8) continue;
     const std::string name(c.name);
-    Result<QImage> render =
-        RenderSvg(sources + "/segments/" + name + ".svg", QRectF(c.left, c.top, c.width, c.height),
-                  QSize(c.width, c.height), kOversample);
+    Result<QImage> render = RenderSvg(sources + "/segments/" + name + ".svg", QRectF(c.left, c.top, c.width, c.height),
+                                      QSize(c.width, c.height), kOversample);
     if (!render.ok()) return Result<bool>::Fail(render.error());
     const PictureKind kind = c.picture == PictureFile::Bitmap1 ? PictureKind::Bitmap1 : PictureKind::Bitmap8;
     Result<bool> written = WritePicture(ToSegmentArt(render.value(), kOversample, kind), folder + "/" + name + ".bmp");

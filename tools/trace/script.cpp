@@ -39,10 +39,14 @@ bool ParseClock(std::string_view text, TimeOfDay& time) {
 }
 
 bool ParseButton(std::string_view text, TMouseButton& button) {
-  if (text == "left") button = TMouseButton::Left;
-  else if (text == "right") button = TMouseButton::Right;
-  else if (text == "middle") button = TMouseButton::Middle;
-  else return false;
+  if (text == "left")
+    button = TMouseButton::Left;
+  else if (text == "right")
+    button = TMouseButton::Right;
+  else if (text == "middle")
+    button = TMouseButton::Middle;
+  else
+    return false;
   return true;
 }
 

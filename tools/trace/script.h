@@ -42,10 +42,10 @@ struct Command {
   int line = 0;
   Millis time = 0;
   Action action = Action::Dump;
-  ControlId control = Im_Base;                // Press, Release
-  TMouseButton button = TMouseButton::Left;   // Press, Release
-  uint16_t key = 0;                           // KeyDown, KeyUp, Repeat: 65..90
-  TimeOfDay clock;                            // Clock
+  ControlId control = Im_Base;               // Press, Release
+  TMouseButton button = TMouseButton::Left;  // Press, Release
+  uint16_t key = 0;                          // KeyDown, KeyUp, Repeat: 65..90
+  TimeOfDay clock;                           // Clock
 };
 
 struct Script {
