@@ -30,6 +30,15 @@ struct TShiftState {
   bool double_click = false;
 };
 
+// The state at a press of `button` alone: that button held, no modifier key.
+inline TShiftState PressOf(TMouseButton button) {
+  TShiftState held;
+  held.left = button == TMouseButton::Left;
+  held.right = button == TMouseButton::Right;
+  held.middle = button == TMouseButton::Middle;
+  return held;
+}
+
 class TImage;
 using TMouseEvent = std::function<void(TImage& sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TImage& sender, TShiftState shift, int x, int y)>;

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <utility>
 
+#include "input/key_clash.h"
 #include "platform/qt/screen_centre.h"
 #include "ui/fonts.h"
 
@@ -29,8 +29,6 @@ constexpr std::array<Position, 4> kPositions{{
     {{18, 57, 44, 21}, {71, 60, 55, 14}, "lower-left"},
     {{218, 57, 44, 21}, {157, 60, 57, 14}, "lower-right"},
 }};
-// The pairs of lists the clash test compares, in its order.
-constexpr std::array<std::pair<int, int>, 6> kPairs{{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
 
 }  // namespace
 
@@ -108,22 +106,19 @@ void TKeysForm::Open() {
 void TKeysForm::CentreOnScreen() { move(CentredOnScreen(frameGeometry().size())); }
 
 bool TKeysForm::ControllaTasti() {
+  const std::array<bool, 5> clashing = ClashingLists(ShownLetters());
   bool result = false;
-  for (const auto& [i, j] : kPairs) {
-    if (CB_[i]->currentText() == CB_[j]->currentText()) {
-      SetLabelColor(i, kRed);
-      SetLabelColor(j, kRed);
-      result = true;
-    }
-  }
   for (int i = 1; i <= 4; ++i) {
-    bool alone = true;
-    for (int j = 1; j <= 4; ++j) {
-      if (j != i && CB_[i]->currentText() == CB_[j]->currentText()) alone = false;
-    }
-    if (alone) SetLabelColor(i, kWhite);
+    SetLabelColor(i, clashing[i] ? kRed : kWhite);
+    result = result || clashing[i];
   }
   return result;
+}
+
+std::array<int32_t, 5> TKeysForm::ShownLetters() const {
+  std::array<int32_t, 5> shown{};
+  for (int i = 1; i <= 4; ++i) shown[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
+  return shown;
 }
 
 void TKeysForm::KeysChanged() {
@@ -136,9 +131,7 @@ void TKeysForm::KeysChanged() {
 }
 
 void TKeysForm::Puls_AcceptClick() {
-  std::array<int32_t, 5> key_index{};
-  for (int i = 1; i <= 4; ++i) key_index[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
-  form_.AcceptMoveKeys(key_index);
+  form_.AcceptMoveKeys(ShownLetters());
   form_.Window().SetEnabled(true);
   hide();
 }

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "app/Unit1.h"
 
@@ -59,6 +60,8 @@ class TKeysForm : public QWidget {
   void FormCreate();
   void CentreOnScreen();
   void KeysChanged();
+  // What each list shows: its letter index 1..26, 0 when nothing is selected.
+  std::array<int32_t, 5> ShownLetters() const;
   void SetLabelColor(int i, const QColor& color);
 
   TForm1& form_;

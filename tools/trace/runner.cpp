@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "display/plain_pictures.h"
 #include "platform/desktop.h"
 #include "platform/window_host.h"
 #include "sound/sample_set.h"
 #include "tools/trace/display_watch.h"
 #include "tools/trace/state_line.h"
 #include "tools/trace/timer_watch.h"
-#include "tools/trace/trace_pictures.h"
 #include "tools/trace/trace_writer.h"
 #include "tools/trace/traced_sound_library.h"
 #include "tools/trace/traced_store.h"
@@ -92,11 +92,7 @@ class Session {
       surface.MouseUp(c.button, TShiftState{}, x, y);
       return;
     }
-    TShiftState held;
-    held.left = c.button == TMouseButton::Left;
-    held.right = c.button == TMouseButton::Right;
-    held.middle = c.button == TMouseButton::Middle;
-    surface.MouseDown(c.button, held, x, y);
+    surface.MouseDown(c.button, PressOf(c.button), x, y);
   }
 
   Scheduler scheduler_;

@@ -4,7 +4,7 @@
 // Each run builds a fresh main window (TForm1) as the program does, with the
 // program's own game code, on a virtual-time scheduler: a time of day that
 // starts at the script's clock and runs on with virtual time, a window that
-// is only numbers, plain pictures (trace_pictures.h), a store in memory that
+// is only numbers, plain pictures (display/plain_pictures.h), a store in memory that
 // holds the script's store entries, and a recording sound library in which
 // all seven samples are present. Nothing outside the process is touched.
 // Start-up is traced from time 0: FormCreate, then the sound switched on and

@@ -1,10 +1,10 @@
-#include "tools/trace/trace_pictures.h"
+#include "display/plain_pictures.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace vorn::trace {
+namespace vorn {
 
 namespace {
 
@@ -32,4 +32,4 @@ Picture PlainPicture(const ControlSpec& spec) {
   return Picture(spec.width, spec.height, kind, std::move(pixels), std::string(spec.name));
 }
 
-}  // namespace vorn::trace
+}  // namespace vorn

@@ -1,0 +1,196 @@
+// The browser edition's core (web/core): what the page is told of the
+// controls, its store and its sounds, and how pointers, keys and positions
+// reach the main window's logic.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "display/catalogue.h"
+#include "web/core/page_core.h"
+
+namespace vorn {
+namespace {
+
+struct Change {
+  bool visible;
+  int picture_of;
+};
+
+// A page that notes everything it is told, with the samples it has.
+class FakePage : public PageEvents {
+ public:
+  void ControlChanged(int control, bool visible, int picture_of) override {
+    last[control] = Change{visible, picture_of};
+  }
+  bool SamplePresent(int sample) override {
+    asked.push_back(sample);
+    return present.count(sample) != 0;
+  }
+  void PlaySample(int sample) override { events.push_back("play " + std::to_string(sample)); }
+  void Silence() override { events.push_back("silence"); }
+  void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) override {
+    events.push_back("store " + std::string(name) + "=" + std::string(text) + " replacing '" + std::string(replaced) +
+                     "'");
+  }
+  void Popup(int x, int y) override { events.push_back("popup " + std::to_string(x) + "," + std::to_string(y)); }
+
+  std::map<int, Change> last;  // the last change told of each control
+  std::set<int> present{0, 1, 2, 3, 4, 5, 6};
+  std::vector<int> asked;
+  std::vector<std::string> events;
+};
+
+// The centre of a control, in window coordinates.
+struct Point {
+  int x, y;
+};
+Point Centre(ControlId id) {
+  const ControlSpec& c = kCatalogue[id];
+  return {c.left + c.width / 2, c.top + c.height / 2};
+}
+
+void Click(PageCore& core, ControlId id, int pointer = 1) {
+  const Point p = Centre(id);
+  core.PointerDown(pointer, TMouseButton::Left, p.x, p.y);
+  core.PointerUp(pointer, TMouseButton::Left, p.x, p.y);
+}
+
+TEST(PageCoreTest, TellsThePageWhatEachControlShows) {
+  FakePage page;
+  PageCore core(page);
+  core.StartUp();
+
+  // The lit screen: segments shown with their own art, the digit positions
+  // with the glyphs of 12:00, Im_Miss3 with Im_Miss2's art.
+  for (ControlId id : {Im_EnemyNW1, Im_WolfE, Im_Alarm2B}) {
+    SCOPED_TRACE(kCatalogue[id].name);
+    ASSERT_EQ(page.last.count(int(id)), 1u);
+    EXPECT_TRUE(page.last[int(id)].visible);
+    EXPECT_EQ(PictureOf(core.Form().Controls()[id]), int(id));
+  }
+  EXPECT_EQ(page.last[int(Im_NumPos1)].picture_of, int(Im_Num1));
+  EXPECT_EQ(page.last[int(Im_NumPos2)].picture_of, int(Im_Num2));
+  EXPECT_EQ(page.last[int(Im_NumPos4)].picture_of, int(Im_Num0));
+  EXPECT_EQ(PictureOf(core.Form().Controls()[Im_Miss3]), int(Im_Miss2));
+  EXPECT_EQ(PictureOf(core.Form().Controls()[Puls_Alarm]), kNoPicture);
+
+  // GAME B held: the screen empties but for the best score, 0 on the right.
+  const Point b = Centre(Puls_GameB);
+  core.PointerDown(1, TMouseButton::Left, b.x, b.y);
+  EXPECT_FALSE(page.last[int(Im_EnemyNW1)].visible);
+  EXPECT_EQ(page.last[int(Im_NumPos4)].picture_of, int(Im_Num0));
+  EXPECT_EQ(page.last[int(Im_NumPos1)].picture_of, kNoPicture);
+}
+
+TEST(PageCoreTest, StoreWritesReachThePageWithTheSpellingTheyReplace) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("hiscoreb", "42");
+  core.PutStored("KEY2", "5");
+  core.StartUp();
+
+  EXPECT_EQ(core.Form().State().HiscoreB, 42);
+  EXPECT_EQ(core.Form().Keys().KeyCode[2], uint16_t('E'));
+  const std::vector<std::string> start = {
+      "store Key1=17 replacing ''", "store Key2=5 replacing 'KEY2'", "store Key3=1 replacing ''",
+      "store Key4=12 replacing ''"};
+  EXPECT_EQ(page.events, start);
+
+  page.events.clear();
+  core.Form().ResetHiscores();
+  EXPECT_EQ(page.events,
+            (std::vector<std::string>{"store HiScoreA=0 replacing ''", "store HiScoreB=0 replacing 'hiscoreb'"}));
+
+  // What another tab wrote is what a game over rereads.
+  core.PutStored("HISCOREB", "7");
+  EXPECT_EQ(core.Form().Settings().RereadInteger("HiscoreB", 0), 7);
+}
+
+TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {
+  {
+    FakePage page;
+    page.present.erase(0);  // NW.WAV could not be fetched
+    PageCore core(page);
+    core.StartUp();
+    EXPECT_FALSE(core.Form().ChooseSoundMode("Windows MM"));
+    EXPECT_EQ(page.asked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  }
+  FakePage page;
+  page.present.erase(6);  // no Over.wav: that cue alone stays silent
+  PageCore core(page);
+  core.StartUp();
+  ASSERT_TRUE(core.Form().ChooseSoundMode("DirectSound"));
+  page.events.clear();
+
+  Click(core, Puls_GameB);
+  core.AdvanceTo(500);  // the first enemy of Game B, at 325 on the lower-right ramp
+  core.Form().Sound().Suona(core.Form().Sound().SampleOver());
+  Click(core, Puls_ACL);
+  EXPECT_EQ(page.events, (std::vector<std::string>{"play 3", "silence"}));
+}
+
+TEST(PageCoreTest, RedButtonsAndPositionsActAsTheirKeys) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("Key3", "0");  // the lower-left position has no key
+  core.StartUp();
+  Click(core, Puls_GameA);
+  GameState& state = core.Form().State();
+  ASSERT_EQ(state.GameMode, kModeGameA);
+
+  // A touch held on the upper-right button: its key goes down, the button
+  // shows pressed until that pointer lifts; another pointer meanwhile
+  // presses and lifts a second button, which moves nothing (a key is held).
+  const Point ne = Centre(Puls_NE);
+  core.PointerDown(7, TMouseButton::Left, ne.x, ne.y);
+  EXPECT_EQ(state.WolfPos, 2);
+  EXPECT_FALSE(page.last[int(Puls_NE)].visible);
+  Click(core, Puls_SE, 8);
+  EXPECT_EQ(state.WolfPos, 2);
+  core.PointerUp(7, TMouseButton::Left, ne.x + 30, ne.y);  // lifted elsewhere: still its button's
+  EXPECT_TRUE(page.last[int(Puls_NE)].visible);
+  EXPECT_FALSE(state.KeyHeld);
+
+  struct Case {
+    int position;
+    int wolf_after;
+  };
+  for (const Case& c : {Case{4, 4}, Case{1, 1}, Case{3, 1}, Case{2, 2}}) {
+    SCOPED_TRACE(c.position);
+    core.PositionDown(c.position);
+    EXPECT_EQ(state.WolfPos, c.wolf_after);
+    core.PositionUp(c.position);
+    EXPECT_FALSE(state.KeyHeld);
+  }
+  core.KeyDown('Q');
+  EXPECT_EQ(state.WolfPos, 1);
+}
+
+TEST(PageCoreTest, OtherPressesGoToTheControlsAsTheMouseDoes) {
+  FakePage page;
+  PageCore core(page);
+  core.StartUp();
+  page.events.clear();
+  // A right click on a move button is no key: it opens the menu, as
+  // anywhere else.
+  const Point nw = Centre(Puls_NW);
+  core.PointerDown(1, TMouseButton::Right, nw.x, nw.y);
+  EXPECT_TRUE(core.Form().Controls()[Puls_NW].Visible());
+  core.PointerUp(1, TMouseButton::Right, nw.x, nw.y);
+  core.PointerDown(1, TMouseButton::Right, 300, 200);
+  core.PointerUp(1, TMouseButton::Right, 300, 200);
+  EXPECT_EQ(page.events, (std::vector<std::string>{"popup " + std::to_string(nw.x) + "," + std::to_string(nw.y),
+                                                   "popup 300,200"}));
+
+  Click(core, Puls_GameB);
+  EXPECT_EQ(core.Form().State().GameMode, kModeGameB);
+  Millis due = 0;
+  ASSERT_TRUE(core.NextDue(due));
+  EXPECT_EQ(due, 100);  // the hen's timer, the first of those the game starts
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,84 @@
+// PageCore: the program's main window as the browser edition runs it.
+//
+// PageCore owns one TForm1 (the main window's logic, with the game, the nine
+// timers and the random source) and everything it needs that lives outside
+// it: the virtual-time scheduler, the computer's time of day, a window that
+// is only numbers (a page has no window to move), a desktop that opens
+// nothing, the page's sound library and store. Controls hold plain pictures
+// named after their control (display/plain_pictures.h): the page draws each
+// control's art itself and is told what each shows (PageEvents), which must
+// outlive the core.
+//
+// The page drives it as the desktop's event loop does: it puts the stored
+// values in, calls StartUp once, then moves virtual time on with AdvanceTo
+// (each due timer fires once, however late: Scheduler::CatchUp), always
+// before it hands over an input, so that every event that fell due before
+// the input has fired first. NextDue tells when to call again.
+//
+// Inputs: pointer presses and releases in window coordinates go to the
+// picture controls as the mouse's do, with one difference a page needs (it
+// has no window to drag): a left press on one of the four red move buttons
+// acts as its position's key, held until that pointer is released. Keys
+// come by key code (65 "A" .. 90 "Z"), or by position (1 NW .. 4 SE) for
+// touch and gamepads: a position's key is the key code the main window
+// tests for it (none while its KeyCode is 0).
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "app/Unit1.h"
+#include "web/core/page_events.h"
+#include "web/core/page_sound_library.h"
+#include "web/core/page_store.h"
+
+namespace vorn {
+
+// The control whose art `control` shows (the Source of its plain picture),
+// kNoPicture when it holds none.
+int PictureOf(const TImage& control);
+
+class PageCore {
+ public:
+  explicit PageCore(PageEvents& page);
+  PageCore(const PageCore&) = delete;
+  PageCore& operator=(const PageCore&) = delete;
+
+  // A value the page's store holds, as text, under `name`: before StartUp,
+  // what localStorage held; later, what another tab wrote there.
+  void PutStored(std::string_view name, std::string text) { stored_.PutText(name, std::move(text)); }
+  // The main window's creation (FormCreate): reads the store, lights every
+  // segment. Called once.
+  void StartUp();
+
+  void AdvanceTo(Millis time) { scheduler_.CatchUp(time); }
+  // The due time of the next timer event; false when none is armed.
+  bool NextDue(Millis& due) const { return scheduler_.NextDue(due); }
+
+  // `pointer` tells apart pointers held at once (touches).
+  void PointerDown(int pointer, TMouseButton button, int x, int y);
+  void PointerUp(int pointer, TMouseButton button, int x, int y);
+  void KeyDown(uint16_t key) { form_.FormKeyDown(key); }
+  void KeyUp(uint16_t key) { form_.FormKeyUp(key); }
+  void PositionDown(int position);
+  void PositionUp(int position);
+
+  TForm1& Form() { return form_; }
+
+ private:
+  // The key code of position 1..4; 0 for none.
+  uint16_t PositionKey(int position);
+
+  PageEvents& page_;
+  Scheduler scheduler_;
+  SystemTimeOfDay time_of_day_;
+  HeadlessWindowHost window_;
+  HeadlessDesktop desktop_;
+  PageSoundLibrary sound_;
+  MemorySettingsStore stored_;
+  TForm1 form_;
+  // The position each pointer holds down on a move button.
+  std::map<int, int> held_positions_;
+};
+
+}  // namespace vorn
