@@ -10,6 +10,7 @@
 
 #include "display/catalogue.h"
 #include "web/core/page_core.h"
+#include "web/core/segment_sheet.h"
 
 namespace vorn {
 namespace {
@@ -94,9 +95,8 @@ TEST(PageCoreTest, StoreWritesReachThePageWithTheSpellingTheyReplace) {
 
   EXPECT_EQ(core.Form().State().HiscoreB, 42);
   EXPECT_EQ(core.Form().Keys().KeyCode[2], uint16_t('E'));
-  const std::vector<std::string> start = {
-      "store Key1=17 replacing ''", "store Key2=5 replacing 'KEY2'", "store Key3=1 replacing ''",
-      "store Key4=12 replacing ''"};
+  const std::vector<std::string> start = {"store Key1=17 replacing ''", "store Key2=5 replacing 'KEY2'",
+                                          "store Key3=1 replacing ''", "store Key4=12 replacing ''"};
   EXPECT_EQ(page.events, start);
 
   page.events.clear();
@@ -182,14 +182,57 @@ TEST(PageCoreTest, OtherPressesGoToTheControlsAsTheMouseDoes) {
   core.PointerUp(1, TMouseButton::Right, nw.x, nw.y);
   core.PointerDown(1, TMouseButton::Right, 300, 200);
   core.PointerUp(1, TMouseButton::Right, 300, 200);
-  EXPECT_EQ(page.events, (std::vector<std::string>{"popup " + std::to_string(nw.x) + "," + std::to_string(nw.y),
-                                                   "popup 300,200"}));
+  EXPECT_EQ(page.events,
+            (std::vector<std::string>{"popup " + std::to_string(nw.x) + "," + std::to_string(nw.y), "popup 300,200"}));
 
   Click(core, Puls_GameB);
   EXPECT_EQ(core.Form().State().GameMode, kModeGameB);
   Millis due = 0;
   ASSERT_TRUE(core.NextDue(due));
   EXPECT_EQ(due, 100);  // the hen's timer, the first of those the game starts
+}
+
+TEST(SegmentSheetTest, EachDrawingKeepsItsViewBoxInACellOfItsOwn) {
+  std::vector<std::string> read;
+  const Result<std::string> sheet = SegmentSheet([&read](std::string_view name) {
+    read.emplace_back(name);
+    return Result<std::string>::Ok(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"1 2 3 4\" width=\"9\">\n<path d=\"M" + std::string(name) +
+        "\"/></svg>\n");
+  });
+  ASSERT_TRUE(sheet.ok()) << sheet.error();
+  EXPECT_EQ(read.size(), 59u);  // the segments and glyphs (Im_Miss3 has none: it copies Im_Miss2's)
+  const ControlSpec& wolf = kCatalogue[Im_WolfE];
+  const SheetCell cell = SegmentSheetCell(Im_WolfE);
+  EXPECT_NE(sheet.value().find("<svg id=\"Im_WolfE\" x=\"" + std::to_string(cell.x) + "\" y=\"" +
+                               std::to_string(cell.y) + "\" width=\"" + std::to_string(wolf.width) + "\" height=\"" +
+                               std::to_string(wolf.height) + "\" viewBox=\"1 2 3 4\">\n<path d=\"MIm_WolfE\"/></svg>"),
+            std::string::npos)
+      << sheet.value().substr(0, 400);
+
+  // Cells hold their drawings and never meet.
+  for (size_t i = 0; i < kControlCount; ++i) {
+    const ControlSpec& c = kCatalogue[i];
+    if (c.picture == PictureFile::Bitmap1 || c.picture == PictureFile::Bitmap8) {
+      EXPECT_LE(c.width, kCellWidth) << c.name;
+      EXPECT_LE(c.height, kCellHeight) << c.name;
+    }
+    for (size_t j = 0; j < i; ++j) {
+      const SheetCell a = SegmentSheetCell(i), b = SegmentSheetCell(j);
+      EXPECT_TRUE(a.x != b.x || a.y != b.y) << i << " and " << j;
+    }
+  }
+}
+
+TEST(SegmentSheetTest, AMissingOrMalformedDrawingIsAnError) {
+  const Result<std::string> missing = SegmentSheet(
+      [](std::string_view name) { return Result<std::string>::Fail("cannot read " + std::string(name) + ".svg"); });
+  EXPECT_EQ(missing.error(), "cannot read Im_Alarm1.svg");
+  const Result<std::string> no_view =
+      SegmentSheet([](std::string_view) { return Result<std::string>::Ok("<svg></svg>"); });
+  EXPECT_EQ(no_view.error(), "Im_Alarm1.svg: no viewBox");
+  const Result<std::string> no_svg = SegmentSheet([](std::string_view) { return Result<std::string>::Ok("<path/>"); });
+  EXPECT_EQ(no_svg.error(), "Im_Alarm1.svg: not one <svg> element");
 }
 
 }  // namespace

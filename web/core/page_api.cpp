@@ -21,6 +21,7 @@
 #include "input/key_clash.h"
 #include "sound/sample_set.h"
 #include "web/core/page_core.h"
+#include "web/core/segment_sheet.h"
 
 extern "C" {
 // Imported from page_imports.js.
@@ -96,6 +97,9 @@ EMSCRIPTEN_KEEPALIVE int vorn_control_art(int control) {
   }
   return 0;
 }
+// Where its drawing lies on the segment sheet (segment_sheet.h).
+EMSCRIPTEN_KEEPALIVE int vorn_control_sheet_x(int control) { return vorn::SegmentSheetCell(size_t(control)).x; }
+EMSCRIPTEN_KEEPALIVE int vorn_control_sheet_y(int control) { return vorn::SegmentSheetCell(size_t(control)).y; }
 // The pointer's shape over it: 0 the arrow, 1 help, 2 a pointing hand.
 EMSCRIPTEN_KEEPALIVE int vorn_control_cursor(int control) { return int(Spec(control).cursor); }
 

@@ -1,0 +1,146 @@
+// The pictures of the face and of its segments, drawn from the vector
+// drawings that the build exports from the asset sources (art/face/*.svg in
+// window pixels; art/segments.svg, every segment drawing on one sheet,
+// web/core/segment_sheet.h) at the scale the screen shows them, so they
+// stay sharp at any size and device pixel ratio.
+//
+// As on the desktop the face (Im_Base) shows the eight buttons pressed and
+// each button control the button released, cut from the released scene at
+// its rectangle, so hiding a button shows it pressed without a seam. White in
+// a segment drawing is the LCD's transparent colour: it lets the screen show
+// through, and so do the light edges of the ink.
+const FACE_WIDTH = 654;
+const FACE_HEIGHT = 392;
+const PRESSED_LIGHT = 'brightness(0.72) saturate(0.9)';  // a sunk button, in the well's shade
+const PRESSED_SCALE = 0.93;  // shows a little smaller
+const PRESSED_DROP = 0.5;  // and sits half a pixel lower
+const SHADOW_BLUR = 2;  // the soft shadow the buttons cast, in window pixels
+const SHADOW_OPACITY = 0.55;
+
+function loadImage(src) {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    image.onload = () => resolve(image);
+    image.onerror = () => reject(new Error(`cannot load ${src}`));
+    image.src = src;
+  });
+}
+
+// A control's rectangle in device pixels at `scale`, its edges on whole pixels.
+export function deviceRect(control, scale) {
+  const left = Math.round(control.left * scale);
+  const top = Math.round(control.top * scale);
+  return {
+    left,
+    top,
+    width: Math.round((control.left + control.width) * scale) - left,
+    height: Math.round((control.top + control.height) * scale) - top,
+  };
+}
+
+function canvasOf(width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.width = Math.max(1, width);
+  canvas.height = Math.max(1, height);
+  return canvas;
+}
+
+// Ink where the drawing is dark, nothing where it is white: each pixel keeps
+// its colour and is as opaque as it is dark (fully from mid-grey down).
+function clearWhite(canvas) {
+  const context = canvas.getContext('2d');
+  const image = context.getImageData(0, 0, canvas.width, canvas.height);
+  const p = image.data;
+  for (let i = 0; i < p.length; i += 4) {
+    const light = (0.299 * p[i] + 0.587 * p[i + 1] + 0.114 * p[i + 2]) / 255;
+    p[i + 3] = Math.round(p[i + 3] * Math.min(1, 2 * (1 - light)));
+  }
+  context.putImageData(image, 0, 0);
+}
+
+// Loads the four drawings: the face's three layers and the segment sheet.
+export async function loadDrawings() {
+  const [plate, scenery, buttons, sheet] = await Promise.all(
+    ['face/plate', 'face/scenery', 'face/buttons', 'segments'].map((name) => loadImage(`art/${name}.svg`)));
+  return { plate, scenery, buttons, sheet };
+}
+
+export class Art {
+  constructor(catalogue, drawings) {
+    this.catalogue = catalogue;
+    this.face = drawings;
+    this.sheet = drawings.sheet;
+    this.scale = 0;
+    this.pictures = [];
+  }
+
+  // Draws every picture at `scale` device pixels per window pixel.
+  render(scale) {
+    if (scale === this.scale) return;
+    this.scale = scale;
+    const buttons = this.catalogue.filter((control) => control.art === 'photo' && control.name !== 'Im_Base');
+    const screen = this.catalogue.find((control) => control.name === 'Im_SchermoTop');
+    const pressed = this.scene(buttons, screen, true);
+    const released = this.scene(buttons, screen, false);
+    this.pictures = this.catalogue.map((control) => {
+      const rect = deviceRect(control, scale);
+      if (control.art === 'photo') {
+        const scene = control.name === 'Im_Base' ? pressed : released;
+        return { image: scene, source: rect };
+      }
+      if (control.art !== 'drawing') return null;
+      const canvas = canvasOf(rect.width, rect.height);
+      canvas.getContext('2d').drawImage(this.sheet, control.sheet.x, control.sheet.y, control.width, control.height, 0, 0,
+        canvas.width, canvas.height);
+      clearWhite(canvas);
+      return { image: canvas, source: { left: 0, top: 0, width: canvas.width, height: canvas.height } };
+    });
+  }
+
+  // The whole face with its buttons pressed or released.
+  scene(buttons, screen, pressed) {
+    const s = this.scale;
+    const canvas = canvasOf(Math.round(FACE_WIDTH * s), Math.round(FACE_HEIGHT * s));
+    const context = canvas.getContext('2d');
+    const full = [0, 0, canvas.width, canvas.height];
+    context.fillStyle = '#000';
+    context.fillRect(...full);
+    context.drawImage(this.face.plate, ...full);
+    context.save();
+    context.beginPath();
+    context.rect(screen.left * s, screen.top * s, screen.width * s, screen.height * s);
+    context.clip();
+    context.drawImage(this.face.scenery, ...full);
+    context.restore();
+
+    context.save();
+    context.filter = `brightness(0) blur(${SHADOW_BLUR * s}px)`;
+    context.globalAlpha = SHADOW_OPACITY;
+    context.drawImage(this.face.buttons, s, 2 * s, canvas.width, canvas.height);
+    context.restore();
+    if (!pressed) {
+      context.drawImage(this.face.buttons, ...full);
+      return canvas;
+    }
+    for (const button of buttons) {
+      const middleX = (button.left + button.width / 2) * s;
+      const middleY = (button.top + button.height / 2) * s;
+      context.save();
+      context.beginPath();
+      context.rect(button.left * s, button.top * s, button.width * s, button.height * s);
+      context.clip();
+      context.filter = PRESSED_LIGHT;
+      context.translate(middleX, middleY + PRESSED_DROP * s);
+      context.scale(PRESSED_SCALE, PRESSED_SCALE);
+      context.translate(-middleX, -middleY);
+      context.drawImage(this.face.buttons, ...full);
+      context.restore();
+    }
+    return canvas;
+  }
+
+  // What to draw for the art of control `index`: an image and the part of it.
+  picture(index) {
+    return this.pictures[index];
+  }
+}

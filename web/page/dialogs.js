@@ -1,0 +1,94 @@
+// The program's windows besides the face, as the page's dialogs: the start
+// window (sound mode and PLAY), message boxes, the about dialog, the two
+// documents and the keys dialog. Each opens modal over the face; what they
+// do to the program is the core's (core.js), as on the desktop.
+const $ = (id) => document.getElementById(id);
+
+function closed(dialog) {
+  return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
+}
+
+// A message box with one OK button; resolves once it is closed.
+export function showMessage(caption, text) {
+  $('message-caption').textContent = caption;
+  $('message-text').textContent = text;
+  $('message').showModal();
+  return closed($('message'));
+}
+
+// The start window: the stored sound mode chosen when it is one of the
+// list's (else nothing, and PLAY disabled until a choice). Resolves with
+// the caption chosen, in PLAY's click (the gesture that may start sound).
+export function showSplash(captions, storedMode, onPlay) {
+  const list = $('sound-mode');
+  for (const caption of captions) list.add(new Option(caption, caption));
+  list.value = captions[storedMode] ?? '';
+  const play = $('play');
+  play.disabled = list.value === '';
+  list.addEventListener('change', () => { play.disabled = list.value === ''; });
+  const splash = $('splash');
+  // The start window has no way out but PLAY.
+  splash.addEventListener('cancel', (event) => event.preventDefault());
+  play.addEventListener('click', () => onPlay(list.value), { once: true });
+  splash.showModal();
+}
+
+export function closeSplash() {
+  $('splash').close();
+}
+
+export function showAbout() {
+  if (!$('about').open) $('about').showModal();
+}
+
+// A document of the site (readme.txt, whatsnew.txt), read when the page
+// loaded so that it shows offline too.
+export function documentReader(names) {
+  const texts = new Map(names.map((name) => [name, fetch(name)
+    .then((response) => (response.ok ? response.text() : Promise.reject(new Error(response.statusText))))]));
+  return async (name) => {
+    try {
+      $('document-text').textContent = await texts.get(name);
+    } catch {
+      await showMessage('Error', `Cannot open '${name}': the file was not found.`);
+      return;
+    }
+    $('document-caption').textContent = name;
+    $('document').showModal();
+  };
+}
+
+// The keys dialog: four lists of the letters A to Z, each position's
+// label red while its letter is another's too, and ACCEPT disabled then
+// (the core's clash rule). ACCEPT hands the four letters to the core;
+// leaving otherwise (Esc) keeps the keys as they were.
+export function keysDialog(core) {
+  const dialog = $('keys');
+  const lists = [1, 2, 3, 4].map((i) => $(`key-${i}`));
+  const labels = [1, 2, 3, 4].map((i) => $(`key-label-${i}`));
+  const letters = Array.from({ length: 26 }, (_, i) => String.fromCharCode(65 + i));
+  for (const list of lists) for (const letter of letters) list.add(new Option(letter, letter));
+  const shown = () => lists.map((list) => list.selectedIndex + 1);  // 0: nothing selected
+  const colour = (clashing) => labels.forEach((label, i) => label.classList.toggle('clash', (clashing >> (i + 1)) & 1));
+  const select = () => {
+    lists.forEach((list, i) => { list.selectedIndex = core.keyIndex(i + 1) - 1; });
+    colour(0);
+    $('accept').disabled = false;
+  };
+  for (const list of lists) {
+    list.addEventListener('change', () => {
+      const clashing = core.clashingLists(...shown());
+      $('accept').disabled = clashing !== 0;
+      colour(clashing);
+    });
+  }
+  $('accept').addEventListener('click', () => core.acceptMoveKeys(...shown()));
+  dialog.addEventListener('cancel', select);
+  select();
+  return () => dialog.showModal();
+}
+
+// True while any dialog is open over the face.
+export function dialogOpen() {
+  return document.querySelector('dialog[open]') !== null;
+}

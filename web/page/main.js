@@ -1,0 +1,93 @@
+// The browser edition's start: the core, the art, the screen, the inputs and
+// the windows, in the order the desktop program makes them.
+//
+//  1. The core is created with the page's store as localStorage holds it;
+//     its start-up (the main window's creation) lights every segment.
+//  2. The face shows, and the start window over it asks for the sound mode.
+//  3. PLAY starts the sound as chosen (its click is the gesture a page needs
+//     to make sound), or reports a missing sound folder and ends; shows the
+//     first-run notice once; then the face takes the input.
+import { Art, loadDrawings } from './art.js';
+import { loadCore } from './core.js';
+import {
+  closeSplash, dialogOpen, documentReader, keysDialog, showAbout, showMessage, showSplash,
+} from './dialogs.js';
+import { Driver } from './driver.js';
+import { attachGamepads } from './gamepad.js';
+import { attachKeyboard } from './keyboard.js';
+import { attachMenu } from './menu.js';
+import { attachPointer } from './pointer.js';
+import { Screen } from './screen.js';
+import { Sound } from './sound.js';
+import { storedValues, watchOtherTabs, writeStored } from './store.js';
+
+const SOUND_MISSING = 'Sound folder unproperly installed. Read instructions then reinstall.';
+const FIRST_RUN_NOTICE =
+  'This game lacks the instructions manual browser. If you own the actual one, please contact me!';
+
+let screen = null;
+let sound = null;
+let menu = null;
+const page = {
+  controlChanged: (control, visible, pictureOf) => screen?.controlChanged(control, visible, pictureOf),
+  samplePresent: (sample) => sound.samplePresent(sample),
+  playSample: (sample) => sound.playSample(sample),
+  silence: () => sound.silence(),
+  storeWritten: writeStored,
+  popup: (x, y) => {
+    const at = screen.clientPoint(x, y);
+    menu.open(at.x, at.y);
+  },
+};
+
+const drawings = loadDrawings();
+const core = await loadCore(page);
+sound = new Sound(core.sampleFiles);
+for (const [name, text] of storedValues()) core.putStored(name, text);
+watchOtherTabs(core.putStored);
+core.startUp();
+const driver = new Driver(core);
+
+const canvas = document.getElementById('face');
+screen = new Screen(canvas, core, new Art(core.catalogue, await drawings));
+
+let playing = false;  // the face takes input once PLAY is through
+const active = () => playing && !dialogOpen();
+attachKeyboard(driver, core, active);
+attachPointer(canvas, screen, driver, core, active);
+attachGamepads(driver, core, active);
+
+const openDocument = documentReader(['readme.txt', 'whatsnew.txt']);
+const openKeys = keysDialog(core);
+menu = attachMenu({
+  about: showAbout,
+  readme: () => openDocument('readme.txt'),
+  whatsnew: () => openDocument('whatsnew.txt'),
+  'reset-hiscores': () => {
+    core.resetHiscores();
+    sound.beep();
+  },
+  keys: openKeys,
+});
+
+async function play(caption) {
+  if (core.soundModes.find((mode) => mode.caption === caption)?.plays) await sound.start();
+  if (!core.chooseSoundMode(caption)) {
+    await showMessage('Error', SOUND_MISSING);
+    core.forgetSoundMode();
+    driver.stop();
+    closeSplash();
+    canvas.hidden = true;
+    document.getElementById('ended').hidden = false;
+    return;
+  }
+  closeSplash();
+  if (core.takeFirstRun()) {
+    sound.beep();
+    await showMessage(core.applicationTitle, FIRST_RUN_NOTICE);
+  }
+  playing = true;
+  canvas.focus();
+}
+
+showSplash(core.soundModes.map((mode) => mode.caption), core.storedSoundMode(), play);
