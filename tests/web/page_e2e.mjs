@@ -1,0 +1,164 @@
+// The browser edition end to end, in headless Chromium: the page from a
+// local web server, the sound mode and PLAY, GAME B held and released, the
+// wolf moved by a key and by a touch on a red button (each checked in the
+// canvas's pixels), a game played to its end with virtual time run faster,
+// the best score in localStorage, and after a reload both it and the sound
+// mode kept.
+//   node page_e2e.mjs SITE_FOLDER
+// The faster time is this test's own: before the page's scripts run it
+// makes performance.now() and setTimeout() run `rate` times as fast. The
+// page has no such control.
+import assert from 'node:assert/strict';
+
+import { launch, skipUnlessBuilt } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const site = process.argv[2];
+skipUnlessBuilt(site);
+
+// Places from display/catalogue.cpp (window pixels: left, top, width,
+// height). Where a segment shares its rectangle with another, only the part
+// of its own is looked at.
+const PLACES = {
+  Puls_GameB: [554, 90, 31, 18],
+  Puls_SE: [558, 310, 39, 37],
+  Im_GameA: [185, 283, 40, 8],
+  Im_GameB: [431, 283, 40, 8],
+  Im_PosNW: [237, 190, 30, 33],  // left of Im_WolfW
+  Im_PosSE: [383, 225, 22, 37],  // right of Im_WolfE, left of Im_EnemySE5
+  readout: [330, 110, 88, 23],  // Im_NumPos1 .. Im_NumPos4
+};
+const STORE = 'Tarvelle/Vorn/';
+const LIT = 40;  // dark pixels that show a segment lit at device pixel ratio 1
+
+function centre(place) {
+  const [left, top, width, height] = PLACES[place];
+  return [left + width / 2, top + height / 2];
+}
+
+function timeWarp() {
+  const realNow = performance.now.bind(performance);
+  const realSetTimeout = window.setTimeout.bind(window);
+  let virtualBase = 0;
+  let realBase = 0;
+  let rate = 1;
+  const now = () => virtualBase + (realNow() - realBase) * rate;
+  performance.now = now;
+  window.setTimeout = (callback, delay = 0, ...args) => realSetTimeout(callback, delay / rate, ...args);
+  window.vornTestTimeRate = (newRate) => {
+    virtualBase = now();
+    realBase = realNow();
+    rate = newRate;
+  };
+}
+
+async function step(name, action) {
+  process.stdout.write(`${name} ... `);
+  await action();
+  console.log('ok');
+}
+
+const server = await serve(site);
+const browser = await launch();
+const errors = [];
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setViewport({ width: 654, height: 392, deviceScaleFactor: 1, hasTouch: true });
+  await page.evaluateOnNewDocument(timeWarp);
+
+  // The page point over a window point, and the count of dark pixels (the
+  // LCD's ink) in a place of the canvas.
+  const pagePoint = (x, y) => page.$eval('#face', (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    return [box.left + x * box.width / 654, box.top + y * box.height / 392];
+  }, x, y);
+  const pixels = (place) => page.evaluate(async (rect) => {
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const canvas = document.getElementById('face');
+    const s = canvas.width / 654;
+    const [left, top, width, height] = rect.map((v) => Math.round(v * s));
+    const data = canvas.getContext('2d').getImageData(left, top, width, height).data;
+    const dark = [];
+    for (let i = 0; i < data.length; i += 4) dark.push(Math.max(data[i], data[i + 1], data[i + 2]) < 80 ? 1 : 0);
+    return dark;
+  }, PLACES[place]);
+  const ink = async (place) => (await pixels(place)).reduce((a, b) => a + b, 0);
+  const stored = (name) => page.evaluate((key) => localStorage.getItem(key), STORE + name);
+  const press = async (place) => {
+    await page.mouse.move(...await pagePoint(...centre(place)));
+    await page.mouse.down();
+  };
+
+  await step('the start window asks for the sound mode', async () => {
+    await page.goto(server.url);
+    await page.waitForSelector('#splash[open]');
+    assert.equal(await page.$eval('#play', (b) => b.disabled), true, 'PLAY is disabled with no mode chosen');
+    const modes = await page.$$eval('#sound-mode option', (options) => options.map((o) => o.value).filter(Boolean));
+    assert.deepEqual(modes, ['Windows MM', 'DirectSound', '(no sound)']);
+  });
+
+  await step('PLAY with sound, the first-run notice', async () => {
+    await page.select('#sound-mode', 'Windows MM');
+    await page.click('#play');
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.$eval('#message-caption', (e) => e.textContent), 'Vorn (Orbanta) Simulator');
+    await page.click('#message button');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await stored('SoundMode'), '0');
+    assert.equal(await stored('FirstRun'), '1');
+    assert.equal(await stored('Key1'), '17');
+    assert.ok(await ink('Im_GameA') >= LIT, 'the lit screen shows GAME A');
+  });
+
+  let bestShownFirst;
+  await step('GAME B held shows the best score, released starts Game B', async () => {
+    await press('Puls_GameB');
+    bestShownFirst = await pixels('readout');
+    assert.ok(bestShownFirst.some(Boolean), 'a best score shows while GAME B is held');
+    await page.mouse.up();
+    assert.ok(await ink('Im_GameB') >= LIT, 'GAME B is lit');
+    assert.ok(await ink('Im_GameA') < LIT / 4, 'GAME A is out');
+    assert.ok(await ink('Im_PosSE') >= LIT, 'the basket starts at the lower right');
+  });
+
+  await step('the upper-left key moves the basket', async () => {
+    await page.keyboard.down('q');
+    await page.keyboard.up('q');
+    assert.ok(await ink('Im_PosNW') >= LIT, 'the basket is at the upper left');
+    assert.ok(await ink('Im_PosSE') < LIT / 4, 'and no longer at the lower right');
+  });
+
+  await step('a touch on the lower-right red button moves it back', async () => {
+    await page.touchscreen.tap(...await pagePoint(...centre('Puls_SE')));
+    assert.ok(await ink('Im_PosSE') >= LIT, 'the basket is at the lower right');
+    assert.ok(await ink('Im_PosNW') < LIT / 4, 'and no longer at the upper left');
+  });
+
+  let best;
+  await step('the game ends and its best score is stored', async () => {
+    await page.evaluate(() => window.vornTestTimeRate(40));
+    await page.waitForFunction((key) => localStorage.getItem(key) !== null, { timeout: 90000 }, `${STORE}HiScoreB`);
+    best = await stored('HiScoreB');
+    assert.match(best, /^[1-9][0-9]*$/, 'a score above 0: the lower-right eggs were caught');
+  });
+
+  await step('after a reload the sound mode and the best score are kept', async () => {
+    await page.reload();
+    await page.waitForSelector('#splash[open]');
+    assert.equal(await page.$eval('#sound-mode', (s) => s.value), 'Windows MM');
+    assert.equal(await page.$eval('#play', (b) => b.disabled), false);
+    await page.click('#play');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await stored('HiScoreB'), best);
+    await press('Puls_GameB');
+    assert.notDeepEqual(await pixels('readout'), bestShownFirst, `GAME B held shows ${best}, not 0`);
+    await page.mouse.up();
+  });
+
+  assert.deepEqual(errors, [], 'no error in the page');
+  console.log('1 passed, 0 failed');
+} finally {
+  await browser.close();
+  server.close();
+}
