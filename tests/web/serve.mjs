@@ -1,10 +1,18 @@
-// A static web server for the browser tests: serves a folder on a free
-// port of 127.0.0.1, each file with its type (wasm as application/wasm, as
-// browsers want for streaming compilation), without caching.
+// A static web server for the browser tests and benchmarks: serves a folder
+// on a free port of 127.0.0.1, each file with its type (wasm as
+// application/wasm, as browsers want for streaming compilation), without
+// caching, cross-origin isolated (so that performance.now() is precise to
+// a few microseconds); `extra` adds pages of the caller's own
+// ({ '/path': html }).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
+const HEADERS = {
+  'Cache-Control': 'no-store',
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+};
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -18,10 +26,15 @@ const TYPES = {
 };
 
 // Resolves to { url, close() } once the server listens.
-export function serve(folder) {
+export function serve(folder, extra = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (extra[wanted] !== undefined) {
+      response.writeHead(200, { ...HEADERS, 'Content-Type': TYPES['.html'] });
+      response.end(extra[wanted]);
+      return;
+    }
     let file = path.join(root, wanted);
     if (!file.startsWith(root)) file = root;
     if (wanted.endsWith('/')) file = path.join(file, 'index.html');
@@ -32,7 +45,7 @@ export function serve(folder) {
         return;
       }
       const type = TYPES[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
-      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+      response.writeHead(200, { ...HEADERS, 'Content-Type': type });
       response.end(bytes);
     });
   });

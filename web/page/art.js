@@ -6,9 +6,10 @@
 //
 // As on the desktop the face (Im_Base) shows the eight buttons pressed and
 // each button control the button released, cut from the released scene at
-// its rectangle, so hiding a button shows it pressed without a seam. White in
-// a segment drawing is the LCD's transparent colour: it lets the screen show
-// through, and so do the light edges of the ink.
+// its rectangle, so hiding a button shows it pressed without a seam. A
+// segment drawing is ink: it darkens the screen beneath it (the screen
+// multiplies it in), so its white is the LCD's transparent colour and the
+// light edges of the ink let the screen show through as well.
 const FACE_WIDTH = 654;
 const FACE_HEIGHT = 392;
 const PRESSED_LIGHT = 'brightness(0.72) saturate(0.9)';  // a sunk button, in the well's shade
@@ -45,19 +46,6 @@ function canvasOf(width, height) {
   return canvas;
 }
 
-// Ink where the drawing is dark, nothing where it is white: each pixel keeps
-// its colour and is as opaque as it is dark (fully from mid-grey down).
-function clearWhite(canvas) {
-  const context = canvas.getContext('2d');
-  const image = context.getImageData(0, 0, canvas.width, canvas.height);
-  const p = image.data;
-  for (let i = 0; i < p.length; i += 4) {
-    const light = (0.299 * p[i] + 0.587 * p[i + 1] + 0.114 * p[i + 2]) / 255;
-    p[i + 3] = Math.round(p[i + 3] * Math.min(1, 2 * (1 - light)));
-  }
-  context.putImageData(image, 0, 0);
-}
-
 // Loads the four drawings: the face's three layers and the segment sheet.
 export async function loadDrawings() {
   const [plate, scenery, buttons, sheet] = await Promise.all(
@@ -86,14 +74,13 @@ export class Art {
       const rect = deviceRect(control, scale);
       if (control.art === 'photo') {
         const scene = control.name === 'Im_Base' ? pressed : released;
-        return { image: scene, source: rect };
+        return { image: scene, source: rect, ink: false };
       }
       if (control.art !== 'drawing') return null;
       const canvas = canvasOf(rect.width, rect.height);
       canvas.getContext('2d').drawImage(this.sheet, control.sheet.x, control.sheet.y, control.width, control.height, 0, 0,
         canvas.width, canvas.height);
-      clearWhite(canvas);
-      return { image: canvas, source: { left: 0, top: 0, width: canvas.width, height: canvas.height } };
+      return { image: canvas, source: { left: 0, top: 0, width: canvas.width, height: canvas.height }, ink: true };
     });
   }
 
@@ -139,7 +126,8 @@ export class Art {
     return canvas;
   }
 
-  // What to draw for the art of control `index`: an image and the part of it.
+  // What to draw for the art of control `index`: an image, the part of it,
+  // and whether it is ink (to be multiplied in) or a photograph (opaque).
   picture(index) {
     return this.pictures[index];
   }

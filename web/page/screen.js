@@ -91,6 +91,7 @@ export class Screen {
       const picture = this.art.picture(this.pictureOf[i]);
       const size = deviceRect(this.catalogue[this.pictureOf[i]], s);
       const src = picture.source;
+      context.globalCompositeOperation = picture.ink ? 'multiply' : 'source-over';
       context.drawImage(picture.image, src.left, src.top, src.width, src.height, at.left, at.top, size.width,
         size.height);
     });

@@ -1,0 +1,157 @@
+// The browser edition's figures, in headless Chromium from a local server:
+//   - the size of what the page runs (WebAssembly, JavaScript, HTML, CSS;
+//     the drawings and sounds apart);
+//   - first paint: from the start of navigation to the first paint of the
+//     face (the page's "vorn-first-paint" mark), each load in a new tab;
+//   - an enemy event with its paint: the core's advance to the event's due
+//     time plus the paint of what it changed, each call timed in the page
+//     with the page's own modules on a canvas of the page's size (Game B
+//     played on in virtual time, no player, restarted after each game over;
+//     only events that move an enemy count);
+//   - timer lateness: the real page playing Game B at real time; each
+//     timeout the page arms for a due event is timed from the moment it was
+//     due to the moment its callback starts.
+//   node bench/web/page_bench.mjs SITE [--loads N] [--events N] [--seconds S]
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { launch } from '../../tests/web/browser.mjs';
+import { serve } from '../../tests/web/serve.mjs';
+
+const [site, ...rest] = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = rest.indexOf(name);
+  return at >= 0 ? Number(rest[at + 1]) : fallback;
+};
+const LOADS = option('--loads', 10);
+const EVENTS = option('--events', 500);
+const SECONDS = option('--seconds', 30);
+
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+const figure = (values, digits = 3) => `median ${quantile(values, 0.5).toFixed(digits)}, p99 ${
+  quantile(values, 0.99).toFixed(digits)}, worst ${Math.max(...values).toFixed(digits)} (${values.length})`;
+
+function pageSize() {
+  const code = fs.readdirSync(site).filter((name) => /\.(wasm|js|html|css)$/.test(name));
+  const bytes = code.reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+  const wasm = fs.statSync(path.join(site, 'vorn-core.wasm')).size;
+  console.log(`size: ${bytes} bytes in ${code.length} files (vorn-core.wasm ${wasm}), pictures and sounds apart`);
+}
+
+async function firstPaint(browser, url) {
+  const times = [];
+  for (let i = 0; i < LOADS; i++) {
+    const tab = await browser.newPage();
+    await tab.setViewport({ width: 1280, height: 800 });
+    await tab.goto(url);
+    await tab.waitForFunction(() => performance.getEntriesByName('vorn-first-paint').length > 0);
+    times.push(await tab.evaluate(() => performance.getEntriesByName('vorn-first-paint')[0].startTime));
+    await tab.close();
+  }
+  console.log(`first paint, ms: ${figure(times, 1)}`);
+}
+
+// Runs in the bench page: the core and the screen of the page's own
+// modules, Game B in virtual time.
+async function eventCost(events) {
+  const { loadCore } = await import('./core.js');
+  const { Art, loadDrawings } = await import('./art.js');
+  const { Screen } = await import('./screen.js');
+  let screen = null;
+  let enemyMoved = false;
+  const core = await loadCore({
+    controlChanged: (control, visible, pictureOf) => {
+      if (core.catalogue[control].name.startsWith('Im_Enemy')) enemyMoved = true;
+      screen?.controlChanged(control, visible, pictureOf);
+    },
+    samplePresent: () => false,
+    playSample: () => {},
+    silence: () => {},
+    storeWritten: () => {},
+    popup: () => {},
+  });
+  core.startUp();
+  screen = new Screen(document.getElementById('face'), core, new Art(core.catalogue, await loadDrawings()));
+  screen.paint();
+  const gameB = core.catalogue[core.indexOf('Puls_GameB')];
+  const x = gameB.left + 15;
+  const y = gameB.top + 9;
+  const costs = [];
+  let quiet = Infinity;  // events since an enemy last moved: a new game after a while
+  while (costs.length < events) {
+    if (quiet > 50) {
+      core.pointerDown(1, 0, x, y);  // GAME B starts a game only while none runs
+      core.pointerUp(1, 0, x, y);
+      quiet = 0;
+    }
+    enemyMoved = false;
+    const start = performance.now();
+    core.advanceTo(core.nextDue());
+    screen.paint();
+    const cost = performance.now() - start;
+    quiet = enemyMoved ? 0 : quiet + 1;
+    if (enemyMoved) costs.push(cost);
+  }
+  return costs;
+}
+
+async function enemyEvents(browser, url) {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 1280, height: 800 });
+  await tab.goto(`${url}bench.html`);
+  const costs = await tab.evaluate(eventCost, EVENTS);
+  console.log(`enemy event with its paint, ms: ${figure(costs)}`);
+  await tab.close();
+}
+
+// Before the page's scripts: notes when each timeout was due and when it ran.
+function timeoutWatch() {
+  const realSetTimeout = window.setTimeout.bind(window);
+  window.vornLateness = [];
+  window.setTimeout = (callback, delay = 0, ...args) => {
+    const due = performance.now() + delay;
+    return realSetTimeout(() => {
+      window.vornLateness.push(performance.now() - due);
+      callback(...args);
+    }, delay);
+  };
+}
+
+async function timerLateness(browser, url) {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 1280, height: 800 });
+  await tab.evaluateOnNewDocument(timeoutWatch);
+  await tab.goto(url);
+  await tab.waitForSelector('#splash[open]');
+  await tab.select('#sound-mode', '(no sound)');
+  await tab.click('#play');
+  await tab.waitForSelector('#message[open]');
+  await tab.click('#message button');
+  const box = await tab.$eval('#face', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width]; });
+  const s = box[2] / 654;
+  await tab.mouse.click(box[0] + 569 * s, box[1] + 99 * s);
+  await tab.evaluate(() => { window.vornLateness = []; });
+  const restartAfterGameOver = setInterval(() => tab.mouse.click(box[0] + 569 * s, box[1] + 99 * s), 20000);
+  await new Promise((resolve) => setTimeout(resolve, SECONDS * 1000));
+  clearInterval(restartAfterGameOver);
+  const lateness = await tab.evaluate(() => window.vornLateness);
+  console.log(`timer lateness in the page, ms: ${figure(lateness)}`);
+  await tab.close();
+}
+
+pageSize();
+const server = await serve(site, {
+  '/bench.html': '<!doctype html><html><body style="margin:0"><canvas id="face"></canvas></body></html>',
+});
+const browser = await launch();
+try {
+  await firstPaint(browser, server.url);
+  await enemyEvents(browser, server.url);
+  await timerLateness(browser, server.url);
+} finally {
+  await browser.close();
+  server.close();
+}
