@@ -213,7 +213,7 @@ TEST(SegmentSheetTest, EachDrawingKeepsItsViewBoxInACellOfItsOwn) {
   // Cells hold their drawings and never meet.
   for (size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& c = kCatalogue[i];
-    if (c.picture == PictureFile::Bitmap1 || c.picture == PictureFile::Bitmap8) {
+    if (HasSegmentDrawing(c)) {
       EXPECT_LE(c.width, kCellWidth) << c.name;
       EXPECT_LE(c.height, kCellHeight) << c.name;
     }

@@ -4,10 +4,11 @@
 //   - first paint: from the start of navigation to the first paint of the
 //     face (the page's "vorn-first-paint" mark), each load in a new tab;
 //   - an enemy event with its paint: the core's advance to the event's due
-//     time plus the paint of what it changed, each call timed in the page
-//     with the page's own modules on a canvas of the page's size (Game B
-//     played on in virtual time, no player, restarted after each game over;
-//     only events that move an enemy count);
+//     time plus the paint of what it changed, rastered (a one-pixel read
+//     back waits for it), each timed in the page with the page's own modules
+//     on a canvas of the page's size (Game B played on in virtual time, no
+//     player, restarted after each game over; only events that move an
+//     enemy count);
 //   - timer lateness: the real page playing Game B at real time; each
 //     timeout the page arms for a due event is timed from the moment it was
 //     due to the moment its callback starts.
@@ -91,6 +92,7 @@ async function eventCost(events) {
     const start = performance.now();
     core.advanceTo(core.nextDue());
     screen.paint();
+    screen.context.getImageData(0, 0, 1, 1);  // the drawing done, not only recorded
     const cost = performance.now() - start;
     quiet = enemyMoved ? 0 : quiet + 1;
     if (enemyMoved) costs.push(cost);

@@ -85,17 +85,8 @@ EMSCRIPTEN_KEEPALIVE int vorn_control_height(int control) { return Spec(control)
 // The art of a control's own: 0 none (or a copy of another's), 1 a
 // photograph (the face, a button: drawn opaque), 2 a segment drawing.
 EMSCRIPTEN_KEEPALIVE int vorn_control_art(int control) {
-  switch (Spec(control).picture) {
-    case vorn::PictureFile::Jpeg:
-      return 1;
-    case vorn::PictureFile::Bitmap1:
-    case vorn::PictureFile::Bitmap8:
-      return 2;
-    case vorn::PictureFile::None:
-    case vorn::PictureFile::CopyMiss2:
-      break;
-  }
-  return 0;
+  if (Spec(control).picture == vorn::PictureFile::Jpeg) return 1;
+  return vorn::HasSegmentDrawing(Spec(control)) ? 2 : 0;
 }
 // Where its drawing lies on the segment sheet (segment_sheet.h).
 EMSCRIPTEN_KEEPALIVE int vorn_control_sheet_x(int control) { return vorn::SegmentSheetCell(size_t(control)).x; }

@@ -6,10 +6,6 @@ namespace vorn {
 
 namespace {
 
-bool HasDrawing(const ControlSpec& c) {
-  return c.picture == PictureFile::Bitmap1 || c.picture == PictureFile::Bitmap8;
-}
-
 // The drawing as a cell of the sheet: its root element placed at `cell`,
 // its content as it is.
 Result<std::string> Placed(const ControlSpec& c, const std::string& drawing, SheetCell cell) {
@@ -34,6 +30,10 @@ Result<std::string> Placed(const ControlSpec& c, const std::string& drawing, She
 
 }  // namespace
 
+bool HasSegmentDrawing(const ControlSpec& c) {
+  return c.picture == PictureFile::Bitmap1 || c.picture == PictureFile::Bitmap8;
+}
+
 SheetCell SegmentSheetCell(size_t control) {
   return {int(control % kSheetColumns) * kCellWidth, int(control / kSheetColumns) * kCellHeight};
 }
@@ -41,11 +41,12 @@ SheetCell SegmentSheetCell(size_t control) {
 Result<std::string> SegmentSheet(const DrawingReader& read) {
   using R = Result<std::string>;
   const int rows = int((kControlCount + kSheetColumns - 1) / kSheetColumns);
-  std::string sheet = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kSheetColumns * kCellWidth) +
-                      "\" height=\"" + std::to_string(rows * kCellHeight) + "\">\n";
+  std::string sheet = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      std::to_string(kSheetColumns * kCellWidth) + "\" height=\"" + std::to_string(rows * kCellHeight) +
+                      "\">\n";
   for (size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& c = kCatalogue[i];
-    if (!HasDrawing(c)) continue;
+    if (!HasSegmentDrawing(c)) continue;
     const Result<std::string> drawing = read(c.name);
     if (!drawing.ok()) return R::Fail(drawing.error());
     const Result<std::string> placed = Placed(c, drawing.value(), SegmentSheetCell(i));

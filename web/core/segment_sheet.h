@@ -23,6 +23,12 @@ inline constexpr int kSheetColumns = 8;
 inline constexpr int kCellWidth = 64;
 inline constexpr int kCellHeight = 92;
 
+struct ControlSpec;
+
+// Whether a control has a drawing of its own on the sheet (a segment or a
+// glyph; Im_Miss3 copies Im_Miss2's picture and has none).
+bool HasSegmentDrawing(const ControlSpec& control);
+
 struct SheetCell {
   int x, y;
 };

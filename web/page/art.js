@@ -68,24 +68,32 @@ export class Art {
     this.scale = scale;
     const buttons = this.catalogue.filter((control) => control.art === 'photo' && control.name !== 'Im_Base');
     const screen = this.catalogue.find((control) => control.name === 'Im_SchermoTop');
-    const pressed = this.scene(buttons, screen, true);
-    const released = this.scene(buttons, screen, false);
+    const ground = this.ground(screen);
+    const pressed = this.withButtons(ground, buttons, true);
+    const released = this.withButtons(ground, buttons, false);
+    // The sheet is drawn once, at this scale: each drawing is cut from it.
+    const sheet = canvasOf(Math.ceil(this.sheet.width * scale), Math.ceil(this.sheet.height * scale));
+    sheet.getContext('2d').drawImage(this.sheet, 0, 0, this.sheet.width * scale, this.sheet.height * scale);
     this.pictures = this.catalogue.map((control) => {
-      const rect = deviceRect(control, scale);
       if (control.art === 'photo') {
         const scene = control.name === 'Im_Base' ? pressed : released;
-        return { image: scene, source: rect, ink: false };
+        return { image: scene, source: deviceRect(control, scale), ink: false };
       }
       if (control.art !== 'drawing') return null;
-      const canvas = canvasOf(rect.width, rect.height);
-      canvas.getContext('2d').drawImage(this.sheet, control.sheet.x, control.sheet.y, control.width, control.height, 0, 0,
-        canvas.width, canvas.height);
-      return { image: canvas, source: { left: 0, top: 0, width: canvas.width, height: canvas.height }, ink: true };
+      const source = {
+        left: control.sheet.x * scale,
+        top: control.sheet.y * scale,
+        width: control.width * scale,
+        height: control.height * scale,
+      };
+      return { image: sheet, source, ink: true };
     });
   }
 
-  // The whole face with its buttons pressed or released.
-  scene(buttons, screen, pressed) {
+  // The face without its buttons, with the shadows they cast: the plate,
+  // the screen's scenery inside the screen window, the shadow (blurred at
+  // window size: it is soft at any scale).
+  ground(screen) {
     const s = this.scale;
     const canvas = canvasOf(Math.round(FACE_WIDTH * s), Math.round(FACE_HEIGHT * s));
     const context = canvas.getContext('2d');
@@ -100,11 +108,22 @@ export class Art {
     context.drawImage(this.face.scenery, ...full);
     context.restore();
 
-    context.save();
-    context.filter = `brightness(0) blur(${SHADOW_BLUR * s}px)`;
+    const shadow = canvasOf(FACE_WIDTH, FACE_HEIGHT);
+    const shade = shadow.getContext('2d');
+    shade.filter = `brightness(0) blur(${SHADOW_BLUR}px)`;
+    shade.drawImage(this.face.buttons, 0, 0, FACE_WIDTH, FACE_HEIGHT);
     context.globalAlpha = SHADOW_OPACITY;
-    context.drawImage(this.face.buttons, s, 2 * s, canvas.width, canvas.height);
-    context.restore();
+    context.drawImage(shadow, s, 2 * s, canvas.width, canvas.height);
+    return canvas;
+  }
+
+  // The whole face, its buttons pressed or released.
+  withButtons(ground, buttons, pressed) {
+    const s = this.scale;
+    const canvas = canvasOf(ground.width, ground.height);
+    const context = canvas.getContext('2d');
+    const full = [0, 0, canvas.width, canvas.height];
+    context.drawImage(ground, 0, 0);
     if (!pressed) {
       context.drawImage(this.face.buttons, ...full);
       return canvas;
