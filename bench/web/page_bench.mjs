@@ -10,8 +10,10 @@
 //     player, restarted after each game over; only events that move an
 //     enemy count);
 //   - timer lateness: the real page playing Game B at real time; each
-//     timeout the page arms for a due event is timed from the moment it was
-//     due to the moment its callback starts.
+//     timeout the page sets for a due event is timed from the end of the
+//     wait it asked for to the start of its callback. The page asks for
+//     whole milliseconds rounded up (all a browser's timeouts offer), so an
+//     event itself is due up to 1 ms before its wait ends.
 //   node bench/web/page_bench.mjs SITE [--loads N] [--events N] [--seconds S]
 import fs from 'node:fs';
 import path from 'node:path';

@@ -6,12 +6,19 @@
 // input is handed over through run(), which first brings the core up to
 // the clock, so that what fell due before the input fires first, and then
 // arms again, as the input may have started or re-timed a timer.
+//
+// A timeout set from a timeout's own callback is nested, and browsers hold
+// a nested timeout to 4 ms at the least; so the driver sets each timeout
+// from a message to itself instead, a task of another kind, which keeps
+// every wait as short as the due time asks.
 export class Driver {
   constructor(core) {
     this.core = core;
     this.start = performance.now();
     this.timeout = 0;
     this.stopped = false;
+    this.channel = new MessageChannel();
+    this.channel.port1.onmessage = () => this.setTimeout();
   }
 
   elapsed() {
@@ -27,11 +34,17 @@ export class Driver {
   }
 
   arm() {
+    this.channel.port2.postMessage(null);
+  }
+
+  setTimeout() {
     clearTimeout(this.timeout);
     this.timeout = 0;
     const due = this.core.nextDue();
     if (due < 0 || this.stopped) return;
-    this.timeout = setTimeout(() => this.run(), Math.max(0, due - this.elapsed()));
+    // Timeouts wait whole milliseconds (a fraction is dropped): rounded
+    // up, the wait never ends before the event is due.
+    this.timeout = setTimeout(() => this.run(), Math.max(0, Math.ceil(due - this.elapsed())));
   }
 
   // Nothing more runs: the program has ended.
