@@ -2,8 +2,8 @@
 // local web server, the sound mode and PLAY, GAME B held and released, the
 // wolf moved by a key and by a touch on a red button (each checked in the
 // canvas's pixels), a game played to its end with virtual time run faster,
-// the best score in localStorage, and after a reload both it and the sound
-// mode kept.
+// the best score in localStorage, after a reload both it and the sound
+// mode kept, and the face fitted anew to a larger window and pixel ratio.
 //   node page_e2e.mjs SITE_FOLDER
 // The faster time is this test's own: before the page's scripts run it
 // makes performance.now() and setTimeout() run `rate` times as fast. The
@@ -154,6 +154,15 @@ try {
     await press('Puls_GameB');
     assert.notDeepEqual(await pixels('readout'), bestShownFirst, `GAME B held shows ${best}, not 0`);
     await page.mouse.up();
+  });
+
+  await step('a larger window at twice the pixel ratio: the face fills it, drawn anew', async () => {
+    await page.setViewport({ width: 1000, height: 900, deviceScaleFactor: 2, hasTouch: true });
+    await page.waitForFunction(() => document.getElementById('face').width === 2000);
+    const size = await page.$eval('#face', (c) => [c.height, c.getBoundingClientRect().width]);
+    assert.deepEqual(size, [1199, 1000], 'the aspect kept, the width of the window filled');
+    assert.ok(await ink('Im_GameB') >= 4 * LIT, 'GAME B is lit at the new scale');
+    assert.ok(await ink('Im_GameA') < LIT / 4, 'GAME A is out');
   });
 
   assert.deepEqual(errors, [], 'no error in the page');

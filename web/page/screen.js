@@ -22,8 +22,10 @@ export class Screen {
     this.dirty = null;
     this.frame = 0;
     this.painted = false;
+    this.ratioWatch = null;
+    this.refit = () => this.fit();
     this.fit();
-    window.addEventListener('resize', () => this.fit());
+    window.addEventListener('resize', this.refit);
   }
 
   // Sizes the canvas to the window and draws everything again.
@@ -39,8 +41,10 @@ export class Screen {
     this.art.render(this.scale);
     this.changed({ left: 0, top: 0, width: WIDTH, height: HEIGHT });
     // A new pixel ratio (the window moved to another screen, a zoom) is no
-    // resize event: watch for the next change of this one.
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => this.fit(), { once: true });
+    // resize event: watch for a change of this one.
+    this.ratioWatch?.removeEventListener('change', this.refit);
+    this.ratioWatch = matchMedia(`(resolution: ${ratio}dppx)`);
+    this.ratioWatch.addEventListener('change', this.refit);
   }
 
   controlChanged(index, visible, pictureOf) {
