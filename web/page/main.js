@@ -87,7 +87,6 @@ async function play(caption) {
     await showMessage(core.applicationTitle, FIRST_RUN_NOTICE);
   }
   playing = true;
-  canvas.focus();
 }
 
 showSplash(core.soundModes.map((mode) => mode.caption), core.storedSoundMode(), play);
