@@ -129,9 +129,9 @@ async function timerLateness(browser, url) {
   await tab.setViewport({ width: 1280, height: 800 });
   await tab.evaluateOnNewDocument(timeoutWatch);
   await tab.goto(url);
-  await tab.waitForSelector('#splash[open]');
-  await tab.select('#sound-mode', '(no sound)');
-  await tab.click('#play');
+  await tab.waitForSelector('#SplashForm[open]');
+  await tab.select('#CB_Sound', '(no sound)');
+  await tab.click('#Puls_Play');
   await tab.waitForSelector('#message[open]');
   await tab.click('#message button');
   const box = await tab.$eval('#face', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width]; });

@@ -92,15 +92,15 @@ try {
 
   await step('the start window asks for the sound mode', async () => {
     await page.goto(server.url);
-    await page.waitForSelector('#splash[open]');
-    assert.equal(await page.$eval('#play', (b) => b.disabled), true, 'PLAY is disabled with no mode chosen');
-    const modes = await page.$$eval('#sound-mode option', (options) => options.map((o) => o.value).filter(Boolean));
+    await page.waitForSelector('#SplashForm[open]');
+    assert.equal(await page.$eval('#Puls_Play', (b) => b.disabled), true, 'PLAY is disabled with no mode chosen');
+    const modes = await page.$$eval('#CB_Sound option', (options) => options.map((o) => o.value).filter(Boolean));
     assert.deepEqual(modes, ['Windows MM', 'DirectSound', '(no sound)']);
   });
 
   await step('PLAY with sound, the first-run notice', async () => {
-    await page.select('#sound-mode', 'Windows MM');
-    await page.click('#play');
+    await page.select('#CB_Sound', 'Windows MM');
+    await page.click('#Puls_Play');
     await page.waitForSelector('#message[open]');
     assert.equal(await page.$eval('#message-caption', (e) => e.textContent), 'Vorn (Orbanta) Simulator');
     await page.click('#message button');
@@ -145,10 +145,10 @@ try {
 
   await step('after a reload the sound mode and the best score are kept', async () => {
     await page.reload();
-    await page.waitForSelector('#splash[open]');
-    assert.equal(await page.$eval('#sound-mode', (s) => s.value), 'Windows MM');
-    assert.equal(await page.$eval('#play', (b) => b.disabled), false);
-    await page.click('#play');
+    await page.waitForSelector('#SplashForm[open]');
+    assert.equal(await page.$eval('#CB_Sound', (s) => s.value), 'Windows MM');
+    assert.equal(await page.$eval('#Puls_Play', (b) => b.disabled), false);
+    await page.click('#Puls_Play');
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     assert.equal(await stored('HiScoreB'), best);
     await press('Puls_GameB');

@@ -20,13 +20,13 @@ export function showMessage(caption, text) {
 // list's (else nothing, and PLAY disabled until a choice). Resolves with
 // the caption chosen, in PLAY's click (the gesture that may start sound).
 export function showSplash(captions, storedMode, onPlay) {
-  const list = $('sound-mode');
+  const list = $('CB_Sound');
   for (const caption of captions) list.add(new Option(caption, caption));
   list.value = captions[storedMode] ?? '';
-  const play = $('play');
+  const play = $('Puls_Play');
   play.disabled = list.value === '';
   list.addEventListener('change', () => { play.disabled = list.value === ''; });
-  const splash = $('splash');
+  const splash = $('SplashForm');
   // The start window has no way out but PLAY.
   splash.addEventListener('cancel', (event) => event.preventDefault());
   play.addEventListener('click', () => onPlay(list.value), { once: true });
@@ -34,11 +34,11 @@ export function showSplash(captions, storedMode, onPlay) {
 }
 
 export function closeSplash() {
-  $('splash').close();
+  $('SplashForm').close();
 }
 
 export function showAbout() {
-  if (!$('about').open) $('about').showModal();
+  if (!$('AboutForm').open) $('AboutForm').showModal();
 }
 
 // A document of the site (readme.txt, whatsnew.txt), read when the page
@@ -63,9 +63,9 @@ export function documentReader(names) {
 // (the core's clash rule). ACCEPT hands the four letters to the core;
 // leaving otherwise (Esc) keeps the keys as they were.
 export function keysDialog(core) {
-  const dialog = $('keys');
-  const lists = [1, 2, 3, 4].map((i) => $(`key-${i}`));
-  const labels = [1, 2, 3, 4].map((i) => $(`key-label-${i}`));
+  const dialog = $('KeysForm');
+  const lists = [1, 2, 3, 4].map((i) => $(`CB_${i}`));
+  const labels = [1, 2, 3, 4].map((i) => $(`La_${i}`));
   const letters = Array.from({ length: 26 }, (_, i) => String.fromCharCode(65 + i));
   for (const list of lists) for (const letter of letters) list.add(new Option(letter, letter));
   const shown = () => lists.map((list) => list.selectedIndex + 1);  // 0: nothing selected
@@ -73,16 +73,16 @@ export function keysDialog(core) {
   const select = () => {
     lists.forEach((list, i) => { list.selectedIndex = core.keyIndex(i + 1) - 1; });
     colour(0);
-    $('accept').disabled = false;
+    $('Puls_Accept').disabled = false;
   };
   for (const list of lists) {
     list.addEventListener('change', () => {
       const clashing = core.clashingLists(...shown());
-      $('accept').disabled = clashing !== 0;
+      $('Puls_Accept').disabled = clashing !== 0;
       colour(clashing);
     });
   }
-  $('accept').addEventListener('click', () => core.acceptMoveKeys(...shown()));
+  $('Puls_Accept').addEventListener('click', () => core.acceptMoveKeys(...shown()));
   dialog.addEventListener('cancel', select);
   select();
   return () => dialog.showModal();

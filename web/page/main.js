@@ -59,15 +59,16 @@ attachGamepads(driver, core, active);
 
 const openDocument = documentReader(['readme.txt', 'whatsnew.txt']);
 const openKeys = keysDialog(core);
+// The menu's items, by their names in the desktop program's menu.
 menu = attachMenu({
-  about: showAbout,
-  readme: () => openDocument('readme.txt'),
-  whatsnew: () => openDocument('whatsnew.txt'),
-  'reset-hiscores': () => {
+  PM_1About: showAbout,
+  PM_3Readme: () => openDocument('readme.txt'),
+  PM_4Whatsnew: () => openDocument('whatsnew.txt'),
+  PM_10Hiscore: () => {
     core.resetHiscores();
     sound.beep();
   },
-  keys: openKeys,
+  PM_12Keys: openKeys,
 });
 
 async function play(caption) {

@@ -20,8 +20,9 @@ export function attachMenu(commands) {
     menu.hidden = false;
     button.setAttribute('aria-expanded', 'true');
     const box = menu.getBoundingClientRect();
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - box.width))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - box.height))}px`;
+    const margin = 4;  // from the window's edges
+    menu.style.left = `${Math.max(margin, Math.min(x, window.innerWidth - box.width - margin))}px`;
+    menu.style.top = `${Math.max(margin, Math.min(y, window.innerHeight - box.height - margin))}px`;
     items[0].focus();
   };
 
@@ -36,7 +37,7 @@ export function attachMenu(commands) {
   for (const item of items) {
     item.addEventListener('click', () => {
       close();
-      commands[item.dataset.command]();
+      commands[item.id]();
     });
   }
   menu.addEventListener('keydown', (event) => {
