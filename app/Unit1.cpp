@@ -80,6 +80,7 @@ void TForm1::FormCreate() {
   state_.HiscoreB = settings_->ReadInteger("HiscoreB", state_.HiscoreB);
   state_.GameMode = kModeLit;
   groups_.RiempiSchermo();
+  view_.Load(*settings_);
 }
 
 void TForm1::FormActivate() {
@@ -90,15 +91,18 @@ void TForm1::FormActivate() {
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
 
-void TForm1::Im_BaseMouseDown(TImage&, TMouseButton, TShiftState, int x, int y) {
+void TForm1::Im_BaseMouseDown(TImage& sender, TMouseButton, TShiftState, int x, int y) {
   DragX = x;
   DragY = y;
+  grasp_x_ = face_.WindowX(sender.Left() + x);
+  grasp_y_ = face_.WindowY(sender.Top() + y);
 }
 
-void TForm1::Im_BaseMouseMove(TImage&, TShiftState shift, int x, int y) {
-  if (!shift.left) return;
+void TForm1::Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y) {
+  if (!shift.left || view_.FullScreen()) return;
   WindowHost& window = services_.window;
-  window.MoveTo(window.Left() + x - DragX, window.Top() + y - DragY);
+  window.MoveTo(window.Left() + face_.WindowX(sender.Left() + x) - grasp_x_,
+                window.Top() + face_.WindowY(sender.Top() + y) - grasp_y_);
 }
 
 }  // namespace vorn

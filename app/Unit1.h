@@ -1,8 +1,10 @@
 // TForm1: the main window's logic, without any widget.
 //
 // TForm1 owns the 75 picture controls, the segment groups, the game state,
-// the nine timers, the random source, the sample set, the move-key data and
-// the settings store it opens in FormCreate; the scheduler, the time of day,
+// the nine timers, the random source, the sample set, the move-key data, the
+// view settings with the face's place in the window (FaceView: pointer
+// positions arrive through it) and the settings store it opens in
+// FormCreate; the scheduler, the time of day,
 // the sound library and the real window (WindowHost) belong to the caller and
 // must outlive it. The Qt view beside it only forwards mouse and
 // key events to the surface and these handlers, and paints the surface.
@@ -20,7 +22,9 @@
 #include "game/game_state.h"
 #include "game/game_timers.h"
 #include "game/random.h"
+#include "app/view_settings.h"
 #include "input/move_keys.h"
+#include "platform/face_view.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/time_of_day.h"
@@ -55,7 +59,9 @@ class TForm1 {
   void FormKeyDown(uint16_t key) { move_keys_.FormKeyDown(key); }
   void FormKeyUp(uint16_t key) { move_keys_.FormKeyUp(key); }
 
-  // The drag handlers shared by the seven drag controls.
+  // The drag handlers shared by the seven drag controls. A drag moves the
+  // window by the pointer's own motion in window pixels, at any zoom, and
+  // never in full screen.
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
 
@@ -69,6 +75,8 @@ class TForm1 {
   KeyData& Keys() { return keys_; }
   SettingsStore& Settings() { return *settings_; }
   WindowHost& Window() { return services_.window; }
+  FaceView& Face() { return face_; }
+  ViewSettings& View() { return view_; }
   // Names of controls whose picture could not be loaded.
   const std::vector<std::string>& MissingPictures() const { return missing_pictures_; }
 
@@ -94,6 +102,10 @@ class TForm1 {
   MoveKeys move_keys_;
   std::unique_ptr<SettingsStore> settings_;
   std::vector<std::string> missing_pictures_;
+  FaceView face_{controls_.Surface()};
+  ViewSettings view_;
+  int grasp_x_ = 0;  // the pressed point in window pixels
+  int grasp_y_ = 0;
 };
 
 }  // namespace vorn

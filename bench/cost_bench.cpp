@@ -50,7 +50,7 @@ void Answer(TForm1& form) {
 // A main window's logic with the program's pictures and its canvas, shown.
 class Scene {
  public:
-  Scene() : h_(Pictures()), canvas_(h_.form.Controls().Surface()) {
+  Scene() : h_(Pictures()), canvas_(h_.form.Face()) {
     canvas_.show();
     WaitUntilExposed(canvas_);
   }

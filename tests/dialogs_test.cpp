@@ -349,7 +349,8 @@ TEST_F(MenuTest, ItemsInOrder) {
                                  "PM_3Readme|View 'Readme.txt'|F2|", "PM_4Whatsnew|View 'Whatsnew.txt'|F3|",
                                  "PM_5N2|||separator", "PM_6Instruct|Open 'Manual.exe'|F4|disabled",
                                  "PM_7N3|||separator", "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator",
-                                 "PM_12Keys|Keys settings||", "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
+                                 "PM_12Keys|Keys settings||", "PM_View|View||",
+                                 "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
   EXPECT_EQ(menu_->Menu().defaultAction(), Item("PM_1About"));
   EXPECT_TRUE(Item("PM_1About")->font().bold());
 }

@@ -7,7 +7,8 @@
 // shortcuts (F1, F2, F3, F4, Esc) to its own window once with
 // AttachShortcutsTo(): they then act while that window is active and
 // enabled, and never while the keys dialog has it disabled. A disabled item
-// ("Open 'Manual.exe'") reacts neither to a click nor to its key.
+// ("Open 'Manual.exe'") reacts neither to a click nor to its key. After
+// "Keys settings" comes the "View" submenu (ui/view_menu.h).
 //
 // Exit ends the event loop at once (QCoreApplication::exit(0)) unless a quit
 // hook is given, which then runs instead; the main window's close handler
@@ -21,6 +22,7 @@
 #include "app/Unit1.h"
 #include "input/keys_form.h"
 #include "ui/about_form.h"
+#include "ui/view_menu.h"
 
 class QAction;
 
@@ -55,6 +57,7 @@ class PopupMenu {
   TKeysForm& keys_;
   std::function<void()> quit_;
   QMenu PM_Menu;
+  ViewMenu view_menu_;
 };
 
 }  // namespace vorn

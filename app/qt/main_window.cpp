@@ -1,18 +1,27 @@
 #include "app/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <cmath>
+#include <utility>
 
 #include "app/app_title.h"
 #include "platform/qt/letter_keys.h"
 
 namespace vorn {
 
-MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver)
-    : CanvasWidget(form.Controls().Surface()), form_(form), driver_(driver) {
+MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
+    : CanvasWidget(form.Face(), std::move(pictures_at)), form_(form), driver_(driver) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setFocusPolicy(Qt::StrongFocus);
   before_input = [this] { driver_.Sync(); };
+  form_.View().on_change = [this] { ShowView(); };
+  ShowView();
+}
+
+void MainWindow::ShowView() {
+  const double zoom = form_.View().Zoom() / 100.0;
+  setFixedSize(int(std::lround(kMainWidth * zoom)), int(std::lround(kMainHeight * zoom)));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

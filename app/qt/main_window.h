@@ -1,8 +1,11 @@
 // MainWindow: the borderless Qt window that shows TForm1.
 //
 // It paints TForm1's controls and forwards to it the mouse (through the
-// canvas), the keys, the first activation and the close. It holds no logic
-// of its own. TForm1 and the scheduler driver must outlive it.
+// canvas), the keys, the first activation and the close. It shows the face
+// as TForm1's view settings say, from its creation on and at once whenever
+// they change: the window at the zoom's size (its upper-left corner stays).
+// It holds no logic of its own. TForm1 and the scheduler driver must
+// outlive it; `pictures_at` makes the pictures at other scales.
 #pragma once
 
 #include <functional>
@@ -17,7 +20,7 @@ class MainWindow : public CanvasWidget {
   Q_OBJECT
 
  public:
-  MainWindow(TForm1& form, SchedulerDriver& driver);
+  MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at = {});
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -26,6 +29,8 @@ class MainWindow : public CanvasWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  void ShowView();
+
   TForm1& form_;
   SchedulerDriver& driver_;
 };

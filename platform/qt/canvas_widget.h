@@ -1,21 +1,32 @@
 // CanvasWidget: the widget that shows an ImageSurface and feeds it the mouse.
 //
+// The face stands in the widget as its FaceView places it: at the widget's
+// own size times its device pixel ratio, centred, any rest of the widget a
+// black surround. The canvas composes the face at that output scale, in
+// device pixels, with each picture drawn at that scale: at scale 1 the
+// pictures as they are; at any other scale the set `pictures_at` makes,
+// once per change of scale (a new size of the widget, or another screen's
+// pixel ratio), never per frame, and only when the face is next painted or
+// flushed.
+//
 // It paints the surface's controls through the compositor into a back
 // buffer, only the area the surface reports dirty, once the running handler
 // has returned, so all changes made in one handler show together; then it
 // repaints that area of the window alone from the back buffer (the rest of
 // the window is neither drawn again nor sent to the window system). Mouse
-// presses, moves and releases go to the surface in widget coordinates; the
+// presses, moves and releases go to the surface through the FaceView; the
 // pointer shape and the hint follow the control under the pointer.
 // `before_input` runs before every input is handed on (the scheduler catches
-// up there). The surface must outlive the widget.
+// up there). The view (and its surface) must outlive the widget.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-#include "platform/image_surface.h"
+#include "platform/face_view.h"
+#include "platform/picture_cache.h"
 
 namespace vorn {
 
@@ -23,10 +34,15 @@ class CanvasWidget : public QWidget {
   Q_OBJECT
 
  public:
-  CanvasWidget(ImageSurface& surface, QWidget* parent = nullptr);
+  // Makes the pictures of the controls at an output scale other than 1.
+  using PicturesAt = std::function<std::vector<ScaledPicture>(double scale)>;
+
+  explicit CanvasWidget(FaceView& view, PicturesAt pictures_at = {}, QWidget* parent = nullptr);
 
   std::function<void()> before_input;
-  // The back buffer, as painted so far (for tests and screenshots).
+
+  // The back buffer: the face at the output scale, as painted so far (for
+  // tests and screenshots).
   const QImage& Buffer() const { return buffer_; }
   // Brings the back buffer up to date with the surface now and asks for a
   // repaint of the area that changed.
@@ -34,6 +50,7 @@ class CanvasWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -42,10 +59,21 @@ class CanvasWidget : public QWidget {
 
  private:
   void Invalidate();
-  void UpdateCursor(int x, int y);
+  // Places the face for the widget's size and pixel ratio; a new place or
+  // scale leaves the back buffer to be made again.
+  void Layout();
+  // Makes the back buffer again if it must be: the pictures at a new scale,
+  // and the whole face composed.
+  void MakeBuffer();
+  // The widget area (window pixels) that shows a device rectangle of the face.
+  QRect WidgetArea(const Rect& device) const;
+  void UpdateCursor(QPointF position);
 
-  ImageSurface& surface_;
+  FaceView& view_;
+  PicturesAt pictures_at_;
+  PictureCache pictures_;
   QImage buffer_;
+  bool buffer_stale_ = true;
   bool update_pending_ = false;
 };
 

@@ -29,9 +29,12 @@ fail() {
   exit 1
 }
 
+# The screen's size and depth; a test may set another before start_x.
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+
 start_x() {
   exec 5> "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do
     [ -s "$E2E_TMP/display" ] && break

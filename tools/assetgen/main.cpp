@@ -3,7 +3,9 @@
 //
 //   assetgen <sources folder> <run folder>
 //
-// Writes <run>/pictures/*.bmp|*.jpg and <run>/SOUND/*.wav; the same sources
+// Writes <run>/pictures/*.bmp|*.jpg, the drawings the program draws the
+// main window's pictures from at other scales (<run>/pictures/vector) and
+// <run>/SOUND/*.wav; the same sources
 // always give byte-identical files. Exits non-zero, naming the problem,
 // when a source is missing or broken or a file cannot be written.
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include "tools/assetgen/photos.h"
 #include "tools/assetgen/segments.h"
 #include "tools/assetgen/sound_set.h"
+#include "tools/assetgen/vector_sources.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
   const std::function<vorn::Result<bool>()> steps[] = {
       [&] { return vorn::assetgen::WriteSegmentPictures(sources, pictures); },
       [&] { return vorn::assetgen::WritePhotoPictures(sources, pictures); },
+      [&] { return vorn::assetgen::WriteVectorSources(sources, pictures); },
       [&] { return vorn::assetgen::WriteSoundSet(sounds); },
   };
   for (const auto& step : steps) {

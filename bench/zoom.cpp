@@ -1,0 +1,105 @@
+// A change of zoom: the time from the View menu's command to the end of the
+// main window's first repaint at the new size, in a real X server, with the
+// program's windows built as the program builds them (Program). The first
+// change goes from 100 % to 400 %, and the peak memory (maxrss) is taken
+// right after it: the largest face the window shows, every picture drawn at
+// that scale. Then `--runs` times each of 100 % -> 150 %, 200 %, 300 %,
+// 400 % and back to 100 %. Every change draws the pictures of the new scale
+// from their vector sources once; back at 100 % the picture files are used
+// as they are. The settings live in a temporary folder of the run.
+//   usage: bench_zoom [--runs N]
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/exposed.h"
+#include "bench/figure.h"
+#include "bench/first_paint.h"
+#include "bench/press_play.h"
+#include "bench/stats.h"
+
+namespace vorn::bench {
+namespace {
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Chooses a zoom as the menu does and runs the event loop to the end of the
+// window's first repaint at that zoom; returns the time taken in ms.
+double ChangeZoom(Program& program, int zoom) {
+  QElapsedTimer clock;
+  bool painted = false;
+  clock.start();
+  FirstPaint paint(*program.window, [&painted] { painted = true; });
+  program.form->View().SetZoom(zoom);
+  while (!painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
+int Run(int runs) {
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+  Program program(RunPictureFolder());
+  if (!WaitUntilExposed(*program.splash)) {
+    std::fprintf(stderr, "bench_zoom: the start window never showed\n");
+    return 1;
+  }
+  PressPlay(program, kNoSound);
+  if (!WaitUntilExposed(*program.window)) {
+    std::fprintf(stderr, "bench_zoom: the main window never showed\n");
+    return 1;
+  }
+  const double to_400 = ChangeZoom(program, 400);
+  const double peak = PeakMegabytes();
+  ChangeZoom(program, 100);
+  std::map<int, std::vector<double>> times;
+  for (int i = 0; i < runs; ++i) {
+    for (int zoom : {150, 200, 300, 400}) {
+      times[zoom].push_back(ChangeZoom(program, zoom));
+      ChangeZoom(program, 100);
+    }
+  }
+  PrintFigure(Figure{"zoom change: 100 % -> 400 %, the first change of the run",
+                     {{"time", to_400}},
+                     "ms",
+                     "< 150 ms",
+                     to_400 < 150});
+  for (const auto& [zoom, ms] : times) {
+    const Summary s = Summarise(ms);
+    PrintFigure(Figure{"zoom change: 100 % -> " + std::to_string(zoom) + " %, command to the end of the repaint (" +
+                           std::to_string(runs) + " changes)",
+                       {{"median", s.median}, {"worst", s.worst}},
+                       "ms",
+                       "< 150 ms",
+                       s.worst < 150});
+  }
+  PrintFigure(Figure{"peak memory (maxrss) with the window at 400 %", {{"peak", peak}}, "MB", "< 150 MB", peak < 150});
+  return 0;
+}
+
+}  // namespace
+}  // namespace vorn::bench
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int runs = 5;
+  if (argc == 3 && std::string(argv[1]) == "--runs") {
+    runs = std::atoi(argv[2]);
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: bench_zoom [--runs N]\n");
+    return 2;
+  }
+  if (runs <= 0) return 2;
+  return vorn::bench::Run(runs);
+}

@@ -1,0 +1,27 @@
+#include "ui/view_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace vorn {
+
+ViewMenu::ViewMenu(ViewSettings& settings) : settings_(settings) {
+  menu_.setTitle(QStringLiteral("View"));
+  AddChoices(menu_, "View_Zoom", kZoomLevels, " %", &ViewSettings::Zoom, &ViewSettings::SetZoom);
+}
+
+void ViewMenu::AddChoices(QMenu& menu, const char* name, std::span<const int> levels, const char* unit,
+                          int (ViewSettings::*current)() const, void (ViewSettings::*choose)(int)) {
+  auto* group = new QActionGroup(&menu);
+  for (int level : levels) {
+    QAction* action = menu.addAction(QString::number(level) + QString::fromLatin1(unit));
+    action->setObjectName(QString::fromLatin1(name) + QString::number(level));
+    action->setCheckable(true);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, &menu, [this, choose, level] { (settings_.*choose)(level); });
+    QObject::connect(&menu, &QMenu::aboutToShow, action,
+                     [this, action, current, level] { action->setChecked((settings_.*current)() == level); });
+  }
+}
+
+}  // namespace vorn
