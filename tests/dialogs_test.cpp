@@ -391,6 +391,35 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
   }
 }
 
+TEST_F(MenuTest, TheViewMenuShowsAndSetsTheZoomAndF11TogglesFullScreen) {
+  StartMenu();
+  QWidget main_window;
+  menu_->AttachShortcutsTo(&main_window);
+  main_window.show();
+  main_window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
+
+  QMenu* view = nullptr;
+  for (QAction* a : menu_->Menu().actions()) {
+    if (a->objectName() == QLatin1String("PM_View")) view = a->menu();
+  }
+  ASSERT_NE(view, nullptr);
+  view->findChild<QAction*>(QStringLiteral("View_Zoom300"))->trigger();
+  EXPECT_EQ(Form().View().Zoom(), 300);
+  EXPECT_EQ(StoredText(store_, "Zoom"), "300");
+  emit view->aboutToShow();
+  std::vector<std::string> checked;
+  for (QAction* a : view->actions()) {
+    if (a->isChecked()) checked.push_back(a->text().toStdString());
+  }
+  EXPECT_THAT(checked, ElementsAre("300 %"));
+
+  QTest::keyClick(&main_window, Qt::Key_F11);
+  EXPECT_TRUE(Form().View().FullScreen());
+  QTest::keyClick(&main_window, Qt::Key_F11);
+  EXPECT_FALSE(Form().View().FullScreen());
+}
+
 TEST_F(MenuTest, ResetHiscoresStoresZerosThenBeepsWithoutAsking) {
   store_.WriteInteger("HiScoreA", 37);
   store_.WriteInteger("HiScoreB", 52);

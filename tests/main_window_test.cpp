@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "app/qt/main_window.h"
 #include "platform/compositor.h"
@@ -107,6 +108,23 @@ TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
       ASSERT_EQ(shown.pixel(x, y), expected[size_t(y) * size_t(surface.Width()) + size_t(x)]) << x << "," << y;
     }
   }
+}
+
+TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {
+  window_.move(50, 60);
+  window_.show();
+  h_.form.View().SetZoom(200);
+  EXPECT_EQ(window_.size(), QSize(1308, 784));
+  window_.Flush();
+  EXPECT_EQ(window_.Buffer().size(), QSize(1308, 784)) << "the face is composed at the window's own size";
+
+  h_.form.View().SetFullScreen(true);
+  EXPECT_EQ(window_.geometry(), window_.screen()->geometry());
+  h_.form.View().SetZoom(100);  // chosen in full screen: shows when it ends
+  EXPECT_EQ(window_.geometry(), window_.screen()->geometry());
+  h_.form.View().SetFullScreen(false);
+  EXPECT_EQ(window_.pos(), QPoint(50, 60));
+  EXPECT_EQ(window_.size(), QSize(654, 392));
 }
 
 TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {

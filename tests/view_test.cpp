@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/form_harness.h"
 
@@ -127,6 +129,43 @@ INSTANTIATE_TEST_SUITE_P(Zooms, FacePointerTest,
                            return std::to_string(p.param.zoom) + "percentAtRatio" +
                                   std::to_string(int(p.param.pixel_ratio));
                          });
+
+// Full screen on a 1280 x 1024 screen: the face 1280 wide (scale 1280 / 654),
+// 767 high, 128 pixels of surround above and below it.
+TEST(FullScreenTest, TheFaceFitsCentredTheSurroundOpensTheMenuAndNothingDrags) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  h.form.View().SetFullScreen(true);
+  FaceView& face = h.form.Face();
+  face.Fit(1280, 1024, 1);
+  std::vector<std::pair<int, int>> popups;
+  h.form.Controls().Surface().on_popup = [&](int x, int y) { popups.emplace_back(face.WindowX(x), face.WindowY(y)); };
+  TShiftState held;
+  held.left = true;
+
+  // GAME A's centre, (568.5, 53.5) on the face.
+  face.MouseDown(TMouseButton::Left, held, 1112.7, 232.7);
+  EXPECT_FALSE(h.form.Controls()[Puls_GameA].Visible());
+  face.MouseUp(TMouseButton::Left, {}, 1112.7, 232.7);
+  EXPECT_EQ(h.form.State().GameMode, kModeGameA);
+
+  // A right click on the surround above the face.
+  TShiftState right;
+  right.right = true;
+  face.MouseDown(TMouseButton::Right, right, 640, 40);
+  face.MouseUp(TMouseButton::Right, {}, 640, 40);
+  EXPECT_EQ(popups, (std::vector<std::pair<int, int>>{{640, 40}}));
+
+  // Pressing the LCD and moving moves no window.
+  face.MouseDown(TMouseButton::Left, held, 640, 500);
+  face.MouseMove(held, 700, 560);
+  face.MouseUp(TMouseButton::Left, {}, 700, 560);
+  EXPECT_EQ(h.window.Left(), 0);
+  EXPECT_EQ(h.window.Top(), 0);
+  // Full screen is never stored.
+  std::string text;
+  EXPECT_FALSE(store.GetText("FullScreen", text));
+}
 
 }  // namespace
 }  // namespace vorn

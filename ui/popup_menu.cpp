@@ -47,6 +47,9 @@ void PopupMenu::AttachShortcutsTo(QWidget* main_window) {
   for (QAction* action : PM_Menu.actions()) {
     if (!action->isSeparator()) main_window->addAction(action);
   }
+  for (QAction* action : view_menu_.Menu().actions()) {
+    if (!action->shortcut().isEmpty()) main_window->addAction(action);
+  }
 }
 
 void PopupMenu::PopupAt(QPoint global) { PM_Menu.popup(global); }

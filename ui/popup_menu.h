@@ -4,7 +4,8 @@
 // It owns the menu and its actions; the main window's logic, the about
 // dialog and the keys dialog belong to the caller and must outlive it. The
 // main window opens the menu with PopupAt() on a right click, and gives the
-// shortcuts (F1, F2, F3, F4, Esc) to its own window once with
+// shortcuts (F1, F2, F3, F4, Esc and the View menu's F11) to its own window
+// once with
 // AttachShortcutsTo(): they then act while that window is active and
 // enabled, and never while the keys dialog has it disabled. A disabled item
 // ("Open 'Manual.exe'") reacts neither to a click nor to its key. After

@@ -8,6 +8,14 @@ namespace vorn {
 ViewMenu::ViewMenu(ViewSettings& settings) : settings_(settings) {
   menu_.setTitle(QStringLiteral("View"));
   AddChoices(menu_, "View_Zoom", kZoomLevels, " %", &ViewSettings::Zoom, &ViewSettings::SetZoom);
+  QAction* full_screen = menu_.addAction(QStringLiteral("Full screen"));
+  full_screen->setObjectName(QStringLiteral("View_FullScreen"));
+  full_screen->setShortcut(Qt::Key_F11);
+  full_screen->setShortcutContext(Qt::WindowShortcut);
+  full_screen->setCheckable(true);
+  QObject::connect(full_screen, &QAction::triggered, &menu_, [this] { settings_.ToggleFullScreen(); });
+  QObject::connect(&menu_, &QMenu::aboutToShow, full_screen,
+                   [this, full_screen] { full_screen->setChecked(settings_.FullScreen()); });
 }
 
 void ViewMenu::AddChoices(QMenu& menu, const char* name, std::span<const int> levels, const char* unit,

@@ -2,9 +2,9 @@
 //
 // Its items are checkable choices that show the main window's view settings
 // (app/view_settings.h) and hand each choice to them, which take effect and
-// are stored at once: the zoom levels "100 %" to "400 %". The checks are
-// brought up to date each time the menu opens. The settings must outlive
-// the menu.
+// are stored at once: the zoom levels "100 %" to "400 %" and "Full screen"
+// (F11, which also leaves it). The checks are brought up to date each time
+// the menu opens. The settings must outlive the menu.
 #pragma once
 
 #include <QMenu>

@@ -1,6 +1,7 @@
 #include "app/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <cmath>
 #include <utility>
 
@@ -20,8 +21,27 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt picture
 }
 
 void MainWindow::ShowView() {
+  if (form_.View().FullScreen()) {
+    // A zoom chosen in full screen shows when full screen ends.
+    if (!full_screen_) EnterFullScreen();
+    return;
+  }
+  if (full_screen_) {
+    full_screen_ = false;
+    showNormal();
+    move(windowed_at_);
+  }
   const double zoom = form_.View().Zoom() / 100.0;
   setFixedSize(int(std::lround(kMainWidth * zoom)), int(std::lround(kMainHeight * zoom)));
+}
+
+void MainWindow::EnterFullScreen() {
+  full_screen_ = true;
+  windowed_at_ = pos();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  setGeometry(screen()->geometry());  // also where no window manager sees to it
 }
 
 void MainWindow::changeEvent(QEvent* event) {

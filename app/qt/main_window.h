@@ -3,7 +3,9 @@
 // It paints TForm1's controls and forwards to it the mouse (through the
 // canvas), the keys, the first activation and the close. It shows the face
 // as TForm1's view settings say, from its creation on and at once whenever
-// they change: the window at the zoom's size (its upper-left corner stays).
+// they change: the window at the zoom's size (its upper-left corner stays),
+// or full screen, the face as large as fits on a black surround; leaving
+// full screen puts the window back where it was.
 // It holds no logic of its own. TForm1 and the scheduler driver must
 // outlive it; `pictures_at` makes the pictures at other scales.
 #pragma once
@@ -30,9 +32,12 @@ class MainWindow : public CanvasWidget {
 
  private:
   void ShowView();
+  void EnterFullScreen();
 
   TForm1& form_;
   SchedulerDriver& driver_;
+  bool full_screen_ = false;
+  QPoint windowed_at_;  // where the window stood before full screen
 };
 
 }  // namespace vorn
