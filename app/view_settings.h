@@ -19,6 +19,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/lcd_model.h"
 #include "platform/settings_store.h"
 
 namespace vorn {
@@ -43,6 +44,8 @@ class ViewSettings {
   int UnlitSegments() const { return unlit_segments_; }
   bool LcdShadow() const { return lcd_shadow_ == 1; }
   int LcdResponse() const { return lcd_response_; }
+  // The three looks together, for drawing the LCD.
+  LcdLook Look() const { return LcdLook{unlit_segments_ / 100.0, LcdShadow(), lcd_response_}; }
 
   void SetZoom(int percent);
   void SetFullScreen(bool full_screen);

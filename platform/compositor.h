@@ -12,19 +12,34 @@
 // rectangle becomes its DeviceRect (platform/device_rect.h), its picture is
 // the cache's version at that scale, `area` is in device pixels and the
 // buffer covers the whole surface at that scale.
+//
+// With an LCD model (committed for what the surface shows), its segments
+// are drawn as the model's look has them at `now` (platform/lcd_model.h):
+// each segment its unlit picture at its strength, then its ink, each level
+// blending the ink over what lies beneath; with the shadow on, the shadows
+// of all segments darken the screen's backing (clipped to it) just before
+// the first segment is painted. With the plain look every segment is
+// painted as any control.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/image_surface.h"
+#include "platform/lcd_model.h"
 #include "platform/picture_cache.h"
 
 namespace vorn {
 
-void Compose(const ImageSurface& surface, const PictureCache& pictures, Rect area, uint32_t* pixels, int stride,
+struct Drawing {
+  const PictureCache& pictures;
+  const LcdModel* lcd = nullptr;
+  double now = 0;
+};
+
+void Compose(const ImageSurface& surface, const Drawing& drawing, Rect area, uint32_t* pixels, int stride,
              uint32_t background = 0xFFFFFFFFu);
 
-// The same at scale 1, the pictures as they are.
+// The same at scale 1, the pictures as they are, no LCD model.
 void Compose(const ImageSurface& surface, Rect area, uint32_t* pixels, int stride, uint32_t background = 0xFFFFFFFFu);
 
 }  // namespace vorn

@@ -7,13 +7,15 @@
 // a picture (a digit glyph shown in a digit position) shares its pixels and
 // so finds the same version. The versions stand at DeviceRect of their
 // controls (platform/device_rect.h). A picture the set does not know is
-// drawn as it is.
+// drawn as it is. The shadow of each picture at the scale is made the first
+// time it is asked for and kept until the scale changes.
 #pragma once
 
 #include <unordered_map>
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/shadow_mask.h"
 
 namespace vorn {
 
@@ -29,11 +31,18 @@ class PictureCache {
 
   // The picture to draw for `original` at this scale.
   const Picture& At(const Picture& original) const;
+  // The shadow of that picture.
+  const ShadowMask& ShadowOf(const Picture& original) const;
 
  private:
+  struct Shadow {
+    Picture original;
+    ShadowMask mask;
+  };
   double scale_ = 1;
   // Keyed by the shared pixels of the original, which the entry keeps alive.
   std::unordered_map<const void*, ScaledPicture> pictures_;
+  mutable std::unordered_map<const void*, Shadow> shadows_;
 };
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTest>
 
 #include "app/qt/main_window.h"
 #include "platform/compositor.h"
@@ -125,6 +126,23 @@ TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {
   h_.form.View().SetFullScreen(false);
   EXPECT_EQ(window_.pos(), QPoint(50, 60));
   EXPECT_EQ(window_.size(), QSize(654, 392));
+}
+
+TEST_F(MainWindowTest, TurningSegmentsKeepATimerOnlyWhileTheyTurn) {
+  window_.show();
+  window_.Flush();
+  Send(QEvent::KeyPress, Qt::Key_Q, false);  // the wolf moves
+  window_.Flush();
+  EXPECT_FALSE(window_.Turning()) << "no response time: nothing turns";
+  Send(QEvent::KeyRelease, Qt::Key_Q, false);
+
+  h_.form.View().SetLcdResponse(60);
+  window_.Flush();
+  Send(QEvent::KeyPress, Qt::Key_P, false);
+  window_.Flush();
+  EXPECT_EQ(h_.form.State().WolfPos, 2) << "the game moves on at once";
+  EXPECT_TRUE(window_.Turning());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window_.Turning(); }, 5000));
 }
 
 TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {

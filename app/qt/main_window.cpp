@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "app/app_title.h"
+#include "display/lcd_segments.h"
 #include "platform/qt/letter_keys.h"
 
 namespace vorn {
 
 MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
-    : CanvasWidget(form.Face(), std::move(pictures_at)), form_(form), driver_(driver) {
+    : CanvasWidget(form.Face(), std::move(pictures_at), LcdModel(LcdSegments(form.Controls()), LcdBacking())),
+      form_(form),
+      driver_(driver) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setFocusPolicy(Qt::StrongFocus);
@@ -21,6 +24,7 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt picture
 }
 
 void MainWindow::ShowView() {
+  SetLook(form_.View().Look());
   if (form_.View().FullScreen()) {
     // A zoom chosen in full screen shows when full screen ends.
     if (!full_screen_) EnterFullScreen();

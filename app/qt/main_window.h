@@ -5,7 +5,8 @@
 // as TForm1's view settings say, from its creation on and at once whenever
 // they change: the window at the zoom's size (its upper-left corner stays),
 // or full screen, the face as large as fits on a black surround; leaving
-// full screen puts the window back where it was.
+// full screen puts the window back where it was; the LCD with the looks
+// chosen.
 // It holds no logic of its own. TForm1 and the scheduler driver must
 // outlive it; `pictures_at` makes the pictures at other scales.
 #pragma once

@@ -3,12 +3,14 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <cmath>
 #include <utility>
 
 #include "platform/compositor.h"
 #include "platform/device_rect.h"
+#include "platform/shadow_mask.h"
 
 namespace vorn {
 
@@ -51,13 +53,26 @@ int Stride(const QImage& image) { return int(image.bytesPerLine() / 4); }
 
 }  // namespace
 
-CanvasWidget::CanvasWidget(FaceView& view, PicturesAt pictures_at, QWidget* parent)
-    : QWidget(parent), view_(view), pictures_at_(std::move(pictures_at)) {
+CanvasWidget::CanvasWidget(FaceView& view, PicturesAt pictures_at, LcdModel lcd, QWidget* parent)
+    : QWidget(parent), view_(view), pictures_at_(std::move(pictures_at)), lcd_(std::move(lcd)) {
   setFixedSize(view_.Surface().Width(), view_.Surface().Height());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   view_.Surface().on_dirty = [this] { Invalidate(); };
+  clock_.start();
+  frames_.setTimerType(Qt::PreciseTimer);
+  connect(&frames_, &QTimer::timeout, this, &CanvasWidget::Frame);
   Layout();
+}
+
+double CanvasWidget::Now() const { return double(clock_.nsecsElapsed()) / 1e6; }
+
+void CanvasWidget::SetLook(const LcdLook& look) {
+  if (look == lcd_.Look()) return;
+  lcd_.SetLook(look);
+  frames_.stop();
+  buffer_stale_ = true;
+  update();
 }
 
 void CanvasWidget::Layout() {
@@ -81,7 +96,10 @@ void CanvasWidget::MakeBuffer() {
   }
   buffer_.setDevicePixelRatio(view_.DevicePixelRatio());
   view_.Surface().TakeDirty();
-  Compose(view_.Surface(), pictures_, Rect{0, 0, buffer_.width(), buffer_.height()}, Bits(buffer_), Stride(buffer_));
+  const double now = Now();
+  lcd_.Commit(now);
+  Compose(view_.Surface(), Drawing{pictures_, &lcd_, now}, Rect{0, 0, buffer_.width(), buffer_.height()},
+          Bits(buffer_), Stride(buffer_));
   update();
 }
 
@@ -96,13 +114,28 @@ void CanvasWidget::Flush() {
   update_pending_ = false;
   if (buffer_stale_) {
     MakeBuffer();
-    return;
+  } else if (const Rect dirty = view_.Surface().TakeDirty(); !dirty.Empty()) {
+    lcd_.Commit(Now());
+    Repaint(dirty);
   }
-  const Rect dirty = view_.Surface().TakeDirty();
-  if (dirty.Empty()) return;
-  const Rect device = DeviceRect(dirty, view_.DeviceScale());
-  Compose(view_.Surface(), pictures_, device, Bits(buffer_), Stride(buffer_));
-  update(WidgetArea(device));
+  if (lcd_.Turning() && !frames_.isActive()) {
+    const double rate = screen()->refreshRate();
+    frames_.start(int(std::ceil(1000.0 / (rate > 0 ? rate : 60.0))));
+  }
+}
+
+void CanvasWidget::Repaint(const Rect& face) {
+  const int reach = lcd_.Look().shadow ? ShadowReach() : 0;
+  const Rect device =
+      DeviceRect(Rect{face.left - reach, face.top - reach, face.right + reach, face.bottom + reach}, view_.DeviceScale());
+  Compose(view_.Surface(), Drawing{pictures_, &lcd_, Now()}, device, Bits(buffer_), Stride(buffer_));
+  update(WidgetArea(device.Intersected(Rect{0, 0, buffer_.width(), buffer_.height()})));
+}
+
+void CanvasWidget::Frame() {
+  Flush();
+  for (const Rect& turning : lcd_.TakeTurning(Now())) Repaint(turning);
+  if (!lcd_.Turning()) frames_.stop();
 }
 
 QRect CanvasWidget::WidgetArea(const Rect& device) const {

@@ -18,14 +18,23 @@
 // pointer shape and the hint follow the control under the pointer.
 // `before_input` runs before every input is handed on (the scheduler catches
 // up there). The view (and its surface) must outlive the widget.
+//
+// The LCD model, when given, draws the segments with the look set by
+// SetLook (by default the plain one). The model is told what the segments
+// show at each repaint; while segments turn, the canvas repaints their
+// rectangles alone, at most at the screen's refresh rate, from a timer that
+// runs only while something turns.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "platform/face_view.h"
+#include "platform/lcd_model.h"
 #include "platform/picture_cache.h"
 
 namespace vorn {
@@ -37,7 +46,11 @@ class CanvasWidget : public QWidget {
   // Makes the pictures of the controls at an output scale other than 1.
   using PicturesAt = std::function<std::vector<ScaledPicture>(double scale)>;
 
-  explicit CanvasWidget(FaceView& view, PicturesAt pictures_at = {}, QWidget* parent = nullptr);
+  explicit CanvasWidget(FaceView& view, PicturesAt pictures_at = {}, LcdModel lcd = LcdModel({}, {}),
+                        QWidget* parent = nullptr);
+
+  // Draws the segments with this look from now on.
+  void SetLook(const LcdLook& look);
 
   std::function<void()> before_input;
 
@@ -47,6 +60,8 @@ class CanvasWidget : public QWidget {
   // Brings the back buffer up to date with the surface now and asks for a
   // repaint of the area that changed.
   void Flush();
+  // Whether segments are turning, and repainted as they do.
+  bool Turning() const { return frames_.isActive(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,11 +82,20 @@ class CanvasWidget : public QWidget {
   void MakeBuffer();
   // The widget area (window pixels) that shows a device rectangle of the face.
   QRect WidgetArea(const Rect& device) const;
+  // Composes an area of the face (face pixels, with the reach of the
+  // segments' shadows) and asks for its repaint.
+  void Repaint(const Rect& face);
+  // One frame of the turning segments.
+  void Frame();
+  double Now() const;
   void UpdateCursor(QPointF position);
 
   FaceView& view_;
   PicturesAt pictures_at_;
   PictureCache pictures_;
+  LcdModel lcd_;
+  QElapsedTimer clock_;
+  QTimer frames_;
   QImage buffer_;
   bool buffer_stale_ = true;
   bool update_pending_ = false;
