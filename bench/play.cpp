@@ -10,9 +10,12 @@
 // the CPU time of the process (all its threads, getrusage) over the wall
 // time. Prints the CPU share (median and worst window); in gameb also the
 // input latency of every move key (KeyToPaint), the pace the game kept and
-// the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)".
-// The settings live in a temporary folder of the run.
-//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]
+// the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)";
+// `--zoom Z` shows the window at Z % and `--lcd MS` turns the looks of a
+// real LCD on (unlit segments at 15 %, the shadow, a response of MS ms),
+// all chosen as the View menu chooses them, before PLAY. The settings live
+// in a temporary folder of the run.
+//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -43,7 +46,17 @@ struct Options {
   int seconds = 60;
   int runs = 3;
   bool sound = false;
+  int zoom = 100;
+  int lcd_response = -1;  // -1: the LCD looks off
 };
+
+// What the run shows, for the figures' names.
+std::string ViewText(const Options& options) {
+  return std::to_string(options.zoom) + " %" +
+         (options.lcd_response >= 0
+              ? ", unlit segments 15 %, shadow, response " + std::to_string(options.lcd_response) + " ms"
+              : "");
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -100,6 +113,13 @@ int Run(const Options& options) {
     std::fprintf(stderr, "bench_play: the start window never showed\n");
     return 1;
   }
+  ViewSettings& view = program.form->View();
+  view.SetZoom(options.zoom);
+  if (options.lcd_response >= 0) {
+    view.SetUnlitSegments(15);
+    view.SetLcdShadow(true);
+    view.SetLcdResponse(options.lcd_response);
+  }
   PressPlay(program, options.sound ? kDirectSound : kNoSound);
   if (!WaitUntilExposed(*program.window)) {
     std::fprintf(stderr, "bench_play: the main window never showed\n");
@@ -111,10 +131,10 @@ int Run(const Options& options) {
   std::unique_ptr<PerfectPlayer> player;
   if (options.game_b) {
     player = std::make_unique<PerfectPlayer>(program);
-    PostClick(window, form.Controls()[Puls_GameB]);
+    PostClick(window, form.Face(), form.Controls()[Puls_GameB]);
     QTimer::singleShot(0, &window, [&form] { PutScoreAtTop(form); });
   } else {
-    PostClick(window, form.Controls()[Puls_Time]);
+    PostClick(window, form.Face(), form.Controls()[Puls_Time]);
   }
 
   std::vector<double> shares;
@@ -145,8 +165,9 @@ int Run(const Options& options) {
   const std::string windows_text =
       std::to_string(options.runs) + " windows of " + std::to_string(options.seconds) + " s";
   const Summary share = Summarise(shares);
-  const std::string sound = options.sound ? std::string("sound on, SDL driver ") + program.sound_library.DriverName()
-                                          : std::string("no sound");
+  const std::string sound = (options.sound ? std::string("sound on, SDL driver ") + program.sound_library.DriverName()
+                                           : std::string("no sound")) +
+                            ", " + ViewText(options);
   if (!options.game_b) {
     PrintFigure(Figure{"CPU share, clock mode, " + sound + " (" + windows_text + ")",
                        {{"median", share.median}, {"worst", share.worst}},
@@ -167,8 +188,10 @@ int Run(const Options& options) {
                      "ms",
                      "< 2 ms",
                      keys.count > 0 && keys.worst < 2.0});
-  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound, {{"peak", PeakMegabytes()}}, "MB", "< 80 MB",
-                     PeakMegabytes() < 80.0});
+  // The window's pictures and its buffers grow with the square of the zoom.
+  const double memory_limit = options.zoom == 100 ? 80 : 150;
+  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound, {{"peak", PeakMegabytes()}}, "MB",
+                     "< " + std::to_string(int(memory_limit)) + " MB", PeakMegabytes() < memory_limit});
   std::printf("info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
               "%.1f%% still playing\n",
               player->events, 100.0 * player->at_fastest / std::max(1, player->events),
@@ -195,13 +218,17 @@ int main(int argc, char** argv) {
       options.runs = std::atoi(argv[++i]);
     } else if (arg == "--sound") {
       options.sound = true;
+    } else if (arg == "--zoom" && i + 1 < argc) {
+      options.zoom = std::atoi(argv[++i]);
+    } else if (arg == "--lcd" && i + 1 < argc) {
+      options.lcd_response = std::atoi(argv[++i]);
     } else {
       mode_given = false;
       break;
     }
   }
   if (!mode_given || options.seconds <= 0 || options.runs <= 0) {
-    std::fprintf(stderr, "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]\n");
+    std::fprintf(stderr, "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]\n");
     return 2;
   }
   return vorn::bench::Run(options);

@@ -13,7 +13,7 @@ std::vector<LcdSegment> LcdSegments(const MainControls& controls) {
   return segments;
 }
 
-Rect LcdBacking() {
+Rect LcdScreenRect() {
   const ControlSpec& screen = kCatalogue[Im_SchermoTop];
   return Rect{screen.left, screen.top, screen.left + screen.width, screen.top + screen.height};
 }

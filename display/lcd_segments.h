@@ -14,6 +14,6 @@
 namespace vorn {
 
 std::vector<LcdSegment> LcdSegments(const MainControls& controls);
-Rect LcdBacking();
+Rect LcdScreenRect();
 
 }  // namespace vorn

@@ -13,18 +13,19 @@
 // the cache's version at that scale, `area` is in device pixels and the
 // buffer covers the whole surface at that scale.
 //
-// With an LCD model (committed for what the surface shows), its segments
-// are drawn as the model's look has them at `now` (platform/lcd_model.h):
-// each segment its unlit picture at its strength, then its ink, each level
-// blending the ink over what lies beneath; with the shadow on, the shadows
-// of all segments darken the screen's backing (clipped to it) just before
-// the first segment is painted. With the plain look every segment is
-// painted as any control.
+// With an LCD model (committed for what the surface shows) and a look other
+// than the plain one, the segments are drawn as the look has them at `now`
+// (platform/lcd_model.h): where the first segment would be painted, the
+// screen with every segment unlit (`backing`, platform/lcd_backing.h) is
+// laid over the backing, then the shadows of the lit and fading ink, then
+// each segment's lit and fading ink over it at its levels. With the plain
+// look every segment is painted as any control.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/image_surface.h"
+#include "platform/lcd_backing.h"
 #include "platform/lcd_model.h"
 #include "platform/picture_cache.h"
 
@@ -33,6 +34,7 @@ namespace vorn {
 struct Drawing {
   const PictureCache& pictures;
   const LcdModel* lcd = nullptr;
+  LcdBacking* backing = nullptr;  // given with the model
   double now = 0;
 };
 
@@ -41,5 +43,8 @@ void Compose(const ImageSurface& surface, const Drawing& drawing, Rect area, uin
 
 // The same at scale 1, the pictures as they are, no LCD model.
 void Compose(const ImageSurface& surface, Rect area, uint32_t* pixels, int stride, uint32_t background = 0xFFFFFFFFu);
+
+// One control as Compose paints it without an LCD model.
+void PaintControl(const TImage& control, const PictureCache& pictures, const Rect& area, uint32_t* pixels, int stride);
 
 }  // namespace vorn

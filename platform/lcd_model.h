@@ -13,9 +13,12 @@
 // now; a segment that shows something else than before starts to turn. Ink
 // that goes fades like a relaxing crystal, exp(-t / tau): to a tenth in the
 // response time, gone (under 2 %) in 1.7 times that; ink that comes darkens
-// twice as fast, as a driven crystal does. Ink a glyph keeps when another
-// replaces it stays dark. The model is purely visual: it never touches a
-// control, and time is whatever clock the caller reads (milliseconds).
+// twice as fast, as a driven crystal does, and is there (over 98 %) in half
+// the time. Ink a glyph keeps when another replaces it stays dark. A turning
+// segment needs drawing again once its ink has moved by a visible step
+// (kTurnStep) or its turn has ended. The model is purely visual: it never
+// touches a control, and time is whatever clock the caller reads
+// (milliseconds).
 //
 // The controls must outlive the model.
 #pragma once
@@ -27,6 +30,9 @@
 #include "platform/picture.h"
 
 namespace vorn {
+
+// The smallest change of a turning segment's ink worth drawing.
+inline constexpr double kTurnStep = 1.0 / 16;
 
 struct LcdLook {
   double unlit = 0;     // how dark an unlit segment is, 0 (unseen) .. 1
@@ -44,12 +50,14 @@ struct LcdSegment {
 // How a segment's ink is drawn at a moment: the unlit picture at its
 // strength, then the ink it shows now (`lit`) and the ink it is losing
 // (`fading`), pixel by pixel: a pixel of both at `kept`, a pixel of `lit`
-// alone at `coming`, of `fading` alone at `going` (0..1 each).
+// alone at `coming`, of `fading` alone at `going` (0..1 each). The pictures
+// (never null, the empty picture for none) stay valid until the model or
+// the control next changes.
 struct LcdInk {
-  Picture unlit;
+  const Picture* unlit;
   double unlit_level = 0;
-  Picture lit;
-  Picture fading;
+  const Picture* lit;
+  const Picture* fading;
   double coming = 1;
   double kept = 1;
   double going = 0;
@@ -73,10 +81,13 @@ class LcdModel {
   void Commit(double now);
   // Whether any segment is still turning.
   bool Turning() const { return !turns_.empty(); }
-  // The rectangles (face pixels) of the segments turning at `now`, to be
-  // drawn again; a turn that has ended by `now` is in it one last time.
+  // The rectangles (face pixels) of the turning segments that need drawing
+  // again at `now`; a turn that has ended by `now` is in it one last time.
   std::vector<Rect> TakeTurning(double now);
+  // When a turning segment next needs drawing (ms, on the caller's clock).
+  double NextDrawing() const;
 
+  bool IsSegment(const TImage& control) const { return index_.count(&control) != 0; }
   // How `control` is drawn at `now`; false when it is no segment.
   bool Ink(const TImage& control, double now, LcdInk& ink) const;
 
@@ -85,6 +96,8 @@ class LcdModel {
     Picture from;       // the ink it showed when the turn began
     double from_level;  // and how dark that ink was
     double start;
+    double drawn_coming = 0;  // the levels it was last drawn at
+    double drawn_going = 0;
   };
   struct State {
     LcdSegment segment;
@@ -92,7 +105,10 @@ class LcdModel {
   };
   double Coming(const Turn& turn, double now) const;
   double Going(const Turn& turn, double now) const;
-  double End() const;
+  double ComingTau() const;
+  double GoingTau() const;
+  // How long a turn lasts, for a segment that shows `lit`.
+  double Duration(const Turn& turn, const Picture& lit) const;
 
   std::vector<State> states_;
   std::unordered_map<const TImage*, size_t> index_;

@@ -30,8 +30,13 @@ void BoxBlur(std::vector<int>& values, int width, int height, int r, bool along_
 
 }  // namespace
 
-int ShadowReach() {
-  return int(std::ceil(std::max(kShadowOffsetX, kShadowOffsetY) + 3 * kShadowSoftness)) + 1;
+Rect WithShadow(const Rect& picture) {
+  // The blur spreads three box widths, rounded up at every scale; one more
+  // pixel for the rounding of the offset.
+  const double spread = 3 * kShadowSoftness + 1;
+  return Rect{picture.left - int(std::ceil(spread - kShadowOffsetX)), picture.top - int(std::ceil(spread - kShadowOffsetY)),
+              picture.right + int(std::ceil(spread + kShadowOffsetX)),
+              picture.bottom + int(std::ceil(spread + kShadowOffsetY))};
 }
 
 ShadowMask MakeShadowMask(const Picture& picture, double scale) {

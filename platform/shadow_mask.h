@@ -32,8 +32,8 @@ struct ShadowMask {
 
 ShadowMask MakeShadowMask(const Picture& picture, double scale);
 
-// How far beyond a picture's rectangle its shadow can reach, in face
-// pixels, on any side.
-int ShadowReach();
+// A picture's rectangle (face pixels) grown by as far as its shadow can
+// reach on each side.
+Rect WithShadow(const Rect& picture);
 
 }  // namespace vorn

@@ -20,7 +20,7 @@ int Luma(uint32_t p) { return int((((p >> 16) & 0xFF) * 299 + ((p >> 8) & 0xFF) 
 // upper left and nothing else lit; its LCD drawn with a look.
 class LcdLookTest : public ::testing::Test {
  protected:
-  LcdLookTest() : lcd_(LcdSegments(controls_), LcdBacking()) {
+  LcdLookTest() : lcd_(LcdSegments(controls_), LcdScreenRect()) {
     const std::string folder = std::string(VORN_RUN_DIR) + "/pictures";
     const std::vector<std::string> missing = controls_.LoadPictures([&](const ControlSpec& spec) {
       Result<Picture> loaded = LoadPictureFile(PictureFileName(folder, spec));
@@ -37,8 +37,10 @@ class LcdLookTest : public ::testing::Test {
     lcd_.SetLook(look);
     std::vector<uint32_t> pixels(size_t(kMainWidth) * kMainHeight);
     static const PictureCache kAsTheyAre;
-    Compose(controls_.Surface(), Drawing{kAsTheyAre, &lcd_, 0}, Rect{0, 0, kMainWidth, kMainHeight}, pixels.data(),
-            kMainWidth);
+    LcdBacking backing;
+    lcd_.Commit(0);
+    Compose(controls_.Surface(), Drawing{kAsTheyAre, &lcd_, &backing, 0}, Rect{0, 0, kMainWidth, kMainHeight},
+            pixels.data(), kMainWidth);
     return pixels;
   }
 
@@ -120,7 +122,7 @@ TEST_F(LcdLookTest, TheShadowFallsDownAndRightOfTheInkOnTheScreenOnly) {
   above /= above_count;
   for (size_t i = 0; i < plain.size(); ++i) {
     const int x = int(i % kMainWidth), y = int(i / kMainWidth);
-    const Rect screen = LcdBacking();
+    const Rect screen = LcdScreenRect();
     const bool inside = x >= screen.left && x < screen.right && y >= screen.top && y < screen.bottom;
     if (!inside && plain[i] != shadowed[i]) ++changed_outside;
   }
@@ -150,7 +152,7 @@ TEST_F(LcdResponseTest, InkFadesToATenthInTheResponseTimeAndDarkensTwiceAsFast) 
   segment_.SetVisible(false);
   lcd_.Commit(1000);
   ASSERT_TRUE(lcd_.Turning());
-  EXPECT_TRUE(InkAt(1000).lit.Empty());
+  EXPECT_TRUE(InkAt(1000).lit->Empty());
   EXPECT_DOUBLE_EQ(InkAt(1000).going, 1);
   EXPECT_NEAR(InkAt(1060).going, 0.1, 1e-9);
   EXPECT_NEAR(InkAt(1030).going, std::sqrt(0.1), 1e-9);
@@ -181,12 +183,20 @@ TEST_F(LcdResponseTest, OnlyTurningSegmentsAreRepaintedAndOnlyWhileTheyTurn) {
   EXPECT_EQ(std::vector<int>({turning[0].left, turning[0].top, turning[0].right, turning[0].bottom}),
             std::vector<int>({rect.left, rect.top, rect.right, rect.bottom}));
   EXPECT_TRUE(lcd_.Turning());
+  // Not drawn again before its ink has moved by a visible step, and due
+  // when it will have.
+  EXPECT_TRUE(lcd_.TakeTurning(151).empty());
+  const double due = lcd_.NextDrawing();
+  EXPECT_GT(due, 151);
+  EXPECT_LT(InkAt(150).going - InkAt(due).going, kTurnStep + 1e-9);
+  EXPECT_TRUE(lcd_.TakeTurning(due - 0.5).empty());
+  EXPECT_EQ(lcd_.TakeTurning(due + 0.01).size(), 1u);
   // Gone (under 2 %) after 1.7 times the response: drawn one last time.
   EXPECT_LT(InkAt(100 + 60 * 1.7).going, 0.02);
   EXPECT_EQ(lcd_.TakeTurning(100 + 60 * 1.7).size(), 1u);
   EXPECT_FALSE(lcd_.Turning());
   EXPECT_TRUE(lcd_.TakeTurning(300).empty());
-  EXPECT_TRUE(InkAt(300).fading.Empty());
+  EXPECT_TRUE(InkAt(300).fading->Empty());
 }
 
 }  // namespace

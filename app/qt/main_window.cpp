@@ -12,7 +12,7 @@
 namespace vorn {
 
 MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
-    : CanvasWidget(form.Face(), std::move(pictures_at), LcdModel(LcdSegments(form.Controls()), LcdBacking())),
+    : CanvasWidget(form.Face(), std::move(pictures_at), LcdModel(LcdSegments(form.Controls()), LcdScreenRect())),
       form_(form),
       driver_(driver) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

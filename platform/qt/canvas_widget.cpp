@@ -48,6 +48,11 @@ Qt::CursorShape ShapeOf(TCursor cursor) {
   return Qt::ArrowCursor;
 }
 
+// Turning segments are drawn at most this often, and never more often than
+// the screen refreshes: enough for a fade of a tenth of a second to look
+// smooth, and half the frames of a 60 Hz screen.
+constexpr double kMostFramesPerSecond = 30;
+
 uint32_t* Bits(QImage& image) { return reinterpret_cast<uint32_t*>(image.bits()); }
 int Stride(const QImage& image) { return int(image.bytesPerLine() / 4); }
 
@@ -98,7 +103,7 @@ void CanvasWidget::MakeBuffer() {
   view_.Surface().TakeDirty();
   const double now = Now();
   lcd_.Commit(now);
-  Compose(view_.Surface(), Drawing{pictures_, &lcd_, now}, Rect{0, 0, buffer_.width(), buffer_.height()},
+  Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, now}, Rect{0, 0, buffer_.width(), buffer_.height()},
           Bits(buffer_), Stride(buffer_));
   update();
 }
@@ -118,24 +123,29 @@ void CanvasWidget::Flush() {
     lcd_.Commit(Now());
     Repaint(dirty);
   }
-  if (lcd_.Turning() && !frames_.isActive()) {
-    const double rate = screen()->refreshRate();
-    frames_.start(int(std::ceil(1000.0 / (rate > 0 ? rate : 60.0))));
-  }
+  if (lcd_.Turning() && !frames_.isActive()) NextFrame();
+}
+
+void CanvasWidget::NextFrame() {
+  const double refresh = screen()->refreshRate();
+  const double rate = std::min(kMostFramesPerSecond, refresh > 0 ? refresh : kMostFramesPerSecond);
+  frames_.start(int(std::ceil(std::max(1000.0 / rate, lcd_.NextDrawing() - Now()))));
 }
 
 void CanvasWidget::Repaint(const Rect& face) {
-  const int reach = lcd_.Look().shadow ? ShadowReach() : 0;
-  const Rect device =
-      DeviceRect(Rect{face.left - reach, face.top - reach, face.right + reach, face.bottom + reach}, view_.DeviceScale());
-  Compose(view_.Surface(), Drawing{pictures_, &lcd_, Now()}, device, Bits(buffer_), Stride(buffer_));
+  const Rect device = DeviceRect(lcd_.Look().shadow ? WithShadow(face) : face, view_.DeviceScale());
+  Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, Now()}, device, Bits(buffer_), Stride(buffer_));
   update(WidgetArea(device.Intersected(Rect{0, 0, buffer_.width(), buffer_.height()})));
 }
 
 void CanvasWidget::Frame() {
   Flush();
   for (const Rect& turning : lcd_.TakeTurning(Now())) Repaint(turning);
-  if (!lcd_.Turning()) frames_.stop();
+  if (lcd_.Turning()) {
+    NextFrame();
+  } else {
+    frames_.stop();
+  }
 }
 
 QRect CanvasWidget::WidgetArea(const Rect& device) const {

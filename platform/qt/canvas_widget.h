@@ -22,8 +22,9 @@
 // The LCD model, when given, draws the segments with the look set by
 // SetLook (by default the plain one). The model is told what the segments
 // show at each repaint; while segments turn, the canvas repaints their
-// rectangles alone, at most at the screen's refresh rate, from a timer that
-// runs only while something turns.
+// rectangles alone, each time one has moved by a visible step, at most 30
+// times a second and never faster than the screen refreshes, from a timer
+// that runs only while something turns.
 #pragma once
 
 #include <QElapsedTimer>
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "platform/face_view.h"
+#include "platform/lcd_backing.h"
 #include "platform/lcd_model.h"
 #include "platform/picture_cache.h"
 
@@ -85,8 +87,10 @@ class CanvasWidget : public QWidget {
   // Composes an area of the face (face pixels, with the reach of the
   // segments' shadows) and asks for its repaint.
   void Repaint(const Rect& face);
-  // One frame of the turning segments.
+  // One frame of the turning segments, and the time of the next: when one
+  // of them next needs drawing, a frame period after this one at least.
   void Frame();
+  void NextFrame();
   double Now() const;
   void UpdateCursor(QPointF position);
 
@@ -94,6 +98,7 @@ class CanvasWidget : public QWidget {
   PicturesAt pictures_at_;
   PictureCache pictures_;
   LcdModel lcd_;
+  LcdBacking lcd_backing_;
   QElapsedTimer clock_;
   QTimer frames_;
   QImage buffer_;
