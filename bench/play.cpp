@@ -30,11 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/exposed.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
 #include "bench/key_to_paint.h"
 #include "bench/live_input.h"
+#include "bench/peak_memory.h"
 #include "bench/press_play.h"
 #include "bench/stats.h"
 
@@ -63,12 +63,6 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 // Answers every enemy event with the move key it needs, and counts the pace.
@@ -109,10 +103,6 @@ int Run(const Options& options) {
   const QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   Program program(RunPictureFolder());
-  if (!WaitUntilExposed(*program.splash)) {
-    std::fprintf(stderr, "bench_play: the start window never showed\n");
-    return 1;
-  }
   ViewSettings& view = program.form->View();
   view.SetZoom(options.zoom);
   if (options.lcd_response >= 0) {
@@ -120,11 +110,7 @@ int Run(const Options& options) {
     view.SetLcdShadow(true);
     view.SetLcdResponse(options.lcd_response);
   }
-  PressPlay(program, options.sound ? kDirectSound : kNoSound);
-  if (!WaitUntilExposed(*program.window)) {
-    std::fprintf(stderr, "bench_play: the main window never showed\n");
-    return 1;
-  }
+  if (!PlayToMainWindow(program, options.sound ? kDirectSound : kNoSound, "bench_play")) return 1;
   TForm1& form = *program.form;
   MainWindow& window = *program.window;
   KeyToPaint latency(window, [&form] { return int(form.State().WolfPos); });

@@ -8,8 +8,6 @@
 // from their vector sources once; back at 100 % the picture files are used
 // as they are. The settings live in a temporary folder of the run.
 //   usage: bench_zoom [--runs N]
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,20 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/exposed.h"
 #include "bench/figure.h"
 #include "bench/first_paint.h"
+#include "bench/peak_memory.h"
 #include "bench/press_play.h"
 #include "bench/stats.h"
 
 namespace vorn::bench {
 namespace {
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 // Chooses a zoom as the menu does and runs the event loop to the end of the
 // window's first repaint at that zoom; returns the time taken in ms.
@@ -51,15 +43,7 @@ int Run(int runs) {
   const QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   Program program(RunPictureFolder());
-  if (!WaitUntilExposed(*program.splash)) {
-    std::fprintf(stderr, "bench_zoom: the start window never showed\n");
-    return 1;
-  }
-  PressPlay(program, kNoSound);
-  if (!WaitUntilExposed(*program.window)) {
-    std::fprintf(stderr, "bench_zoom: the main window never showed\n");
-    return 1;
-  }
+  if (!PlayToMainWindow(program, kNoSound, "bench_zoom")) return 1;
   const double to_400 = ChangeZoom(program, 400);
   const double peak = PeakMegabytes();
   ChangeZoom(program, 100);
