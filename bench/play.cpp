@@ -16,8 +16,6 @@
 // all chosen as the View menu chooses them, before PLAY. The settings live
 // in a temporary folder of the run.
 //   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,7 +32,7 @@
 #include "bench/figure.h"
 #include "bench/key_to_paint.h"
 #include "bench/live_input.h"
-#include "bench/peak_memory.h"
+#include "bench/process_usage.h"
 #include "bench/press_play.h"
 #include "bench/stats.h"
 
@@ -56,13 +54,6 @@ std::string ViewText(const Options& options) {
          (options.lcd_response >= 0
               ? ", unlit segments 15 %, shadow, response " + std::to_string(options.lcd_response) + " ms"
               : "");
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Answers every enemy event with the move key it needs, and counts the pace.
