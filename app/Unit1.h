@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "app/key_data.h"
+#include "app/view_settings.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/game_timers.h"
 #include "game/random.h"
-#include "app/view_settings.h"
 #include "input/move_keys.h"
 #include "platform/face_view.h"
 #include "platform/scheduler.h"

@@ -1,6 +1,6 @@
 // ViewSettings: how the main window shows the face: its zoom, full screen,
 // and three looks of a real LCD, each off by default so that the face looks
-// as specified until the user asks for more: unlit segments drawn faintly,
+// as it always has until the user asks for more: unlit segments drawn faintly,
 // the lit segments' shadow on the screen's backing, and the time a segment
 // takes to darken or fade (docs/display.md says what each does and why its
 // levels are what they are).

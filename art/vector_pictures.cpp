@@ -1,7 +1,10 @@
 #include "art/vector_pictures.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <utility>
@@ -55,47 +58,52 @@ class PictureSet {
     return ScaledPicture{original, SmoothScaled(original, place.Width(), place.Height())};
   }
 
-  std::vector<ScaledPicture> Face() const {
-    std::vector<ScaledPicture> pictures;
-    std::vector<ControlId> photos;
-    bool any_drawable = false;
+  // The controls whose picture file is of one of `kinds`, with a picture.
+  std::vector<ControlId> ControlsWith(std::initializer_list<PictureFile> kinds) const {
+    std::vector<ControlId> ids;
     for (size_t i = 0; i < kControlCount; ++i) {
-      if (kCatalogue[i].picture != PictureFile::Jpeg || controls_[ControlId(i)].GetPicture().Empty()) continue;
-      photos.push_back(ControlId(i));
-      any_drawable = any_drawable || Drawable(ControlId(i));
+      const bool of_kind = std::find(kinds.begin(), kinds.end(), kCatalogue[i].picture) != kinds.end();
+      if (of_kind && !controls_[ControlId(i)].GetPicture().Empty()) ids.push_back(ControlId(i));
     }
-    Result<FaceArt> art = any_drawable ? RenderFace(drawings_, scale_) : Result<FaceArt>::Fail("");
+    return ids;
+  }
+
+  std::vector<ScaledPicture> Face() const {
+    const std::vector<ControlId> photos = ControlsWith({PictureFile::Jpeg});
+    std::optional<FaceArt> art;
+    if (std::any_of(photos.begin(), photos.end(), [this](ControlId id) { return Drawable(id); })) {
+      if (Result<FaceArt> drawn = RenderFace(drawings_, scale_); drawn.ok()) art = std::move(drawn).value();
+    }
+    std::vector<ScaledPicture> pictures;
     for (ControlId id : photos) {
-      if (!art.ok() || !Drawable(id)) {
-        pictures.push_back(Smooth(id));
-        continue;
-      }
+      const QImage* image = art && Drawable(id) ? FaceImage(*art, id) : nullptr;
       const Picture& original = controls_[id].GetPicture();
-      if (id == Im_Base) {
-        pictures.push_back(ScaledPicture{original, ToPicture(art.value().pressed, PictureKind::Photo, original.Source())});
-        continue;
-      }
-      for (const FaceButton& button : art.value().buttons) {
-        if (button.control == id) pictures.push_back(ScaledPicture{original, ToPicture(button.released, PictureKind::Photo, original.Source())});
-      }
+      pictures.push_back(image != nullptr ? ScaledPicture{original, ToPicture(*image, PictureKind::Photo, original.Source())}
+                                          : Smooth(id));
     }
     return pictures;
   }
 
+  static const QImage* FaceImage(const FaceArt& art, ControlId id) {
+    if (id == Im_Base) return &art.pressed;
+    for (const FaceButton& button : art.buttons) {
+      if (button.control == id) return &button.released;
+    }
+    return nullptr;
+  }
+
   std::vector<ScaledPicture> Segments() const {
     std::vector<ScaledPicture> pictures;
-    for (size_t i = 0; i < kControlCount; ++i) {
-      const ControlSpec& c = kCatalogue[i];
-      const ControlId id = ControlId(i);
-      if ((c.picture != PictureFile::Bitmap1 && c.picture != PictureFile::Bitmap8) ||
-          controls_[id].GetPicture().Empty()) {
-        continue;
+    for (ControlId id : ControlsWith({PictureFile::Bitmap1, PictureFile::Bitmap8})) {
+      const ControlSpec& c = kCatalogue[id];
+      if (Drawable(id)) {
+        Result<Picture> drawn = RenderSegment(drawings_ + "/segments/" + std::string(c.name) + ".svg", c, scale_);
+        if (drawn.ok()) {
+          pictures.push_back(ScaledPicture{controls_[id].GetPicture(), std::move(drawn).value()});
+          continue;
+        }
       }
-      Result<Picture> drawn = Drawable(id) ? RenderSegment(drawings_ + "/segments/" + std::string(c.name) + ".svg", c,
-                                                           scale_)
-                                           : Result<Picture>::Fail("");
-      pictures.push_back(drawn.ok() ? ScaledPicture{controls_[id].GetPicture(), std::move(drawn).value()}
-                                    : Smooth(id));
+      pictures.push_back(Smooth(id));
     }
     return pictures;
   }

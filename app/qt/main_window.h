@@ -6,9 +6,8 @@
 // they change: the window at the zoom's size (its upper-left corner stays),
 // or full screen, the face as large as fits on a black surround; leaving
 // full screen puts the window back where it was; the LCD with the looks
-// chosen.
-// It holds no logic of its own. TForm1 and the scheduler driver must
-// outlive it; `pictures_at` makes the pictures at other scales.
+// chosen. It holds no logic of its own. TForm1 and the scheduler driver
+// must outlive it; `pictures_at` makes the pictures at other scales.
 #pragma once
 
 #include <functional>
