@@ -93,7 +93,9 @@ void CanvasWidget::MakeBuffer() {
   buffer_stale_ = false;
   const double scale = view_.DeviceScale();
   if (scale != pictures_.Scale()) {
-    buffer_ = QImage();  // the old face goes before the new one is made
+    // The old face and pictures go before the new ones are made.
+    buffer_ = QImage();
+    pictures_.Reset(1, {});
     pictures_.Reset(scale, scale != 1 && pictures_at_ ? pictures_at_(scale) : std::vector<ScaledPicture>{});
   }
   if (buffer_.size() != QSize(view_.DeviceWidth(), view_.DeviceHeight())) {
