@@ -11,24 +11,12 @@
 #include "art/smooth_scale.h"
 #include "art/vector_pictures.h"
 #include "platform/picture_file.h"
+#include "tests/qt_environment.h"
 
 namespace vorn {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "art_test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QGuiApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QGuiApplication* app_ = nullptr;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QGuiApplication>);
 
 const std::string kPictures = std::string(VORN_RUN_DIR) + "/pictures";
 

@@ -27,6 +27,7 @@
 #include "platform/file_bytes.h"
 #include "platform/qt/desktop.h"
 #include "tests/form_harness.h"
+#include "tests/qt_environment.h"
 #include "ui/about_form.h"
 #include "ui/popup_menu.h"
 
@@ -37,21 +38,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// The application object, made before the first test and destroyed after
-// the last, while Qt's own globals still exist.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[13] = "dialogs_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
 
 // A fresh folder made current for the life of a test.
 class TempCurrentDir {

@@ -11,24 +11,12 @@
 #include "platform/compositor.h"
 #include "platform/qt/letter_keys.h"
 #include "tests/form_harness.h"
+#include "tests/qt_environment.h"
 
 namespace vorn {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "main_window_test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
 
 class MainWindowTest : public ::testing::Test {
  protected:
