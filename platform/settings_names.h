@@ -24,5 +24,11 @@ inline constexpr std::string_view kHiscoreB = "HiScoreB";
 inline constexpr std::string_view kSoundMode = "SoundMode";
 // 1 once the first-run notice has been shown.
 inline constexpr std::string_view kFirstRun = "FirstRun";
+// 1: the sounds are silenced, whatever the sound mode (0: they play).
+inline constexpr std::string_view kMute = "Mute";
+// 1: the main window stays above other windows.
+inline constexpr std::string_view kOnTop = "OnTop";
+// 1: a game pauses while the main window is inactive.
+inline constexpr std::string_view kPauseInactive = "PauseInactive";
 
 }  // namespace vorn::setting
