@@ -38,9 +38,23 @@ enum class PadButton : uint8_t {
 inline constexpr size_t kPadButtonCount = 17;
 
 // The name of each button, in the order of PadButton.
-inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames{
-    "a",          "b",           "x",            "y",    "back",   "guide",  "start",  "leftstick",   "rightstick",
-    "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "lefttrigger", "righttrigger"};
+inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames{"a",
+                                                                               "b",
+                                                                               "x",
+                                                                               "y",
+                                                                               "back",
+                                                                               "guide",
+                                                                               "start",
+                                                                               "leftstick",
+                                                                               "rightstick",
+                                                                               "leftshoulder",
+                                                                               "rightshoulder",
+                                                                               "dpup",
+                                                                               "dpdown",
+                                                                               "dpleft",
+                                                                               "dpright",
+                                                                               "lefttrigger",
+                                                                               "righttrigger"};
 
 constexpr std::string_view PadButtonName(PadButton button) { return kPadButtonNames[size_t(button)]; }
 

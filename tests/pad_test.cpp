@@ -67,8 +67,8 @@ TEST(PadMoveTest, EachButtonDoesWhatTheKeyOfItsPositionDoes) {
     int position;
   };
   const Case cases[] = {
-      {PadButton::DpUp, 1},   {PadButton::LeftShoulder, 1}, {PadButton::DpDown, 3}, {PadButton::LeftTrigger, 3},
-      {PadButton::Y, 2},      {PadButton::RightShoulder, 2}, {PadButton::A, 4},     {PadButton::RightTrigger, 4},
+      {PadButton::DpUp, 1}, {PadButton::LeftShoulder, 1},  {PadButton::DpDown, 3}, {PadButton::LeftTrigger, 3},
+      {PadButton::Y, 2},    {PadButton::RightShoulder, 2}, {PadButton::A, 4},      {PadButton::RightTrigger, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(PadButtonName(c.button)));

@@ -144,12 +144,13 @@ TEST_F(PauseTest, TheFaceButtonsEndThePauseThenActAsUsual) {
     bool playing_after;  // ACL ends the game, the others only look pressed
   };
   const Case cases[] = {
-      {"GAME A", Puls_GameA, false, true}, {"GAME B", Puls_GameB, false, true}, {"TIME", Puls_Time, false, true},
-      {"ACL", Puls_ACL, false, false},     {"pad start", Puls_GameA, true, true}, {"pad back", Puls_GameB, true, true},
-      {"pad x", Puls_Time, true, true},    {"pad rightstick", Puls_ACL, true, false},
+      {"GAME A", Puls_GameA, false, true},   {"GAME B", Puls_GameB, false, true},
+      {"TIME", Puls_Time, false, true},      {"ACL", Puls_ACL, false, false},
+      {"pad start", Puls_GameA, true, true}, {"pad back", Puls_GameB, true, true},
+      {"pad x", Puls_Time, true, true},      {"pad rightstick", Puls_ACL, true, false},
   };
   const auto pad_button = [](ControlId id) {
-    return id == Puls_GameA ? PadButton::Start
+    return id == Puls_GameA   ? PadButton::Start
            : id == Puls_GameB ? PadButton::Back
            : id == Puls_Time  ? PadButton::X
                               : PadButton::RightStick;
