@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -124,6 +126,43 @@ TEST_F(MainWindowTest, ClosingReleasesTheSoundAsTheCloseDoes) {
   QApplication::sendEvent(&window_, &close);
   EXPECT_TRUE(close.isAccepted());
   EXPECT_EQ(releases(), 2);
+}
+
+TEST_F(MainWindowTest, ThePauseMarkShowsOnlyWhilePausedOnTheBareFace) {
+  const QWidget& mark = window_.Mark();
+  EXPECT_TRUE(mark.isHidden());
+  h_.form.PauseGame();
+  EXPECT_FALSE(mark.isHidden());
+  EXPECT_EQ(static_cast<const QLabel&>(mark).text(), "PAUSE");
+  h_.form.TogglePause();
+  EXPECT_TRUE(mark.isHidden());
+
+  // It lies on the face, over no other control, and takes no mouse.
+  const QRect area = mark.geometry();
+  EXPECT_TRUE(window_.rect().contains(area));
+  for (size_t id = 0; id < kControlCount; ++id) {
+    const ControlSpec& c = kCatalogue[id];
+    if (ControlId(id) == Im_Base) continue;
+    EXPECT_FALSE(area.intersects(QRect(c.left, c.top, c.width, c.height))) << c.name;
+  }
+  EXPECT_TRUE(mark.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(MainWindowTest, WithPauseInactiveTheGamePausesWhileAnotherWindowIsActive) {
+  h_.form.SetPauseInactive(true);
+  window_.show();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(h_.form.Paused());
+  EXPECT_TRUE(window_.Mark().isVisible());
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  EXPECT_FALSE(h_.form.Paused());
+  EXPECT_FALSE(window_.Mark().isVisible());
 }
 
 TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {

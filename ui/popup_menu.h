@@ -12,6 +12,10 @@
 // enabled, and never while the keys dialog has it disabled. A disabled item
 // ("Open 'Manual.exe'") reacts neither to a click nor to its key.
 //
+// Beyond the handheld's own items, the "Options" submenu (OptionsMenu)
+// follows "Keys settings"; its keys are given to the main window with the
+// others.
+//
 // Exit ends the event loop at once (QCoreApplication::exit(0)) unless a quit
 // hook is given, which then runs instead; the main window's close handler
 // does not run on that path.
@@ -24,6 +28,7 @@
 #include "app/Unit1.h"
 #include "ui/about_form.h"
 #include "ui/keys_form.h"
+#include "ui/options_menu.h"
 
 class QAction;
 
@@ -40,6 +45,7 @@ class PopupMenu {
   // Opens the menu with its upper-left corner at `global` (screen pixels).
   void PopupAt(QPoint global);
   QMenu& Menu() { return PM_Menu; }
+  OptionsMenu& Options() { return options_; }
 
   // The items' commands.
   void PM_1AboutClick();
@@ -58,6 +64,7 @@ class PopupMenu {
   TKeysForm& keys_;
   std::function<void()> quit_;
   QMenu PM_Menu;
+  OptionsMenu options_;
 };
 
 }  // namespace vorn

@@ -13,12 +13,19 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver)
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setFocusPolicy(Qt::StrongFocus);
   before_input = [this] { driver_.Sync(); };
+  form_.on_pause_changed = [this] { pause_mark_.setVisible(form_.Paused()); };
 }
 
+MainWindow::~MainWindow() { form_.on_pause_changed = nullptr; }
+
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+  if (event->type() == QEvent::ActivationChange) {
     driver_.Sync();
-    form_.FormActivate();
+    if (isActiveWindow()) {
+      form_.FormActivate();
+    } else {
+      form_.FormDeactivate();
+    }
   }
   CanvasWidget::changeEvent(event);
 }

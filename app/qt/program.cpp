@@ -37,6 +37,7 @@ Program::Program(const QString& picture_folder) {
   form->FormCreate();
   window = std::make_unique<MainWindow>(*form, driver);
   host.Attach(window.get());
+  pad = StartPad(*form, [this] { driver.Sync(); });
 
   splash = std::make_unique<TSplashForm>(*form, picture_folder);
   splash->move(CentredOnScreen(splash->size()));
