@@ -9,7 +9,11 @@ namespace vorn {
 
 PadDriver::PadDriver(TForm1& form, std::unique_ptr<SdlGamepad> pad, std::function<void()> before_input,
                      const QString& device_folder, std::chrono::milliseconds settle)
-    : form_(form), pad_(std::move(pad)), before_input_(std::move(before_input)), watch_(device_folder), settle_(settle) {
+    : form_(form),
+      pad_(std::move(pad)),
+      before_input_(std::move(before_input)),
+      watch_(device_folder),
+      settle_(settle) {
   pad_->on_button = [this](PadButton button, bool down) {
     before_input_();
     if (down) {
