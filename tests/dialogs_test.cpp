@@ -409,14 +409,14 @@ class OptionsMenuTest : public MenuTest {
 
 TEST_F(OptionsMenuTest, ItemsShowTheLogicEachTimeTheMenuOpens) {
   StartMenu();
-  EXPECT_THAT(Shown(), ElementsAre("Pause|Pause F5|greyed|-", "Sound||greyed|-", "Always on top||on|-",
+  EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|greyed|-", "Sound||greyed|-", "Always on top||on|-",
                                    "Pause when the window is inactive||on|-"));
   ASSERT_TRUE(Form().ChooseSoundMode("Windows MM"));
   Form().GameCore().Puls_GameBMouseDown(TMouseButton::Left);
   Form().GameCore().Puls_GameBMouseUp(TMouseButton::Left);
   Form().PauseGame();
   Form().SetPauseInactive(true);
-  EXPECT_THAT(Shown(), ElementsAre("Pause|Pause F5|on|checked", "Sound||on|checked", "Always on top||on|-",
+  EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|on|checked", "Sound||on|checked", "Always on top||on|-",
                                    "Pause when the window is inactive||on|checked"));
 }
 

@@ -109,8 +109,7 @@ class PadDriverTest : public ::testing::Test {
   void StartDriver() {
     ASSERT_NE(gamepad_, nullptr);
     driver_ = std::make_unique<PadDriver>(
-        h_.form, std::move(gamepad_), [this] { ++inputs_; }, QString::fromStdString(devices_.path().string()),
-        kSettle);
+        h_.form, std::move(gamepad_), [this] { ++inputs_; }, QString::fromStdString(devices_.path().string()), kSettle);
   }
   // A press and a release, each handed on as the driver's pump does.
   void Tap(VirtualPad& pad, PadButton button) {

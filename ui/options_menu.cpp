@@ -8,7 +8,7 @@ OptionsMenu::OptionsMenu(TForm1& form) : form_(form), menu_(QStringLiteral("Opti
   menu_.setObjectName(QStringLiteral("PM_Options"));
   menu_.menuAction()->setObjectName(QStringLiteral("PM_Options"));
   pause_ = AddOption("PM_OptPause", "Pause");
-  pause_->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F5)});
+  pause_->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Pause)});
   pause_->setShortcutContext(Qt::WindowShortcut);
   QObject::connect(pause_, &QAction::triggered, &menu_, [this] { form_.TogglePause(); });
   menu_.addSeparator()->setObjectName(QStringLiteral("PM_OptN1"));

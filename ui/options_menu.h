@@ -1,5 +1,5 @@
 // OptionsMenu: the "Options" submenu of the main window's menu: "Pause"
-// (keys Pause and F5), "Sound", "Always on top" and "Pause when the window
+// (keys F5 and Pause), "Sound", "Always on top" and "Pause when the window
 // is inactive".
 //
 // Each item only calls the main window's logic (TForm1: TogglePause,

@@ -134,11 +134,13 @@ wait_splash() {
 }
 
 # The store of a second start: sound mode $1 ("(no sound)" = 2 by default)
-# and, unless $2 is "first", the first-run notice seen.
+# and, unless $2 is "first", the first-run notice seen; then the lines of
+# STORE_EXTRA, when set ("Name=value", one a line).
 store_second_start() {
   mkdir -p "$(dirname "$STORE")"
   printf '[General]\nSoundMode=%s\n' "${1:-2}" >"$STORE"
   [ "${2:-}" = first ] || echo "FirstRun=1" >>"$STORE"
+  [ -z "${STORE_EXTRA:-}" ] || echo "$STORE_EXTRA" >>"$STORE"
 }
 
 # A second start of the program (store_second_start $1): PLAY at once, then
