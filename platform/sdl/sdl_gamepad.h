@@ -45,8 +45,8 @@ class SdlGamepad {
   // Adds the controller mappings of `path` (SDL's gamecontrollerdb.txt
   // format) with SDL's own loader, which skips every line it cannot read,
   // or for another platform, and keeps the others. Gives how many mappings
-  // SDL took: 0 when the file does not exist; a failure naming the file
-  // when it exists but cannot be read. Add them before the first Pump(), so
+  // SDL took: 0 when nothing is there; a failure naming the path when it is
+  // no regular file or cannot be read. Add them before the first Pump(), so
   // that a controller connected at the start is opened with them.
   Result<int> AddMappingsFromFile(const std::string& path);
 
