@@ -87,7 +87,7 @@ TEST(PauseRuleTest, OnlyARunningGameCanBePaused) {
     c.reach(t);
     EXPECT_EQ(t.Form().CanPause(), c.can_pause);
     // The clock never runs in a game: stopping every timer leaves it alone.
-    if (c.can_pause) EXPECT_FALSE(t.p_.t.TimerClock.Enabled());
+    EXPECT_FALSE(c.can_pause && t.p_.t.TimerClock.Enabled());
     t.Form().PauseGame();
     EXPECT_EQ(t.Form().Paused(), c.can_pause);
     EXPECT_EQ(t.Clock().Paused(), c.can_pause);
