@@ -1,7 +1,11 @@
 #include "app/Unit1.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -14,6 +18,16 @@ constexpr ControlId kDragControls[] = {Im_Base, Puls_NW, Puls_SW, Puls_NE, Puls_
 // Binds a mouse handler of the game that uses only the button.
 TMouseEvent ButtonHandler(Game& game, void (Game::*handler)(TMouseButton)) {
   return [&game, handler](TImage&, TMouseButton button, TShiftState, int, int) { (game.*handler)(button); };
+}
+
+// The two documents of the menu, in the working directory.
+constexpr const char* kReadmeFile = "readme.txt";
+constexpr const char* kWhatsnewFile = "whatsnew.txt";
+
+// What the user is told when the document at `path` could not be opened.
+std::string CannotOpenText(const std::string& path, OpenResult result) {
+  const char* why = result == OpenResult::NotFound ? "the file was not found." : "there is no program to open it with.";
+  return "Cannot open '" + path + "': " + why;
 }
 
 // Binds a timer to its handler in the game.
@@ -35,13 +49,13 @@ TForm1::TForm1(Form1Services services)
 
 void TForm1::AttachHandlers() {
   MainControls& c = controls_;
-  c[Puls_GameA].OnMouseDown = ButtonHandler(game_, &Game::Puls_GameAMouseDown);
+  c[Puls_GameA].OnMouseDown = FacePress(&Game::Puls_GameAMouseDown);
   c[Puls_GameA].OnMouseUp = ButtonHandler(game_, &Game::Puls_GameAMouseUp);
-  c[Puls_GameB].OnMouseDown = ButtonHandler(game_, &Game::Puls_GameBMouseDown);
+  c[Puls_GameB].OnMouseDown = FacePress(&Game::Puls_GameBMouseDown);
   c[Puls_GameB].OnMouseUp = ButtonHandler(game_, &Game::Puls_GameBMouseUp);
-  c[Puls_Time].OnMouseDown = ButtonHandler(game_, &Game::Puls_TimeMouseDown);
+  c[Puls_Time].OnMouseDown = FacePress(&Game::Puls_TimeMouseDown);
   c[Puls_Time].OnMouseUp = ButtonHandler(game_, &Game::Puls_TimeMouseUp);
-  c[Puls_ACL].OnMouseDown = ButtonHandler(game_, &Game::Puls_ACLMouseDown);
+  c[Puls_ACL].OnMouseDown = FacePress(&Game::Puls_ACLMouseDown);
   c[Puls_ACL].OnMouseUp = ButtonHandler(game_, &Game::Puls_ACLMouseUp);
 
   Bind(timers_.TimerClock, game_, &Game::TimerClockTimer);
@@ -67,29 +81,59 @@ void TForm1::AttachHandlers() {
 void TForm1::FormCreate() {
   settings_ = services_.open_settings();
   game_.AttachSettings(*settings_);
-  for (int i = 1; i <= 4; ++i) {
-    const std::string name = "Key" + std::to_string(i);
-    keys_.KeyIndex[i] = settings_->ReadInteger(name, kDefaultKeyIndex[i]);
-    settings_->WriteInteger(name, keys_.KeyIndex[i]);
-    keys_.AssegnaWord(i, keys_.KeyIndex[i]);
-    controls_[kMoveButton[i]].Hint = MoveKeyHint(keys_.KeyIndex[i]);
-  }
+  for (int i = 1; i <= 4; ++i) SetMoveKey(i, settings_->ReadInteger(setting::kKey[i], kDefaultKeyIndex[i]));
   controls_[Im_Miss3].SetPicture(controls_[Im_Miss2].GetPicture());
   groups_.Bind(controls_);
-  state_.HiscoreA = settings_->ReadInteger("HiscoreA", state_.HiscoreA);
-  state_.HiscoreB = settings_->ReadInteger("HiscoreB", state_.HiscoreB);
+  state_.HiscoreA = settings_->ReadInteger(setting::kHiscoreA, state_.HiscoreA);
+  state_.HiscoreB = settings_->ReadInteger(setting::kHiscoreB, state_.HiscoreB);
   state_.GameMode = kModeLit;
   groups_.RiempiSchermo();
+  sound_.SetMuted(ReadOption(setting::kMute));
+  if (ReadOption(setting::kOnTop)) services_.window.SetStaysOnTop(true);
+  pause_inactive_ = ReadOption(setting::kPauseInactive);
   view_.Load(*settings_);
 }
 
+void TForm1::SetMoveKey(int i, int32_t k) {
+  keys_.KeyIndex[i] = k;
+  settings_->WriteInteger(setting::kKey[i], k);
+  keys_.AssegnaWord(i, k);
+  controls_[kMoveButton[i]].Hint = MoveKeyHint(k);
+}
+
 void TForm1::FormActivate() {
+  if (paused_by_deactivation_) ResumeGame();
   if (!FirstActivate) return;
   FirstActivate = false;
   if (show_splash) show_splash();
 }
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
+
+void TForm1::FormKeyDown(uint16_t key) {
+  if (!Paused()) move_keys_.FormKeyDown(key);
+}
+
+void TForm1::ViewReadme() { ViewDocument(kReadmeFile); }
+
+void TForm1::ViewWhatsnew() { ViewDocument(kWhatsnewFile); }
+
+void TForm1::ViewDocument(const char* file_name) {
+  std::error_code failed;
+  const std::string found = FindWorkingFile(services_.data_folders, file_name);
+  std::filesystem::path path = std::filesystem::absolute(found, failed);
+  if (failed) path = found;
+  const std::string shown = path.string();
+  Desktop& desktop = services_.desktop;
+  const auto tell = [&desktop, shown](OpenResult result) {
+    if (result != OpenResult::Opened) desktop.ShowMessage(MessageKind::Error, CannotOpenText(shown, result));
+  };
+  if (!std::filesystem::is_regular_file(path, failed)) {
+    tell(OpenResult::NotFound);
+    return;
+  }
+  desktop.OpenFile(shown, tell);
+}
 
 void TForm1::Im_BaseMouseDown(TImage& sender, TMouseButton, TShiftState, int x, int y) {
   DragX = x;
@@ -103,6 +147,36 @@ void TForm1::Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y) {
   WindowHost& window = services_.window;
   window.MoveTo(window.Left() + face_.WindowX(sender.Left() + x) - grasp_x_,
                 window.Top() + face_.WindowY(sender.Top() + y) - grasp_y_);
+}
+
+void TForm1::AcceptMoveKeys(const std::array<int32_t, 5>& key_index) {
+  for (int i = 1; i <= 4; ++i) SetMoveKey(i, key_index[i]);
+}
+
+void TForm1::ResetHiscores() {
+  state_.HiscoreA = 0;
+  state_.HiscoreB = 0;
+  settings_->WriteInteger(setting::kHiscoreA, 0);
+  settings_->WriteInteger(setting::kHiscoreB, 0);
+}
+
+int32_t TForm1::StoredSoundMode() { return settings_->ReadInteger(setting::kSoundMode, kNoSoundMode); }
+
+bool TForm1::ChooseSoundMode(std::string_view caption) {
+  const int32_t mode = SoundModeOfCaption(caption);
+  if (mode == kNoSoundMode) return true;
+  const SoundMode& chosen = kSoundModes[size_t(mode)];
+  sound_.SetSoundOn(chosen.sound_on);
+  settings_->WriteInteger(setting::kSoundMode, mode);
+  return !chosen.sound_on || sound_.LoadSamples(chosen.output);
+}
+
+void TForm1::ForgetSoundMode() { settings_->WriteInteger(setting::kSoundMode, kNoSoundMode); }
+
+bool TForm1::TakeFirstRun() {
+  if (settings_->ReadInteger(setting::kFirstRun, 0) == 1) return false;
+  settings_->WriteInteger(setting::kFirstRun, 1);
+  return true;
 }
 
 }  // namespace vorn

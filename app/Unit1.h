@@ -5,17 +5,28 @@
 // view settings with the face's place in the window (FaceView: pointer
 // positions arrive through it) and the settings store it opens in
 // FormCreate; the scheduler, the time of day,
-// the sound library and the real window (WindowHost) belong to the caller and
-// must outlive it. The Qt view beside it only forwards mouse and
-// key events to the surface and these handlers, and paints the surface.
+// the sound library, the real window (WindowHost) and the desktop belong to
+// the caller and must outlive it. The Qt view beside it only forwards mouse
+// and key events to the surface and these handlers, and paints the surface.
 // Creation does nothing visible: the caller runs FormCreate once, as the
 // window is created, before any other window of the program exists.
+//
+// What the dialogs and the menu do to the program is done here too (the
+// commands below); their Qt views only show, and forward to these. The
+// commands need FormCreate to have run (it opens the store).
+//
+// Beyond the handheld itself: a pause, the menu's options (each stored at
+// once and read again by FormCreate) and the game controller's buttons,
+// which act through the same paths as the keys and the mouse.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
-#include "app/key_data.h"
+#include "app/sound_mode.h"
 #include "app/view_settings.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
@@ -23,12 +34,17 @@
 #include "game/game_state.h"
 #include "game/game_timers.h"
 #include "game/random.h"
+#include "input/key_data.h"
 #include "input/move_keys.h"
+#include "input/pad_buttons.h"
+#include "platform/data_folders.h"
+#include "platform/desktop.h"
 #include "platform/face_view.h"
+#include "platform/pad_button.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
-#include "platform/time_of_day.h"
 #include "platform/sound_library.h"
+#include "platform/time_of_day.h"
 #include "platform/window_host.h"
 #include "sound/sample_set.h"
 
@@ -39,11 +55,15 @@ struct Form1Services {
   Scheduler& scheduler;
   const TimeOfDaySource& time_of_day;
   WindowHost& window;
+  Desktop& desktop;
   SoundLibrary& sound_library;
   // Opens the settings store (called once, by FormCreate).
   std::function<std::unique_ptr<SettingsStore>()> open_settings;
   // Gives each control its picture (called once, at construction).
   PictureProvider pictures;
+  // Where readme.txt and whatsnew.txt are read from when the working
+  // directory has none (FindWorkingFile).
+  DataFolders data_folders = {};
 };
 
 class TForm1 {
@@ -54,16 +74,97 @@ class TForm1 {
 
   // Window handlers.
   void FormCreate();
+  // Also ends a pause that the window's deactivation made.
   void FormActivate();
+  // The window is no longer the active one: with "PauseInactive" on, a
+  // running game pauses until the window is active again.
+  void FormDeactivate();
   void FormClose();
-  void FormKeyDown(uint16_t key) { move_keys_.FormKeyDown(key); }
+  // A key-down does nothing while paused; a key-up always lets its key go.
+  void FormKeyDown(uint16_t key);
   void FormKeyUp(uint16_t key) { move_keys_.FormKeyUp(key); }
 
-  // The drag handlers shared by the seven drag controls. A drag moves the
-  // window by the pointer's own motion in window pixels, at any zoom, and
-  // never in full screen.
+  // The drag handlers shared by the seven drag controls.
+  // A drag moves the window by the pointer's own motion in window pixels, at
+  // any zoom, and never in full screen.
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
+
+  // Commands of the dialogs and the menu.
+  //
+  // The keys dialog's ACCEPT: position i (1..4) takes the letter index
+  // key_index[i] (0 for a list showing nothing; index 0 unused): it is
+  // stored under "Key"+i, mapped to its key code by AssegnaWord (an index
+  // outside 1..26 leaves the code as it was) and shown in the hint of the
+  // position's move button.
+  void AcceptMoveKeys(const std::array<int32_t, 5>& key_index);
+  // The menu's Reset Hiscores: both best scores become 0, in memory and in
+  // the store ("HiScoreA" first). The screen does not change.
+  void ResetHiscores();
+  // The stored sound mode the start window preselects, as stored (any
+  // number); kNoSoundMode when none is stored or its text is no number.
+  int32_t StoredSoundMode();
+  // PLAY with the mode of the drop-down caption `caption` (sound_mode.h):
+  // switches the sound on or off, stores the mode and, with sound on, starts
+  // the library on the mode's output and loads the samples. False when they
+  // were to load and the sample set is missing: the caller reports it, then
+  // calls ForgetSoundMode and ends the program. Any other caption changes
+  // nothing and gives true.
+  bool ChooseSoundMode(std::string_view caption);
+  // Stores that no mode is chosen, so that the next start asks again.
+  void ForgetSoundMode();
+  // True when "FirstRun" is not 1, which it then becomes: the caller sounds
+  // the beep and shows the first-run notice.
+  bool TakeFirstRun();
+  // The menu's "View 'Readme.txt'" and "View 'Whatsnew.txt'": ask the
+  // desktop to open readme.txt or whatsnew.txt of the working directory with
+  // its default program; a file the working directory lacks is taken from
+  // the program's data folders where one has it. When the file is not
+  // there, or the desktop answers that nothing could open it, an "Error" box
+  // names the file and says why; nothing else changes.
+  void ViewReadme();
+  void ViewWhatsnew();
+
+  // Pause. A game can be paused from the release that starts it to its game
+  // over (while Playing). PauseGame stops every timer where it stands
+  // (Scheduler::Pause) and every sound; the screen keeps what it shows.
+  // While paused, the press of a move key or of a pad direction does
+  // nothing (its release still lets it go), and a left press of GAME A,
+  // GAME B, TIME or ACL, by the mouse or the pad, resumes first and then
+  // acts as usual. ResumeGame lets every timer run on with the time it had
+  // left. PauseGame outside a game, or ResumeGame when not paused, does
+  // nothing.
+  bool Paused() const { return services_.scheduler.Paused(); }
+  bool CanPause() const { return state_.Playing; }
+  void PauseGame();
+  void ResumeGame();
+  // The menu's "Pause" and its keys: pauses, or resumes when paused.
+  void TogglePause();
+  // Told after every pause and resume.
+  std::function<void()> on_pause_changed;
+
+  // "Mute": silences every sound, and restores them, without touching the
+  // sound mode; it can change only while the sound mode plays sounds.
+  bool Muted() const { return sound_.Muted(); }
+  bool CanMute() const { return sound_.SoundOn(); }
+  void SetMuted(bool muted);
+  // "OnTop": the main window stays above the other windows.
+  bool OnTop() const { return services_.window.StaysOnTop(); }
+  void SetOnTop(bool on_top);
+  // "PauseInactive": pause a running game while the window is inactive.
+  bool PauseInactive() const { return pause_inactive_; }
+  void SetPauseInactive(bool on);
+
+  // The game controller's buttons (input/pad_buttons.h says what each
+  // means). A press of a position's buttons does what that position's key
+  // does, GAME A, GAME B, TIME and ACL are pressed and released as the left
+  // mouse button does on the face, the pause button toggles the pause.
+  // Presses are ignored while the window is disabled (the keys dialog is
+  // open), as keys are; releases always let go. PadLost lets go of
+  // everything the controller held (it was unplugged).
+  void PadButtonDown(PadButton button);
+  void PadButtonUp(PadButton button);
+  void PadLost();
 
   MainControls& Controls() { return controls_; }
   Segments& Groups() { return groups_; }
@@ -89,6 +190,18 @@ class TForm1 {
 
  private:
   void AttachHandlers();
+  // The mouse-down handler of a face button: a left press ends a pause, then
+  // the game's handler acts.
+  TMouseEvent FacePress(void (Game::*handler)(TMouseButton));
+  // A face button pressed or released as by the left mouse button.
+  void FaceButton(ControlId id, bool down);
+  void PadControlDown(PadControl control);
+  void PadControlUp(PadControl control);
+  // A stored option: 1 on, 0 (and anything else) off.
+  bool ReadOption(std::string_view name);
+  void ViewDocument(const char* file_name);
+  // Position i takes letter index k: KeyIndex, the store, KeyCode, the hint.
+  void SetMoveKey(int i, int32_t k);
 
   Form1Services services_;
   MainControls controls_;
@@ -100,6 +213,9 @@ class TForm1 {
   KeyData keys_;
   Game game_;
   MoveKeys move_keys_;
+  PadHold pad_;
+  bool pause_inactive_ = false;
+  bool paused_by_deactivation_ = false;
   std::unique_ptr<SettingsStore> settings_;
   std::vector<std::string> missing_pictures_;
   FaceView face_{controls_.Surface()};

@@ -4,6 +4,8 @@
 #include <limits>
 #include <span>
 
+#include "platform/settings_names.h"
+
 namespace vorn {
 
 namespace {
@@ -28,10 +30,10 @@ int ShadowLevel(int value) { return value == 1 ? 1 : 0; }
 
 void ViewSettings::Load(SettingsStore& store) {
   store_ = &store;
-  zoom_ = Nearest(kZoomLevels, store.ReadInteger(kZoomName, kZoomLevels[0]));
-  unlit_segments_ = Nearest(kUnlitSegmentLevels, store.ReadInteger(kUnlitSegmentsName, kUnlitSegmentLevels[0]));
-  lcd_shadow_ = ShadowLevel(store.ReadInteger(kLcdShadowName, 0));
-  lcd_response_ = Nearest(kLcdResponseLevels, store.ReadInteger(kLcdResponseName, kLcdResponseLevels[0]));
+  zoom_ = Nearest(kZoomLevels, store.ReadInteger(setting::kZoom, kZoomLevels[0]));
+  unlit_segments_ = Nearest(kUnlitSegmentLevels, store.ReadInteger(setting::kUnlitSegments, kUnlitSegmentLevels[0]));
+  lcd_shadow_ = ShadowLevel(store.ReadInteger(setting::kLcdShadow, 0));
+  lcd_response_ = Nearest(kLcdResponseLevels, store.ReadInteger(setting::kLcdResponse, kLcdResponseLevels[0]));
 }
 
 void ViewSettings::Store(std::string_view name, int value, int& field) {
@@ -41,7 +43,7 @@ void ViewSettings::Store(std::string_view name, int value, int& field) {
   if (on_change) on_change();
 }
 
-void ViewSettings::SetZoom(int percent) { Store(kZoomName, Nearest(kZoomLevels, percent), zoom_); }
+void ViewSettings::SetZoom(int percent) { Store(setting::kZoom, Nearest(kZoomLevels, percent), zoom_); }
 
 void ViewSettings::SetFullScreen(bool full_screen) {
   if (full_screen == full_screen_) return;
@@ -50,11 +52,13 @@ void ViewSettings::SetFullScreen(bool full_screen) {
 }
 
 void ViewSettings::SetUnlitSegments(int percent) {
-  Store(kUnlitSegmentsName, Nearest(kUnlitSegmentLevels, percent), unlit_segments_);
+  Store(setting::kUnlitSegments, Nearest(kUnlitSegmentLevels, percent), unlit_segments_);
 }
 
-void ViewSettings::SetLcdShadow(bool on) { Store(kLcdShadowName, on ? 1 : 0, lcd_shadow_); }
+void ViewSettings::SetLcdShadow(bool on) { Store(setting::kLcdShadow, on ? 1 : 0, lcd_shadow_); }
 
-void ViewSettings::SetLcdResponse(int ms) { Store(kLcdResponseName, Nearest(kLcdResponseLevels, ms), lcd_response_); }
+void ViewSettings::SetLcdResponse(int ms) {
+  Store(setting::kLcdResponse, Nearest(kLcdResponseLevels, ms), lcd_response_);
+}
 
 }  // namespace vorn

@@ -24,16 +24,10 @@
 
 namespace vorn {
 
-// The stored names.
-inline constexpr std::string_view kZoomName = "Zoom";
-inline constexpr std::string_view kUnlitSegmentsName = "UnlitSegments";
-inline constexpr std::string_view kLcdShadowName = "LcdShadow";
-inline constexpr std::string_view kLcdResponseName = "LcdResponse";
-
 // The levels each setting offers; the first is the default.
-inline constexpr std::array<int, 5> kZoomLevels = {100, 150, 200, 300, 400};          // percent of the face
-inline constexpr std::array<int, 5> kUnlitSegmentLevels = {0, 5, 10, 15, 25};         // percent, 0 is off
-inline constexpr std::array<int, 4> kLcdResponseLevels = {0, 30, 60, 120};            // ms, 0 is off
+inline constexpr std::array<int, 5> kZoomLevels = {100, 150, 200, 300, 400};   // percent of the face
+inline constexpr std::array<int, 5> kUnlitSegmentLevels = {0, 5, 10, 15, 25};  // percent, 0 is off
+inline constexpr std::array<int, 4> kLcdResponseLevels = {0, 30, 60, 120};     // ms, 0 is off
 
 class ViewSettings {
  public:

@@ -239,7 +239,8 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     QRegion near_buttons;
     for (const QRect& region : BlurRegions(grid_rects, kCastRadius, QPoint(), grid)) {
       const QRect shadowed = region.translated(kCastOffset);
-      near_buttons += ToDevice(Rect{shadowed.left(), shadowed.top(), shadowed.right() + 1, shadowed.bottom() + 1}, scale);
+      near_buttons +=
+          ToDevice(Rect{shadowed.left(), shadowed.top(), shadowed.right() + 1, shadowed.bottom() + 1}, scale);
     }
     painter.setClipRegion(near_buttons);
     painter.translate(kCastOffset.x() * scale, kCastOffset.y() * scale);

@@ -2,10 +2,10 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
-#include <numeric>
-#include <vector>
 #include <cmath>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace vorn::art {
 namespace {

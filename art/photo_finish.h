@@ -17,8 +17,8 @@ namespace vorn::art {
 
 struct Finish {
   uint32_t seed = 1;
-  double grain = 3.0;     // standard size of the grain, in 0..255 levels
-  double vignette = 0.10; // darkening at the corners, 0..1
+  double grain = 3.0;      // standard size of the grain, in 0..255 levels
+  double vignette = 0.10;  // darkening at the corners, 0..1
 };
 
 // Applies the finish in place; the image becomes Format_RGB32.

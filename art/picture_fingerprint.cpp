@@ -9,7 +9,8 @@ std::string Fingerprint(const Picture& picture) {
   const int header[] = {int(picture.Kind()), picture.Width(), picture.Height()};
   hash.addData(QByteArrayView(reinterpret_cast<const char*>(header), sizeof header));
   const std::vector<uint32_t>& pixels = picture.Pixels();
-  hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.data()), qsizetype(pixels.size() * sizeof(uint32_t))));
+  hash.addData(
+      QByteArrayView(reinterpret_cast<const char*>(pixels.data()), qsizetype(pixels.size() * sizeof(uint32_t))));
   return hash.result().toHex().toStdString();
 }
 

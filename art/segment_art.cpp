@@ -12,8 +12,8 @@ constexpr double kGreyChroma = 24;  // below this spread of r, g, b the ink is g
 constexpr std::array<uint32_t, 3> kInks = {0xFF000000u, 0xFF1E4A1Eu, 0xFF5C3A1Cu};  // black, green, brown
 
 struct Block {
-  double darkness;   // 0 white .. 1 black, over white
-  double r, g, b;    // the mean colour of the block's dark samples
+  double darkness;  // 0 white .. 1 black, over white
+  double r, g, b;   // the mean colour of the block's dark samples
 };
 
 double Light(QRgb p) {

@@ -8,7 +8,7 @@ namespace vorn::art {
 Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels) {
   QSvgRenderer renderer(QString::fromStdString(path));
   if (!renderer.isValid()) return Result<QImage>::Fail(path + ": not a readable SVG drawing");
-  renderer.setViewBox(view);
+  if (!view.isEmpty()) renderer.setViewBox(view);
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);

@@ -4,8 +4,9 @@
 // units, which for our sources are window pixels) into an image of `pixels`
 // with a transparent ground, antialiased. Any viewBox the file declares is
 // replaced by `view`, so a source can be drawn in window coordinates and
-// still be cut to its control's rectangle, at any size. A file that cannot
-// be read or parsed gives an error.
+// still be cut to its control's rectangle, at any size; an empty `view`
+// keeps the file's own viewBox (the whole drawing). A file that cannot be
+// read or parsed gives an error.
 #pragma once
 
 #include <QImage>

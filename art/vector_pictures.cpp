@@ -3,10 +3,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
-#include <initializer_list>
-#include <optional>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "art/face.h"
@@ -78,8 +78,9 @@ class PictureSet {
     for (ControlId id : photos) {
       const QImage* image = art && Drawable(id) ? FaceImage(*art, id) : nullptr;
       const Picture& original = controls_[id].GetPicture();
-      pictures.push_back(image != nullptr ? ScaledPicture{original, ToPicture(*image, PictureKind::Photo, original.Source())}
-                                          : Smooth(id));
+      pictures.push_back(image != nullptr
+                             ? ScaledPicture{original, ToPicture(*image, PictureKind::Photo, original.Source())}
+                             : Smooth(id));
     }
     return pictures;
   }

@@ -13,8 +13,8 @@
 // change posted are delivered (the canvas composes, Qt paints the window
 // from the back buffer and hands it to the X server). Each benchmark prints its Google Benchmark lines; the
 // figures (median and worst of the repetitions) follow at the end.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <algorithm>
 #include <map>
@@ -214,8 +214,7 @@ const std::map<std::string, FigureRule>& Rules() {
       {"FullRepaintThroughQt",
        {"cost: full repaint of the 654 x 392 window through Qt to the X server (CPU)", "< 1.5 ms", 1.5, false}},
       {"ClockTickAndRepaintThroughQt", {"cost: clock tick + repaint through Qt to the X server (CPU)", "", 0, false}},
-      {"HeadlessEnemyEvents",
-       {"headless core: enemy events per second of wall time", "> 2000000 /s", 2e6, true}},
+      {"HeadlessEnemyEvents", {"headless core: enemy events per second of wall time", "> 2000000 /s", 2e6, true}},
   };
   return rules;
 }
@@ -244,8 +243,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
       const Summary s = Summarise(values);
       const double worst = rule.rate ? *std::min_element(values.begin(), values.end()) : s.worst;
       const bool met = rule.rate ? worst > rule.limit : worst < rule.limit;
-      PrintFigure(Figure{rule.what, {{"median", s.median}, {"worst", worst}}, rule.rate ? "/s" : "ms", rule.target,
-                         met});
+      PrintFigure(
+          Figure{rule.what, {{"median", s.median}, {"worst", worst}}, rule.rate ? "/s" : "ms", rule.target, met});
     }
     PrintZoomRatio();
   }

@@ -7,19 +7,20 @@
 #include <memory>
 
 #include "app/Unit1.h"
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 
 namespace vorn::bench {
 
 struct HeadlessForm {
   explicit HeadlessForm(PictureProvider pictures)
-      : form(Form1Services{scheduler, clock, window, sound_library,
+      : form(Form1Services{scheduler, clock, window, desktop, sound_library,
                            [] { return std::make_unique<MemorySettingsStore>(); }, std::move(pictures)}) {
     form.FormCreate();
   }
   Scheduler scheduler;
   ManualTimeOfDay clock{scheduler};
   HeadlessWindowHost window;
+  HeadlessDesktop desktop;
   SdlSoundLibrary sound_library;
   TForm1 form;
 };

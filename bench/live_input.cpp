@@ -19,8 +19,8 @@ void PostClick(QWidget& window, const FaceView& face, const TImage& control) {
 void PostKey(QWidget& window, uint16_t code, bool down) {
   const int key = Qt::Key_A + (code - 'A');
   const QString text(QChar(char16_t(code - 'A' + 'a')));
-  QCoreApplication::postEvent(&window, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
-                                                     Qt::NoModifier, text));
+  QCoreApplication::postEvent(&window,
+                              new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
 
 }  // namespace vorn::bench

@@ -32,8 +32,8 @@
 #include "bench/figure.h"
 #include "bench/key_to_paint.h"
 #include "bench/live_input.h"
-#include "bench/process_usage.h"
 #include "bench/press_play.h"
+#include "bench/process_usage.h"
 #include "bench/stats.h"
 
 namespace vorn::bench {
@@ -68,9 +68,9 @@ class PerfectPlayer {
   }
 
   int events = 0;
-  int at_fastest = 0;   // events after which the next comes in 170 ms
-  int two_lanes = 0;    // events after which two lanes or more hold enemies
-  int playing = 0;      // events after which the game still runs
+  int at_fastest = 0;  // events after which the next comes in 170 ms
+  int two_lanes = 0;   // events after which two lanes or more hold enemies
+  int playing = 0;     // events after which the game still runs
 
  private:
   void AfterEnemyEvent(const TTimer& timer) {
@@ -167,13 +167,16 @@ int Run(const Options& options) {
                      keys.count > 0 && keys.worst < 2.0});
   // The window's pictures and its buffers grow with the square of the zoom.
   const double memory_limit = options.zoom == 100 ? 80 : 150;
-  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound, {{"peak", PeakMegabytes()}}, "MB",
-                     "< " + std::to_string(int(memory_limit)) + " MB", PeakMegabytes() < memory_limit});
-  std::printf("info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
-              "%.1f%% still playing\n",
-              player->events, 100.0 * player->at_fastest / std::max(1, player->events),
-              100.0 * player->two_lanes / std::max(1, player->events),
-              100.0 * player->playing / std::max(1, player->events));
+  PrintFigure(Figure{"peak memory (maxrss) after play, " + sound,
+                     {{"peak", PeakMegabytes()}},
+                     "MB",
+                     "< " + std::to_string(int(memory_limit)) + " MB",
+                     PeakMegabytes() < memory_limit});
+  std::printf(
+      "info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
+      "%.1f%% still playing\n",
+      player->events, 100.0 * player->at_fastest / std::max(1, player->events),
+      100.0 * player->two_lanes / std::max(1, player->events), 100.0 * player->playing / std::max(1, player->events));
   return status;
 }
 

@@ -17,7 +17,7 @@
 
 #include "bench/figure.h"
 #include "bench/stats.h"
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 #include "sound/sample_set.h"
 
 namespace {
@@ -46,23 +46,25 @@ int main() {
     samples.SetSoundOn(true);
     const bool loaded = samples.LoadSamples(output);
     const int frames = library.BufferFrames();
-    vorn::bench::PrintFigure(vorn::bench::Figure{
-        "sound: mixing buffer, output " + std::to_string(output) + " (SDL driver " + library.DriverName() +
-            (loaded ? "" : ", samples missing") + ")",
-        {{"frames", double(frames)}, {"ms", 1000.0 * frames / kMixRate}},
-        "",
-        "<= 256 frames",
-        frames > 0 && frames <= 256});
+    vorn::bench::PrintFigure(vorn::bench::Figure{"sound: mixing buffer, output " + std::to_string(output) +
+                                                     " (SDL driver " + library.DriverName() +
+                                                     (loaded ? "" : ", samples missing") + ")",
+                                                 {{"frames", double(frames)}, {"ms", 1000.0 * frames / kMixRate}},
+                                                 "",
+                                                 "<= 256 frames",
+                                                 frames > 0 && frames <= 256});
     if (loaded) {
       const vorn::bench::Summary open = vorn::bench::Summarise(CueTimes(library, samples, false));
       const vorn::bench::Summary reopened = vorn::bench::Summarise(CueTimes(library, samples, true));
-      vorn::bench::PrintFigure(vorn::bench::Figure{
-          "sound: a cue's start, output " + std::to_string(output) + ", on the open device / opening it after a silence",
-          {{"median", open.median}, {"worst", open.worst}, {"reopening median", reopened.median},
-           {"reopening worst", reopened.worst}},
-          "ms",
-          "",
-          false});
+      vorn::bench::PrintFigure(vorn::bench::Figure{"sound: a cue's start, output " + std::to_string(output) +
+                                                       ", on the open device / opening it after a silence",
+                                                   {{"median", open.median},
+                                                    {"worst", open.worst},
+                                                    {"reopening median", reopened.median},
+                                                    {"reopening worst", reopened.worst}},
+                                                   "ms",
+                                                   "",
+                                                   false});
     }
     samples.ReleaseSamples();
   }

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/first_paint.h"
 #include "app/qt/program.h"
+#include "bench/first_paint.h"
 #include "bench/press_play.h"
 
 int main(int argc, char** argv) {

@@ -66,12 +66,12 @@ int Run(int events) {
 
   for (const auto& p : probes) {
     const Summary s = Summarise(p->lateness_ms);
-    PrintFigure(Figure{"timer " + std::to_string(p->timer.Interval()) + " ms: lateness over " +
-                           std::to_string(s.count) + " events",
-                       {{"median", s.median}, {"p99", s.p99}, {"worst", s.worst}},
-                       "ms",
-                       "median < 0.5 ms, p99 < 2 ms",
-                       s.median < 0.5 && s.p99 < 2.0});
+    PrintFigure(Figure{
+        "timer " + std::to_string(p->timer.Interval()) + " ms: lateness over " + std::to_string(s.count) + " events",
+        {{"median", s.median}, {"p99", s.p99}, {"worst", s.worst}},
+        "ms",
+        "median < 0.5 ms, p99 < 2 ms",
+        s.median < 0.5 && s.p99 < 2.0});
   }
   return status;
 }

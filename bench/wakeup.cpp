@@ -68,8 +68,8 @@ void Print(const char* what, const std::vector<double>& trips) {
     return;
   }
   const vorn::bench::Summary s = vorn::bench::Summarise(trips);
-  std::printf("info | wake-up round trip %s (%zu passes): median %.3f ms, p99 %.3f ms, worst %.3f ms\n", what,
-              s.count, s.median, s.p99, s.worst);
+  std::printf("info | wake-up round trip %s (%zu passes): median %.3f ms, p99 %.3f ms, worst %.3f ms\n", what, s.count,
+              s.median, s.p99, s.worst);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 
 #include "bench/figure.h"
 #include "bench/first_paint.h"
-#include "bench/process_usage.h"
 #include "bench/press_play.h"
+#include "bench/process_usage.h"
 #include "bench/stats.h"
 
 namespace vorn::bench {

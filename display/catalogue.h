@@ -18,11 +18,11 @@ namespace vorn {
 
 // What file a control's picture comes from.
 enum class PictureFile {
-  None,      // no picture of its own
-  Jpeg,      // <name>.jpg, a photograph
-  Bitmap1,   // <name>.bmp, two-colour
-  Bitmap8,   // <name>.bmp, 8 bits per pixel
-  CopyMiss2, // receives a copy of Im_Miss2's picture at start
+  None,       // no picture of its own
+  Jpeg,       // <name>.jpg, a photograph
+  Bitmap1,    // <name>.bmp, two-colour
+  Bitmap8,    // <name>.bmp, 8 bits per pixel
+  CopyMiss2,  // receives a copy of Im_Miss2's picture at start
 };
 
 struct ControlSpec {
@@ -36,7 +36,9 @@ struct ControlSpec {
 };
 
 // Every control by name, its value being its place in kCatalogue (and in the
-// painting order): kCatalogue[Im_WolfW].name == "Im_WolfW".
+// painting order): kCatalogue[Im_WolfW].name == "Im_WolfW". Four to a line,
+// so the line number tells the place.
+// clang-format off
 enum ControlId : size_t {
   Im_Base, Puls_NW, Puls_SW, Puls_NE,
   Puls_SE, Puls_GameA, Puls_GameB, Puls_Time,
@@ -58,6 +60,7 @@ enum ControlId : size_t {
   Im_Num7, Im_Num8, Im_Num9, Im_WolfW,
   Im_WolfE, Im_Alarm2B, Im_SchermoTop,
 };
+// clang-format on
 
 inline constexpr size_t kControlCount = 75;
 

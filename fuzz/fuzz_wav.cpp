@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 #include "platform/wav.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,5 +1,8 @@
 // The bonus sequence and the end of a game.
 #include "game/game.h"
+#include "platform/settings_names.h"
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -26,15 +29,19 @@ void Game::TimerChanceTimer() {
 void Game::ProcOver() {
   sound_.Suona(sound_.SampleOver());
   s_.Playing = false;
-  if (s_.GameMode == kModeGameA && s_.Score > s_.HiscoreA) {
-    s_.HiscoreA = s_.Score;
-    if (settings_ != nullptr) settings_->WriteInteger("HiScoreA", s_.HiscoreA);
-  }
-  if (s_.GameMode == kModeGameB && s_.Score > s_.HiscoreB) {
-    s_.HiscoreB = s_.Score;
-    if (settings_ != nullptr) settings_->WriteInteger("HiScoreB", s_.HiscoreB);
-  }
+  if (s_.GameMode == kModeGameA) KeepBestScore(s_.HiscoreA, setting::kHiscoreA);
+  if (s_.GameMode == kModeGameB) KeepBestScore(s_.HiscoreB, setting::kHiscoreB);
   t_.TimerOver.SetEnabled(true);
+}
+
+void Game::KeepBestScore(int32_t& best, std::string_view name) {
+  // Another running copy may have stored a higher best since this one read
+  // it at start: the best follows the store, and only a score above both is
+  // a new best.
+  if (settings_ != nullptr) best = std::max(best, settings_->RereadInteger(name, best));
+  if (s_.Score <= best) return;
+  best = s_.Score;
+  if (settings_ != nullptr) settings_->WriteInteger(name, best);
 }
 
 void Game::TimerOverTimer() {

@@ -6,11 +6,14 @@
 // all owned by the main window and handed in at construction; they must
 // outlive the Game. Every method is an event handler or a routine called by
 // one, run to its end on the one user-interface thread. The settings store is
-// attached once the main window has opened it (before any game can end).
+// attached once the main window has opened it (before any game can end); a
+// game over rereads the best score stored for its game, which another
+// running copy of the program may have raised.
 // Nothing here fails: every input is a plain value and every path is total.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "display/segments.h"
 #include "game/game_state.h"
@@ -51,6 +54,15 @@ class Game {
   void Puls_ACLMouseUp(TMouseButton button);
 
   // Readouts: score, clock, alarm view.
+  //
+  // TrasformaScore(n) shows n on the score digits (display/readout.h:
+  // ShowNumber). A number above 999 is lowered to 999 in n itself and
+  // nothing else happens: the readout keeps what it showed. Otherwise it
+  // makes the bonus test, which belongs to the running score alone: only
+  // when n IS the game state's Score (that very object, not a copy of its
+  // value) and is exactly 200 or 500 while Misses is not 0 does it start the
+  // bonus (moves off, BloccaTimers, Silenzio, ChanceStep 1, TimerChance on).
+  // A best score shown while GAME A or GAME B is held never starts it.
   void TrasformaScore(int32_t& n);
   void TimerClockTimer();
   void Puls_TimeMouseDown(TMouseButton button);
@@ -94,6 +106,9 @@ class Game {
   void BreakDroppedEnemy();
   void CountMiss(int32_t half_misses);
   void EndOfMissSequence(TTimer& own_timer);
+  // At a game over: `best` takes the best stored now if that is higher, and
+  // a score above it becomes the new best, written under `name`.
+  void KeepBestScore(int32_t& best, std::string_view name);
 
   // Enemies: the visible enemy segments.
   bool Enemy(int lane, int step) const;

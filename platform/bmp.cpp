@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/little_endian.h"
+
 namespace vorn {
 namespace {
 
@@ -13,25 +15,7 @@ constexpr int64_t kMaxSide = 1 << 15;
 constexpr int64_t kMaxPixels = 1 << 24;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-uint32_t ReadU16(std::span<const uint8_t> b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8;
-}
-
-uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
-  return ReadU16(b, at) | ReadU16(b, at + 2) << 16;
-}
-
-int32_t ReadI32(std::span<const uint8_t> b, size_t at) { return static_cast<int32_t>(ReadU32(b, at)); }
-
-void PutU16(Bytes& out, uint32_t v) {
-  out.push_back(uint8_t(v & 0xFF));
-  out.push_back(uint8_t((v >> 8) & 0xFF));
-}
-
-void PutU32(Bytes& out, uint32_t v) {
-  PutU16(out, v & 0xFFFF);
-  PutU16(out, v >> 16);
-}
+int32_t ReadI32(std::span<const uint8_t> b, size_t at) { return static_cast<int32_t>(ReadLe32(b, at)); }
 
 size_t RowStride(int width, int bits) { return (size_t(width) * size_t(bits) + 31) / 32 * 4; }
 
@@ -41,15 +25,15 @@ Result<Picture> DecodeBmp(std::span<const uint8_t> bytes) {
   using R = Result<Picture>;
   if (bytes.size() < kFileHeaderSize + kInfoHeaderSize) return R::Fail("BMP: file too short");
   if (bytes[0] != 'B' || bytes[1] != 'M') return R::Fail("BMP: not a bitmap file");
-  const uint64_t pixel_offset = ReadU32(bytes, 10);
-  const uint64_t info_size = ReadU32(bytes, 14);
+  const uint64_t pixel_offset = ReadLe32(bytes, 10);
+  const uint64_t info_size = ReadLe32(bytes, 14);
   if (info_size < kInfoHeaderSize) return R::Fail("BMP: unsupported info header");
   const int64_t width = ReadI32(bytes, 18);
   const int64_t signed_height = ReadI32(bytes, 22);
-  const uint32_t planes = ReadU16(bytes, 26);
-  const uint32_t bits = ReadU16(bytes, 28);
-  const uint32_t compression = ReadU32(bytes, 30);
-  const uint64_t colours_used = ReadU32(bytes, 46);
+  const uint32_t planes = ReadLe16(bytes, 26);
+  const uint32_t bits = ReadLe16(bytes, 28);
+  const uint32_t compression = ReadLe32(bytes, 30);
+  const uint64_t colours_used = ReadLe32(bytes, 46);
   const bool top_down = signed_height < 0;
   const int64_t height = top_down ? -signed_height : signed_height;
 
@@ -83,8 +67,7 @@ Result<Picture> DecodeBmp(std::span<const uint8_t> bytes) {
     const int stored_row = top_down ? y : h - 1 - y;
     const size_t row_at = size_t(pixel_offset) + size_t(stored_row) * stride;
     for (int x = 0; x < w; ++x) {
-      const size_t index = bits == 8 ? bytes[row_at + size_t(x)]
-                                     : (bytes[row_at + size_t(x) / 8] >> (7 - x % 8)) & 1u;
+      const size_t index = bits == 8 ? bytes[row_at + size_t(x)] : (bytes[row_at + size_t(x) / 8] >> (7 - x % 8)) & 1u;
       if (index >= palette.size()) return R::Fail("BMP: pixel outside the palette");
       argb[size_t(y) * size_t(w) + size_t(x)] = palette[index];
     }
@@ -119,21 +102,21 @@ Result<Bytes> EncodeBmp(const Picture& picture, BmpDepth depth) {
   out.reserve(pixel_offset + image_size);
   out.push_back('B');
   out.push_back('M');
-  PutU32(out, pixel_offset + image_size);
-  PutU32(out, 0);
-  PutU32(out, pixel_offset);
-  PutU32(out, uint32_t(kInfoHeaderSize));
-  PutU32(out, uint32_t(w));
-  PutU32(out, uint32_t(h));
-  PutU16(out, 1);
-  PutU16(out, uint32_t(bits));
-  PutU32(out, 0);  // no compression
-  PutU32(out, image_size);
-  PutU32(out, 2835);  // 72 dots per inch
-  PutU32(out, 2835);
-  PutU32(out, uint32_t(palette.size()));
-  PutU32(out, 0);
-  for (uint32_t c : palette) PutU32(out, c & 0x00FFFFFFu);
+  PutLe32(out, pixel_offset + image_size);
+  PutLe32(out, 0);
+  PutLe32(out, pixel_offset);
+  PutLe32(out, uint32_t(kInfoHeaderSize));
+  PutLe32(out, uint32_t(w));
+  PutLe32(out, uint32_t(h));
+  PutLe16(out, 1);
+  PutLe16(out, uint32_t(bits));
+  PutLe32(out, 0);  // no compression
+  PutLe32(out, image_size);
+  PutLe32(out, 2835);  // 72 dots per inch
+  PutLe32(out, 2835);
+  PutLe32(out, uint32_t(palette.size()));
+  PutLe32(out, 0);
+  for (uint32_t c : palette) PutLe32(out, c & 0x00FFFFFFu);
 
   for (int y = h - 1; y >= 0; --y) {
     Bytes row(stride, 0);

@@ -24,8 +24,7 @@ void Paint(const Picture& picture, bool transparent, const Rect& place, const Re
   const bool keyed = transparent && picture.TransparentColor(key);
   const std::vector<uint32_t>& source = picture.Pixels();
   for (int y = drawn.top; y < drawn.bottom; ++y) {
-    const uint32_t* from =
-        &source[size_t(y - place.top) * size_t(picture.Width()) + size_t(drawn.left - place.left)];
+    const uint32_t* from = &source[size_t(y - place.top) * size_t(picture.Width()) + size_t(drawn.left - place.left)];
     uint32_t* to = &pixels[size_t(y) * size_t(stride) + size_t(drawn.left)];
     if (!keyed) {
       std::copy(from, from + drawn.Width(), to);
@@ -54,8 +53,7 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 // The screen with every segment unlit, then the shadows of the lit and
 // fading ink of every segment, within `area`.
-void LayBacking(const ImageSurface& surface, const Drawing& drawing, const Rect& area, uint32_t* pixels,
-                int stride) {
+void LayBacking(const ImageSurface& surface, const Drawing& drawing, const Rect& area, uint32_t* pixels, int stride) {
   const LcdModel& lcd = *drawing.lcd;
   drawing.backing->Update(surface, drawing.pictures, lcd);
   drawing.backing->CopyTo(area, pixels, stride);
@@ -69,7 +67,8 @@ void LayBacking(const ImageSurface& surface, const Drawing& drawing, const Rect&
     if (!Meets(WithShadow(ControlRect(*control)), face_area) || !lcd.Ink(*control, drawing.now, ink)) continue;
     const Rect place = DeviceRect(ControlRect(*control), scale);
     const double lit = 1 - ink.unlit_level;
-    if (!ink.lit->Empty()) PaintShadow(drawing.pictures.ShadowOf(*ink.lit), lit * ink.kept, place, clip, pixels, stride);
+    if (!ink.lit->Empty())
+      PaintShadow(drawing.pictures.ShadowOf(*ink.lit), lit * ink.kept, place, clip, pixels, stride);
     if (!ink.fading->Empty()) {
       PaintShadow(drawing.pictures.ShadowOf(*ink.fading), lit * ink.going, place, clip, pixels, stride);
     }
@@ -89,8 +88,7 @@ void PaintSegment(const TImage& control, const LcdInk& ink, const PictureCache& 
 
 }  // namespace
 
-void PaintControl(const TImage& control, const PictureCache& pictures, const Rect& area, uint32_t* pixels,
-                  int stride) {
+void PaintControl(const TImage& control, const PictureCache& pictures, const Rect& area, uint32_t* pixels, int stride) {
   if (!control.Visible() || control.GetPicture().Empty()) return;
   Paint(pictures.At(control.GetPicture()), control.Transparent(), DeviceRect(ControlRect(control), pictures.Scale()),
         area, pixels, stride);

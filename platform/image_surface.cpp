@@ -27,9 +27,9 @@ void ImageSurface::Add(TImage& control) {
 
 void ImageSurface::Changed(TImage& control, ImageChange change) {
   const bool was_clean = dirty_.Empty();
-  dirty_ = dirty_.United(Rect{control.Left(), control.Top(), control.Left() + control.Width(),
-                              control.Top() + control.Height()}
-                             .Intersected(Rect{0, 0, width_, height_}));
+  dirty_ = dirty_.United(
+      Rect{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()}
+          .Intersected(Rect{0, 0, width_, height_}));
   if (on_change) on_change(control, change);
   if (was_clean && !dirty_.Empty() && on_dirty) on_dirty();
 }
@@ -48,9 +48,8 @@ TImage* ImageSurface::ControlAt(int x, int y) const {
 }
 
 void ImageSurface::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
-  ++buttons_down_;
-  captured_ = target;
+  TImage* target = ControlAt(x, y);
+  if (button == TMouseButton::Left) captured_ = target;
   if (target != nullptr && target->OnMouseDown) {
     target->OnMouseDown(*target, button, shift, x - target->Left(), y - target->Top());
   }
@@ -64,9 +63,11 @@ void ImageSurface::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void ImageSurface::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  TImage* target = captured_ != nullptr ? captured_ : ControlAt(x, y);
-  if (buttons_down_ > 0) --buttons_down_;
-  if (buttons_down_ == 0) captured_ = nullptr;
+  TImage* target = ControlAt(x, y);
+  if (button == TMouseButton::Left && captured_ != nullptr) {
+    target = captured_;
+    captured_ = nullptr;
+  }
   if (target != nullptr && target->OnMouseUp) {
     target->OnMouseUp(*target, button, shift, x - target->Left(), y - target->Top());
   }

@@ -5,10 +5,14 @@
 // paints them in the order they were added, later over earlier. Mouse events
 // arrive in window coordinates and go to the topmost visible control holding
 // the point (a control without a picture counts); positions handed to the
-// handlers are relative to that control. A press captures the mouse: moves
-// and the release go to the pressed control until every button is up, even
-// when it hides itself or the pointer leaves it. After a right-button release
-// has been delivered, the popup hook opens the window's menu at the pointer.
+// handlers are relative to that control. A left-button press captures the
+// mouse: moves and the left release go to the pressed control until the left
+// button is released, even when it hides itself or the pointer leaves it.
+// Only the left button captures (only it drags the window): a right or middle
+// press, its release and the moves while no left press holds the capture go
+// to the control under the pointer, also while the left button is held. After
+// a right-button release has been delivered, the popup hook opens the
+// window's menu at the pointer.
 // Every visible change of a control adds its rectangle to the dirty area;
 // the front end repaints that area once the running handler has returned.
 #pragma once
@@ -44,7 +48,7 @@ class ImageSurface {
 
   // The topmost visible control holding the point, or nullptr.
   TImage* ControlAt(int x, int y) const;
-  // The control that holds the mouse capture, or nullptr.
+  // The control that the held left button has captured, or nullptr.
   TImage* Captured() const { return captured_; }
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -67,7 +71,6 @@ class ImageSurface {
   int width_, height_;
   std::vector<TImage*> controls_;
   TImage* captured_ = nullptr;
-  int buttons_down_ = 0;
   Rect dirty_;
 };
 

@@ -45,8 +45,8 @@ void InstallErrorManager(ErrorManager& err) {
 
 // Decodes into `rgb` (3 bytes per pixel). Nothing with a destructor lives in
 // this frame, so the long jump out of the library leaves no object behind.
-bool DecodeRgb(std::span<const uint8_t> bytes, std::vector<uint8_t>& rgb, JDIMENSION& width,
-               JDIMENSION& height, ErrorManager& err) {
+bool DecodeRgb(std::span<const uint8_t> bytes, std::vector<uint8_t>& rgb, JDIMENSION& width, JDIMENSION& height,
+               ErrorManager& err) {
   jpeg_decompress_struct cinfo;
   cinfo.err = &err.pub;
   InstallErrorManager(err);

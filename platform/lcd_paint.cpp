@@ -21,7 +21,9 @@ uint32_t Blend(uint32_t under, uint32_t ink, uint32_t w) {
 
 // One row of a picture within [left, right) of the area, or null where the
 // picture has no such row.
-const uint32_t* Row(const Picture& p, int y) { return y >= 0 && y < p.Height() ? &p.Pixels()[size_t(y) * size_t(p.Width())] : nullptr; }
+const uint32_t* Row(const Picture& p, int y) {
+  return y >= 0 && y < p.Height() ? &p.Pixels()[size_t(y) * size_t(p.Width())] : nullptr;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void PaintInk(const Picture& lit, const Picture& fading, double coming, double k
   lit.TransparentColor(lit_key);
   fading.TransparentColor(fading_key);
   const int width = std::max(lit.Width(), fading.Width()), height = std::max(lit.Height(), fading.Height());
-  const Rect drawn = Rect{place.left, place.top, place.left + width, place.top + height}.Intersected(place).Intersected(clip);
+  const Rect drawn =
+      Rect{place.left, place.top, place.left + width, place.top + height}.Intersected(place).Intersected(clip);
   for (int y = drawn.top; y < drawn.bottom; ++y) {
     const uint32_t* lit_row = Row(lit, y - place.top);
     const uint32_t* fading_row = Row(fading, y - place.top);
@@ -64,7 +67,8 @@ void PaintShadow(const ShadowMask& mask, double level, const Rect& place, const 
       if (alpha[x] == 0) continue;
       const uint32_t keep = 256 - (w * alpha[x]) / 255;
       const uint32_t p = row[x];
-      row[x] = 0xFF000000u | ((((p & 0xFF00FFu) * keep) >> 8) & 0xFF00FFu) | ((((p & 0x00FF00u) * keep) >> 8) & 0x00FF00u);
+      row[x] =
+          0xFF000000u | ((((p & 0xFF00FFu) * keep) >> 8) & 0xFF00FFu) | ((((p & 0x00FF00u) * keep) >> 8) & 0x00FF00u);
     }
   }
 }

@@ -4,10 +4,8 @@
 
 namespace vorn {
 
-Picture::Picture(int width, int height, PictureKind kind, std::vector<uint32_t> argb,
-                 std::string source) {
-  if (width <= 0 || height <= 0 || kind == PictureKind::None ||
-      argb.size() != size_t(width) * size_t(height)) {
+Picture::Picture(int width, int height, PictureKind kind, std::vector<uint32_t> argb, std::string source) {
+  if (width <= 0 || height <= 0 || kind == PictureKind::None || argb.size() != size_t(width) * size_t(height)) {
     return;  // anything malformed is the empty picture
   }
   data_ = std::make_shared<const Data>(Data{width, height, kind, std::move(argb), std::move(source)});

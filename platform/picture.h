@@ -27,8 +27,7 @@ enum class PictureKind {
 class Picture {
  public:
   Picture() = default;  // the empty picture
-  Picture(int width, int height, PictureKind kind, std::vector<uint32_t> argb,
-          std::string source = {});
+  Picture(int width, int height, PictureKind kind, std::vector<uint32_t> argb, std::string source = {});
 
   bool Empty() const { return data_ == nullptr; }
   int Width() const { return data_ ? data_->width : 0; }

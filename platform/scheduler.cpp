@@ -14,7 +14,9 @@ void Scheduler::Unregister(TTimer* timer) {
 
 void Scheduler::StartPeriod(TTimer* timer) {
   timer->armed_ = true;
-  timer->due_ = now_ + timer->interval_;
+  // While paused the period counts from the pause, which the resume moves
+  // to its own time.
+  timer->due_ = (paused_ ? paused_at_ : now_) + timer->interval_;
   timer->sequence_ = next_sequence_++;
   ScheduleChanged();
 }
@@ -45,16 +47,33 @@ bool Scheduler::NextDue(Millis& due) const {
 }
 
 TTimer* Scheduler::EarliestDue(Millis time, bool inclusive) const {
+  if (paused_) return nullptr;
   TTimer* best = nullptr;
   for (TTimer* t : timers_) {
     if (!t->armed_) continue;
     if (inclusive ? t->due_ > time : t->due_ >= time) continue;
-    if (best == nullptr || t->due_ < best->due_ ||
-        (t->due_ == best->due_ && t->sequence_ < best->sequence_)) {
+    if (best == nullptr || t->due_ < best->due_ || (t->due_ == best->due_ && t->sequence_ < best->sequence_)) {
       best = t;
     }
   }
   return best;
+}
+
+void Scheduler::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  paused_at_ = now_;
+  ScheduleChanged();
+}
+
+void Scheduler::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  const Millis pause = now_ - paused_at_;
+  for (TTimer* t : timers_) {
+    if (t->armed_) t->due_ += pause;
+  }
+  ScheduleChanged();
 }
 
 void Scheduler::AdvanceTo(Millis time) { Advance(time, true, false); }

@@ -38,8 +38,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 bool NameLess::operator()(std::string_view a, std::string_view b) const {
-  return std::ranges::lexicographical_compare(
-      a, b, [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+  return std::ranges::lexicographical_compare(a, b, [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
 }
 
 int32_t MemorySettingsStore::ReadInteger(std::string_view name, int32_t default_value) {
@@ -49,9 +48,7 @@ int32_t MemorySettingsStore::ReadInteger(std::string_view name, int32_t default_
   return default_value;
 }
 
-void MemorySettingsStore::WriteInteger(std::string_view name, int32_t value) {
-  PutText(name, std::to_string(value));
-}
+void MemorySettingsStore::WriteInteger(std::string_view name, int32_t value) { PutText(name, std::to_string(value)); }
 
 void MemorySettingsStore::PutText(std::string_view name, std::string text) {
   // Erase first: assigning through an equal key would keep the old spelling.

@@ -10,6 +10,12 @@
 // returns; a store that cannot be written keeps working in memory for the
 // run, so a write never fails from the caller's point of view and the value
 // written is what the next read in this run returns.
+//
+// Several running copies of the program may share a store. ReadInteger may
+// answer from what this copy read or wrote before; RereadInteger reads the
+// store as it is now, with what other copies have written since, and
+// otherwise follows the same rules. A store that no other copy can reach
+// (one held in memory) rereads as it reads.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +29,7 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual int32_t ReadInteger(std::string_view name, int32_t default_value) = 0;
+  virtual int32_t RereadInteger(std::string_view name, int32_t default_value) = 0;
   virtual void WriteInteger(std::string_view name, int32_t value) = 0;
 };
 
@@ -47,6 +54,9 @@ struct NameLess {
 class MemorySettingsStore : public SettingsStore {
  public:
   int32_t ReadInteger(std::string_view name, int32_t default_value) override;
+  int32_t RereadInteger(std::string_view name, int32_t default_value) override {
+    return ReadInteger(name, default_value);
+  }
   void WriteInteger(std::string_view name, int32_t value) override;
 
   // Puts raw text under a name (as a user editing the file would), replacing

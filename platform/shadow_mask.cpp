@@ -34,7 +34,8 @@ Rect WithShadow(const Rect& picture) {
   // The blur spreads three box widths, rounded up at every scale; one more
   // pixel for the rounding of the offset.
   const double spread = 3 * kShadowSoftness + 1;
-  return Rect{picture.left - int(std::ceil(spread - kShadowOffsetX)), picture.top - int(std::ceil(spread - kShadowOffsetY)),
+  return Rect{picture.left - int(std::ceil(spread - kShadowOffsetX)),
+              picture.top - int(std::ceil(spread - kShadowOffsetY)),
               picture.right + int(std::ceil(spread + kShadowOffsetX)),
               picture.bottom + int(std::ceil(spread + kShadowOffsetY))};
 }

@@ -20,10 +20,10 @@
 
 namespace vorn {
 
-inline constexpr double kShadowOffsetX = 1.0;   // face pixels to the right
-inline constexpr double kShadowOffsetY = 1.5;   // and down
-inline constexpr double kShadowSoftness = 1.0;  // face pixels of blur
-inline constexpr double kShadowStrength = 0.30; // the darkening under full ink
+inline constexpr double kShadowOffsetX = 1.0;    // face pixels to the right
+inline constexpr double kShadowOffsetY = 1.5;    // and down
+inline constexpr double kShadowSoftness = 1.0;   // face pixels of blur
+inline constexpr double kShadowStrength = 0.30;  // the darkening under full ink
 
 struct ShadowMask {
   Rect place;

@@ -18,7 +18,7 @@
 namespace vorn {
 
 // Channel and slot numbers with a meaning of their own.
-inline constexpr int kAnySampleSlot = -1;  // load: the library picks a free slot
+inline constexpr int kAnySampleSlot = -1;   // load: the library picks a free slot
 inline constexpr int kAnyFreeChannel = -1;  // play: on whichever channel is free
 inline constexpr int kAllChannels = -3;     // stop: every channel
 

@@ -48,9 +48,7 @@ class TImage {
   int Top() const { return top_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Contains(int x, int y) const {
-    return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
-  }
+  bool Contains(int x, int y) const { return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_; }
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);

@@ -15,9 +15,7 @@ TimeOfDay SystemTimeOfDay::Now() const {
   return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-ManualTimeOfDay::ManualTimeOfDay(const Scheduler& scheduler, TimeOfDay start) : scheduler_(scheduler) {
-  Set(start);
-}
+ManualTimeOfDay::ManualTimeOfDay(const Scheduler& scheduler, TimeOfDay start) : scheduler_(scheduler) { Set(start); }
 
 void ManualTimeOfDay::Set(TimeOfDay time) {
   set_at_ = scheduler_.Now();

@@ -2,22 +2,13 @@
 
 #include <cstring>
 
+#include "platform/little_endian.h"
+
 namespace vorn {
 namespace {
 
-uint32_t Le16(std::span<const uint8_t> b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
-uint32_t Le32(std::span<const uint8_t> b, size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
-
 void Put(Bytes& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
-}
-void Put16(Bytes& out, uint32_t v) {
-  out.push_back(uint8_t(v & 0xFF));
-  out.push_back(uint8_t((v >> 8) & 0xFF));
-}
-void Put32(Bytes& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
 }
 
 bool TagIs(std::span<const uint8_t> b, size_t at, const char* tag) { return std::memcmp(&b[at], tag, 4) == 0; }
@@ -29,19 +20,19 @@ Bytes EncodeWav(std::span<const int16_t> mono, int rate) {
   Bytes out;
   out.reserve(44 + data_size);
   Put(out, "RIFF");
-  Put32(out, 36 + data_size);
+  PutLe32(out, 36 + data_size);
   Put(out, "WAVE");
   Put(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, uint32_t(rate));
-  Put32(out, uint32_t(rate) * 2);
-  Put16(out, 2);
-  Put16(out, 16);
+  PutLe32(out, 16);
+  PutLe16(out, 1);  // PCM
+  PutLe16(out, 1);  // mono
+  PutLe32(out, uint32_t(rate));
+  PutLe32(out, uint32_t(rate) * 2);
+  PutLe16(out, 2);
+  PutLe16(out, 16);
   Put(out, "data");
-  Put32(out, data_size);
-  for (int16_t s : mono) Put16(out, uint16_t(s));
+  PutLe32(out, data_size);
+  for (int16_t s : mono) PutLe16(out, uint16_t(s));
   return out;
 }
 
@@ -52,15 +43,15 @@ Result<Sound> DecodeWav(std::span<const uint8_t> bytes) {
   bool have_format = false;
   size_t at = 12;
   while (at + 8 <= bytes.size()) {
-    const size_t size = Le32(bytes, at + 4);
+    const size_t size = ReadLe32(bytes, at + 4);
     const size_t body = at + 8;
     if (size > bytes.size() - body) return R::Fail("WAV: truncated chunk");
     if (TagIs(bytes, at, "fmt ")) {
       if (size < 16) return R::Fail("WAV: short format chunk");
-      if (Le16(bytes, body) != 1) return R::Fail("WAV: not PCM");
-      sound.channels = int(Le16(bytes, body + 2));
-      sound.rate = int(Le32(bytes, body + 4));
-      sound.bits = int(Le16(bytes, body + 14));
+      if (ReadLe16(bytes, body) != 1) return R::Fail("WAV: not PCM");
+      sound.channels = int(ReadLe16(bytes, body + 2));
+      sound.rate = int(ReadLe32(bytes, body + 4));
+      sound.bits = int(ReadLe16(bytes, body + 14));
       if (sound.channels < 1 || sound.rate < 1 || (sound.bits != 8 && sound.bits != 16)) {
         return R::Fail("WAV: unsupported format");
       }
@@ -69,7 +60,7 @@ Result<Sound> DecodeWav(std::span<const uint8_t> bytes) {
       if (!have_format) return R::Fail("WAV: data before format");
       const size_t frame = size_t(sound.channels) * size_t(sound.bits / 8);
       for (size_t f = body; f + frame <= body + size; f += frame) {
-        sound.mono.push_back(sound.bits == 16 ? int16_t(Le16(bytes, f)) : int16_t((int(bytes[f]) - 128) * 256));
+        sound.mono.push_back(sound.bits == 16 ? int16_t(ReadLe16(bytes, f)) : int16_t((int(bytes[f]) - 128) * 256));
       }
       return R::Ok(std::move(sound));
     }

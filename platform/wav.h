@@ -18,9 +18,9 @@
 namespace vorn {
 
 struct Sound {
-  int rate = 0;             // samples per second
-  int channels = 0;         // in the file
-  int bits = 0;             // per sample in the file
+  int rate = 0;               // samples per second
+  int channels = 0;           // in the file
+  int bits = 0;               // per sample in the file
   std::vector<int16_t> mono;  // the first channel, as 16-bit samples
 
   double Seconds() const { return rate > 0 ? double(mono.size()) / rate : 0.0; }

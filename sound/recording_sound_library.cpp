@@ -22,8 +22,8 @@ std::string Hex(unsigned value) {
 }  // namespace
 
 bool RecordingSoundLibrary::FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned flags) {
-  calls_.push_back("FSOUND_Init(" + std::to_string(mixrate) + ", " +
-                   std::to_string(maxsoftwarechannels) + ", " + std::to_string(flags) + ")");
+  calls_.push_back("FSOUND_Init(" + std::to_string(mixrate) + ", " + std::to_string(maxsoftwarechannels) + ", " +
+                   std::to_string(flags) + ")");
   return true;
 }
 
@@ -32,12 +32,11 @@ bool RecordingSoundLibrary::FSOUND_SetOutput(int outputtype) {
   return true;
 }
 
-uint32_t RecordingSoundLibrary::FSOUND_Sample_Load(int index, const char* path, unsigned mode,
-                                                   int offset) {
+uint32_t RecordingSoundLibrary::FSOUND_Sample_Load(int index, const char* path, unsigned mode, int offset) {
   const std::string text = path != nullptr ? path : "";
   calls_.push_back("FSOUND_Sample_Load(" + std::to_string(index) + ", " +
-                   (path != nullptr ? "\"" + text + "\"" : "NULL") + ", " + Hex(mode) + ", " +
-                   std::to_string(offset) + ")");
+                   (path != nullptr ? "\"" + text + "\"" : "NULL") + ", " + Hex(mode) + ", " + std::to_string(offset) +
+                   ")");
   if (path == nullptr || !Present(text)) return 0;
   const std::string file = FileName(text);
   const uint32_t handle = next_handle_++;
@@ -46,8 +45,7 @@ uint32_t RecordingSoundLibrary::FSOUND_Sample_Load(int index, const char* path, 
 }
 
 int RecordingSoundLibrary::FSOUND_PlaySound(int channel, uint32_t sample) {
-  calls_.push_back("FSOUND_PlaySound(" + std::to_string(channel) + ", " + std::to_string(sample) +
-                   ")");
+  calls_.push_back("FSOUND_PlaySound(" + std::to_string(channel) + ", " + std::to_string(sample) + ")");
   return names_.count(sample) != 0 ? 0 : -1;
 }
 

@@ -29,8 +29,7 @@ namespace vorn {
 class RecordingSoundLibrary : public SoundLibrary {
  public:
   RecordingSoundLibrary() = default;  // files present when they exist on disk
-  explicit RecordingSoundLibrary(std::set<std::string> present_files)
-      : present_files_(std::move(present_files)) {}
+  explicit RecordingSoundLibrary(std::set<std::string> present_files) : present_files_(std::move(present_files)) {}
 
   bool FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned flags) override;
   bool FSOUND_SetOutput(int outputtype) override;

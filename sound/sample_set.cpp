@@ -1,7 +1,9 @@
 #include "sound/sample_set.h"
 
 #include <initializer_list>
-#include <iterator>
+#include <string>
+
+#include "platform/report.h"
 
 namespace vorn {
 
@@ -12,32 +14,40 @@ constexpr int kSoftwareChannels = 64;
 constexpr unsigned kInitFlags = 0;
 constexpr unsigned kLoadMode = 0x2000;
 
-// The files, in load order (the order of SampleSet's handles).
-constexpr const char* kSampleFiles[] = {
-    ".\\SOUND\\NW.WAV",    ".\\SOUND\\NE.WAV",   ".\\SOUND\\SW.WAV",  ".\\SOUND\\SE.WAV",
-    ".\\SOUND\\Point.wav", ".\\SOUND\\Miss.wav", ".\\SOUND\\Over.wav",
-};
+// Where the sample files lie, as the library is given them.
+constexpr std::string_view kSoundFolder = ".\\SOUND\\";
+
+// The path of sample i, as the library is given it.
+std::string SamplePath(size_t i) { return std::string(kSoundFolder) + std::string(kSampleFiles[i]); }
 
 }  // namespace
 
-uint32_t SampleSet::LaneSound(int lane) const {
-  return lane >= 1 && lane <= 4 ? lane_sound_[size_t(lane)] : 0;
-}
+uint32_t SampleSet::LaneSound(int lane) const { return lane >= 1 && lane <= 4 ? lane_sound_[size_t(lane)] : 0; }
 
 bool SampleSet::LoadSamples(int output) {
   library_.FSOUND_Init(kMixRate, kSoftwareChannels, kInitFlags);
   library_.FSOUND_SetOutput(output);
-  static_assert(std::size(kSampleFiles) == kCount);
+  static_assert(kSampleFiles.size() == kCount);
   for (size_t i = 0; i < handles_.size(); ++i) {
-    handles_[i] = library_.FSOUND_Sample_Load(kAnySampleSlot, kSampleFiles[i], kLoadMode, 0);
+    handles_[i] = library_.FSOUND_Sample_Load(kAnySampleSlot, SamplePath(i).c_str(), kLoadMode, 0);
   }
   if (SampleNW() == 0) return false;
+  for (size_t i = 0; i < handles_.size(); ++i) {
+    if (handles_[i] == 0) {
+      ReportProblem(HostSoundPath(SamplePath(i)) + " is missing or damaged: its sound stays silent.");
+    }
+  }
   lane_sound_ = {0, SampleNW(), SampleNE(), SampleSW(), SampleSE()};
   return true;
 }
 
 void SampleSet::Suona(uint32_t sample) {
-  if (sound_on_) library_.FSOUND_PlaySound(kAnyFreeChannel, sample);
+  if (sound_on_ && !muted_) library_.FSOUND_PlaySound(kAnyFreeChannel, sample);
+}
+
+void SampleSet::SetMuted(bool muted) {
+  muted_ = muted;
+  if (muted_) Silenzio();
 }
 
 void SampleSet::Silenzio() {

@@ -48,7 +48,7 @@ TEST(Assets, EveryCataloguePictureHasItsSizeKindAndTransparentGround) {
     ASSERT_FALSE(p.Empty());
     EXPECT_EQ(p.Width(), c.width);
     EXPECT_EQ(p.Height(), c.height);
-    const PictureKind kind = photo ? PictureKind::Photo
+    const PictureKind kind = photo                               ? PictureKind::Photo
                              : c.picture == PictureFile::Bitmap1 ? PictureKind::Bitmap1
                                                                  : PictureKind::Bitmap8;
     EXPECT_EQ(p.Kind(), kind);
@@ -135,8 +135,10 @@ TEST(Assets, FiguresLitTogetherKeepAPixelApart) {
 
 TEST(Assets, EachBasketHangsUnderItsRampsFootEgg) {
   const std::pair<const char*, const char*> places[] = {
-      {"Im_EnemyNW5", "Im_PosNW"}, {"Im_EnemyNE5", "Im_PosNE"},
-      {"Im_EnemySW5", "Im_PosSW"}, {"Im_EnemySE5", "Im_PosSE"},
+      {"Im_EnemyNW5", "Im_PosNW"},
+      {"Im_EnemyNE5", "Im_PosNE"},
+      {"Im_EnemySW5", "Im_PosSW"},
+      {"Im_EnemySE5", "Im_PosSE"},
   };
   for (const auto& [egg, arms] : places) {
     SCOPED_TRACE(arms);

@@ -63,13 +63,13 @@ TEST_P(BmpRoundTrip, DecodesWhatWasEncoded) {
 }
 
 // Widths around the 32-bit row padding boundaries.
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, BmpRoundTrip,
-    ::testing::Values(BmpCase{BmpDepth::One, 1, 1, {kWhite}}, BmpCase{BmpDepth::One, 7, 3, {kBlack, kWhite}},
-                      BmpCase{BmpDepth::One, 33, 5, {kBlack, kWhite}},
-                      BmpCase{BmpDepth::Eight, 1, 4, {kWhite, 0xFF204010u}},
-                      BmpCase{BmpDepth::Eight, 9, 10, {kWhite, kBlack, 0xFF1E5020u, 0xFF5A3A1Au}},
-                      BmpCase{BmpDepth::Eight, 63, 91, {kWhite, kBlack, 0xFF1E5020u}}));
+INSTANTIATE_TEST_SUITE_P(Shapes, BmpRoundTrip,
+                         ::testing::Values(BmpCase{BmpDepth::One, 1, 1, {kWhite}},
+                                           BmpCase{BmpDepth::One, 7, 3, {kBlack, kWhite}},
+                                           BmpCase{BmpDepth::One, 33, 5, {kBlack, kWhite}},
+                                           BmpCase{BmpDepth::Eight, 1, 4, {kWhite, 0xFF204010u}},
+                                           BmpCase{BmpDepth::Eight, 9, 10, {kWhite, kBlack, 0xFF1E5020u, 0xFF5A3A1Au}},
+                                           BmpCase{BmpDepth::Eight, 63, 91, {kWhite, kBlack, 0xFF1E5020u}}));
 
 TEST(Bmp, OneBitWriterTurnsEveryNonWhitePixelBlack) {
   const Picture grey = Pattern(5, 5, {kWhite, 0xFF808080u, 0xFFFEFFFFu}, PictureKind::Bitmap1);
@@ -94,9 +94,11 @@ TEST(Bmp, ReadsTopDownRows) {
   const size_t offset = size_t(b[10]) | size_t(b[11]) << 8;
   const size_t stride = 12;
   std::vector<Bytes> rows;
-  for (int r = 0; r < 6; ++r) rows.emplace_back(b.begin() + long(offset + size_t(r) * stride), b.begin() + long(offset + size_t(r + 1) * stride));
+  for (int r = 0; r < 6; ++r)
+    rows.emplace_back(b.begin() + long(offset + size_t(r) * stride), b.begin() + long(offset + size_t(r + 1) * stride));
   std::reverse(rows.begin(), rows.end());
-  for (int r = 0; r < 6; ++r) std::copy(rows[size_t(r)].begin(), rows[size_t(r)].end(), b.begin() + long(offset + size_t(r) * stride));
+  for (int r = 0; r < 6; ++r)
+    std::copy(rows[size_t(r)].begin(), rows[size_t(r)].end(), b.begin() + long(offset + size_t(r) * stride));
   const uint32_t negative = uint32_t(-6);
   for (int i = 0; i < 4; ++i) b[22 + size_t(i)] = uint8_t(negative >> (8 * i));
   Result<Picture> decoded = DecodeBmp(b);

@@ -1,27 +1,23 @@
 // The desktop operations: what reaches the desktop when a file or link is
-// opened, and the look of the two message-box kinds.
+// opened and what an open answers, and the look of the two message-box kinds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/desktop.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
 QApplication& App() {
@@ -57,44 +53,29 @@ class DesktopTest : public ::testing::Test {
   std::vector<QUrl> opened_;
 };
 
-// A fresh current directory for a test, left again on destruction.
-class InTempDir {
- public:
-  InTempDir() : old_(fs::current_path()) {
-    char pattern[] = "/tmp/vorn-desktop-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir != nullptr) path_ = dir;
-    fs::current_path(path_);
-  }
-  ~InTempDir() {
-    fs::current_path(old_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
+// Opens `path` and returns what came of it, which the hooks tell at once.
+std::optional<OpenResult> OpenNow(Desktop& desktop, const std::string& path) {
+  std::optional<OpenResult> result;
+  desktop.OpenFile(path, [&result](OpenResult r) { result = r; });
+  return result;
+}
 
- private:
-  fs::path old_;
-  fs::path path_;
-};
-
-TEST_F(DesktopTest, DocumentNameReachesTheDesktopAsAPlainFilePath) {
-  InTempDir dir;
+TEST_F(DesktopTest, FilePathReachesTheDesktopAsAPlainFileUrl) {
+  QtDesktop desktop;
   const std::vector<std::string> names = {"readme.txt", "a;rm -rf x $(y).txt", "it's \"quoted\" & `ticked`.txt",
                                           "-n --help.txt"};
   for (const std::string& name : names) {
-    std::ofstream(dir.path() / name) << "text";
+    const std::string path = "/tmp/vorn docs/" + name;
     opened_.clear();
-    EXPECT_TRUE(OpenDocument(QString::fromStdString(name))) << name;
-    EXPECT_THAT(opened_, ElementsAre(QUrl::fromLocalFile(QString::fromStdString((dir.path() / name).string()))));
-    EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
+    EXPECT_EQ(OpenNow(desktop, path), OpenResult::Opened) << name;
+    EXPECT_THAT(opened_, ElementsAre(QUrl::fromLocalFile(QString::fromStdString(path))));
   }
 }
 
-TEST_F(DesktopTest, MissingDocumentOpensNothing) {
-  InTempDir dir;
-  EXPECT_FALSE(OpenDocument("whatsnew.txt"));
-  EXPECT_TRUE(opened_.empty());
+TEST_F(DesktopTest, AFileTheDesktopDoesNotTakeHasNoProgram) {
+  SetDesktopHooks({{}, [](const QUrl&) { return false; }, {}});
+  QtDesktop desktop;
+  EXPECT_EQ(OpenNow(desktop, "/tmp/readme.txt"), OpenResult::NoProgram);
 }
 
 TEST_F(DesktopTest, LinksPassUnchangedAndNonLinksAreRefused) {
@@ -118,8 +99,10 @@ TEST_F(DesktopTest, MessageKindsGetTheirCaptionsAndBeepGoesToTheHook) {
   ShowMessage(MessageKind::Error, "Sound folder missing.");
   Beep();
   ShowMessage(MessageKind::Custom, "Welcome.");
+  QtDesktop desktop;
+  desktop.ShowMessage(MessageKind::Error, "Cannot open 'x.txt'.");
   EXPECT_THAT(shown_, ElementsAre("error [Error] Sound folder missing.", "beep",
-                                  "custom [Vorn (Orbanta) Simulator] Welcome."));
+                                  "custom [Vorn (Orbanta) Simulator] Welcome.", "error [Error] Cannot open 'x.txt'."));
 }
 
 // The real box, inspected while it is up and then dismissed with its button.

@@ -22,13 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "input/keys_form.h"
 #include "platform/bmp.h"
 #include "platform/file_bytes.h"
 #include "platform/qt/desktop.h"
 #include "tests/form_harness.h"
 #include "tests/qt_environment.h"
+#include "tests/temp_dir.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 #include "ui/popup_menu.h"
 
 namespace vorn {
@@ -39,27 +40,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
-
-// A fresh folder made current for the life of a test.
-class TempCurrentDir {
- public:
-  TempCurrentDir() {
-    char pattern[] = "/tmp/vorn-dialogs-XXXXXX";
-    path_ = mkdtemp(pattern);
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(path_.string()));
-  }
-  ~TempCurrentDir() {
-    QDir::setCurrent(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-  QString previous_;
-};
 
 std::string StoredText(const MemorySettingsStore& store, const std::string& name) {
   std::string text;
@@ -127,8 +107,8 @@ TEST_F(DialogsTest, KeysDialogLayout) {
   EXPECT_EQ(keys_->size(), QSize(279, 129));
   EXPECT_EQ(keys_->minimumSize(), keys_->maximumSize());
   EXPECT_TRUE(keys_->isHidden());
-  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
+  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowSystemMenuHint}) {
     EXPECT_FALSE(keys_->windowFlags().testFlag(button)) << button;
   }
   struct Control {
@@ -137,10 +117,14 @@ TEST_F(DialogsTest, KeysDialogLayout) {
     const char* text;
   };
   const Control controls[] = {
-      {"CB_1", {18, 17, 44, 21}, "Q"},          {"La_1", {71, 20, 55, 14}, "upper-left"},
-      {"La_2", {157, 20, 57, 14}, "upper-right"}, {"CB_2", {218, 17, 44, 21}, "P"},
-      {"CB_3", {18, 57, 44, 21}, "A"},          {"La_3", {71, 60, 55, 14}, "lower-left"},
-      {"La_4", {157, 60, 57, 14}, "lower-right"}, {"CB_4", {218, 57, 44, 21}, "L"},
+      {"CB_1", {18, 17, 44, 21}, "Q"},
+      {"La_1", {71, 20, 55, 14}, "upper-left"},
+      {"La_2", {157, 20, 57, 14}, "upper-right"},
+      {"CB_2", {218, 17, 44, 21}, "P"},
+      {"CB_3", {18, 57, 44, 21}, "A"},
+      {"La_3", {71, 60, 55, 14}, "lower-left"},
+      {"La_4", {157, 60, 57, 14}, "lower-right"},
+      {"CB_4", {218, 57, 44, 21}, "L"},
       {"Puls_Accept", {99, 93, 82, 25}, "- ACCEPT -"},
   };
   for (const Control& c : controls) {
@@ -150,7 +134,7 @@ TEST_F(DialogsTest, KeysDialogLayout) {
     EXPECT_EQ(widget->geometry(), c.place);
     EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
     const QString text = widget->property("currentText").isValid() ? widget->property("currentText").toString()
-                                                                     : widget->property("text").toString();
+                                                                   : widget->property("text").toString();
     EXPECT_EQ(text, c.text);
   }
   QStringList letters;
@@ -332,12 +316,12 @@ TEST_F(MenuTest, ItemsInOrder) {
       EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << items.back();
     }
   }
-  EXPECT_THAT(items, ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator",
-                                 "PM_3Readme|View 'Readme.txt'|F2|", "PM_4Whatsnew|View 'Whatsnew.txt'|F3|",
-                                 "PM_5N2|||separator", "PM_6Instruct|Open 'Manual.exe'|F4|disabled",
-                                 "PM_7N3|||separator", "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator",
-                                 "PM_12Keys|Keys settings||", "PM_View|View||",
-                                 "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
+  EXPECT_THAT(items,
+              ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator", "PM_3Readme|View 'Readme.txt'|F2|",
+                          "PM_4Whatsnew|View 'Whatsnew.txt'|F3|", "PM_5N2|||separator",
+                          "PM_6Instruct|Open 'Manual.exe'|F4|disabled", "PM_7N3|||separator",
+                          "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator", "PM_12Keys|Keys settings||",
+                          "PM_View|View||", "PM_Options|Options||", "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
   EXPECT_EQ(menu_->Menu().defaultAction(), Item("PM_1About"));
   EXPECT_TRUE(Item("PM_1About")->font().bold());
 }
@@ -353,14 +337,14 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
       {"F1", Qt::Key_F1, true, {"about shown"}},
       {"F2", Qt::Key_F2, true, {"open readme.txt"}},
       {"F3", Qt::Key_F3, true, {"open whatsnew.txt"}},
-      {"F2 without the file", Qt::Key_F2, false, {}},
-      {"F3 without the file", Qt::Key_F3, false, {}},
+      {"F2 without the file", Qt::Key_F2, false, {"error box"}},
+      {"F3 without the file", Qt::Key_F3, false, {"error box"}},
       {"F4", Qt::Key_F4, true, {}},
       {"Esc", Qt::Key_Escape, true, {"quit"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempCurrentDir dir;
+    testing::TempCurrentDir dir("dialogs");
     if (c.files_present) {
       for (const char* name : {"readme.txt", "whatsnew.txt"}) std::ofstream(dir.path() / name) << "text\n";
     }
@@ -374,8 +358,96 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
 
     QTest::keyClick(&main_window, c.key);
     if (about_->isVisible()) events_.push_back("about shown");
+    for (const std::string& path : harness_->desktop.opened) {
+      events_.push_back("open " + fs::path(path).filename().string());
+    }
+    for (const HeadlessDesktop::Message& m : harness_->desktop.messages) {
+      events_.push_back(m.kind == MessageKind::Error ? "error box" : "custom box");
+    }
     EXPECT_THAT(events_, ElementsAreArray(c.events));
   }
+}
+
+// The Options submenu: its items, what they show each time it opens, and
+// what choosing them does.
+class OptionsMenuTest : public MenuTest {
+ protected:
+  QMenu& Options() { return menu_->Options().Menu(); }
+  QAction* Option(const char* name) { return Options().findChild<QAction*>(QString::fromLatin1(name)); }
+  // The submenu opened and closed again, as the player does.
+  void OpenAndClose() {
+    Options().popup(QPoint(0, 0));
+    Options().hide();
+  }
+  // "caption|shortcuts|enabled|checked" of each item.
+  std::vector<std::string> Shown() {
+    Options().popup(QPoint(0, 0));
+    std::vector<std::string> shown;
+    for (QAction* a : Options().actions()) {
+      if (a->isSeparator()) continue;
+      QStringList keys;
+      for (const QKeySequence& key : a->shortcuts()) keys << key.toString();
+      shown.push_back(a->text().toStdString() + "|" + keys.join(' ').toStdString() + "|" +
+                      (a->isEnabled() ? "on" : "greyed") + "|" + (a->isChecked() ? "checked" : "-"));
+    }
+    Options().hide();
+    return shown;
+  }
+};
+
+TEST_F(OptionsMenuTest, ItemsShowTheLogicEachTimeTheMenuOpens) {
+  StartMenu();
+  EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|greyed|-", "Sound||greyed|-", "Always on top||on|-",
+                                   "Pause when the window is inactive||on|-"));
+  ASSERT_TRUE(Form().ChooseSoundMode("Windows MM"));
+  Form().GameCore().Puls_GameBMouseDown(TMouseButton::Left);
+  Form().GameCore().Puls_GameBMouseUp(TMouseButton::Left);
+  Form().PauseGame();
+  Form().SetPauseInactive(true);
+  EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|on|checked", "Sound||on|checked", "Always on top||on|-",
+                                   "Pause when the window is inactive||on|checked"));
+}
+
+TEST_F(OptionsMenuTest, ChoosingAnItemTellsTheLogicWhichStoresIt) {
+  StartMenu();
+  ASSERT_TRUE(Form().ChooseSoundMode("DirectSound"));
+  Options().popup(QPoint(0, 0));
+  Option("PM_OptSound")->trigger();
+  Option("PM_OptOnTop")->trigger();
+  Option("PM_OptPauseInactive")->trigger();
+  Options().hide();
+  EXPECT_TRUE(Form().Muted());
+  EXPECT_TRUE(Form().OnTop());
+  EXPECT_TRUE(Form().PauseInactive());
+  EXPECT_EQ(StoredText(store_, "Mute"), "1");
+  EXPECT_EQ(StoredText(store_, "OnTop"), "1");
+  EXPECT_EQ(StoredText(store_, "PauseInactive"), "1");
+  Options().popup(QPoint(0, 0));
+  Option("PM_OptSound")->trigger();
+  Options().hide();
+  EXPECT_FALSE(Form().Muted());
+  EXPECT_EQ(StoredText(store_, "Mute"), "0");
+}
+
+TEST_F(OptionsMenuTest, PauseKeysActInAGameAfterTheMenuShowedTheItemGreyed) {
+  StartMenu();
+  QWidget main_window;
+  menu_->AttachShortcutsTo(&main_window);
+  main_window.show();
+  main_window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
+  OpenAndClose();  // no game: the item shows greyed
+  QTest::keyClick(&main_window, Qt::Key_F5);
+  EXPECT_FALSE(Form().Paused());
+
+  Form().GameCore().Puls_GameAMouseDown(TMouseButton::Left);
+  Form().GameCore().Puls_GameAMouseUp(TMouseButton::Left);
+  QTest::keyClick(&main_window, Qt::Key_F5);
+  EXPECT_TRUE(Form().Paused());
+  QTest::keyClick(&main_window, Qt::Key_Pause);
+  EXPECT_FALSE(Form().Paused());
+  QTest::keyClick(&main_window, Qt::Key_Pause);
+  EXPECT_TRUE(Form().Paused());
 }
 
 TEST_F(MenuTest, TheViewMenuShowsAndSetsTheZoomAndF11TogglesFullScreen) {
@@ -413,7 +485,8 @@ TEST_F(MenuTest, ResetHiscoresStoresZerosThenBeepsWithoutAsking) {
   StartMenu();
   ASSERT_NE(Form().State().HiscoreA, 0);
   ASSERT_NE(Form().State().HiscoreB, 0);
-  SetDesktopHooks({[this](const MessageBoxContent&) { events_.push_back("message"); }, {},
+  SetDesktopHooks({[this](const MessageBoxContent&) { events_.push_back("message"); },
+                   {},
                    [this] {
                      events_.push_back("beep with A=" + StoredText(store_, "HiscoreA") +
                                        " B=" + StoredText(store_, "HiscoreB"));
@@ -532,7 +605,7 @@ TEST_F(DialogsTest, AboutDialogLayout) {
 }
 
 TEST_F(DialogsTest, AboutBannerShowsThePictureFile) {
-  TempCurrentDir dir;
+  testing::TempCurrentDir dir("dialogs");
   std::vector<uint32_t> pixels;
   for (int y = 0; y < 84; ++y) {
     for (int x = 0; x < 252; ++x) pixels.push_back(x < 126 ? (y < 42 ? 0xFFC00000u : 0xFF00A000u) : 0xFF2040F0u);
@@ -543,8 +616,8 @@ TEST_F(DialogsTest, AboutBannerShowsThePictureFile) {
   ASSERT_TRUE(WriteFileBytes((dir.path() / "Im_Foto.jpg").string(), bytes.value()).ok());
 
   TAboutForm about(dir.path().string());
-  const QImage shown = about.findChild<QLabel*>(QStringLiteral("Im_Foto"))->pixmap().toImage().convertToFormat(
-      QImage::Format_ARGB32);
+  const QImage shown =
+      about.findChild<QLabel*>(QStringLiteral("Im_Foto"))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(252, 84));
   for (const QPoint p : {QPoint(0, 0), QPoint(125, 41), QPoint(10, 60), QPoint(200, 10), QPoint(251, 83)}) {
     EXPECT_EQ(shown.pixel(p), source.Pixel(p.x(), p.y())) << p.x() << "," << p.y();

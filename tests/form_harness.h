@@ -8,11 +8,14 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Unit1.h"
+#include "platform/desktop.h"
 #include "platform/settings_store.h"
 #include "platform/window_host.h"
 #include "sound/recording_sound_library.h"
+#include "sound/sample_set.h"
 #include "tests/test_pictures.h"
 
 namespace vorn::testing {
@@ -25,6 +28,9 @@ class BorrowedStore : public SettingsStore {
   int32_t ReadInteger(std::string_view name, int32_t default_value) override {
     return store_.ReadInteger(name, default_value);
   }
+  int32_t RereadInteger(std::string_view name, int32_t default_value) override {
+    return store_.RereadInteger(name, default_value);
+  }
   void WriteInteger(std::string_view name, int32_t value) override { store_.WriteInteger(name, value); }
 
  private:
@@ -32,8 +38,22 @@ class BorrowedStore : public SettingsStore {
 };
 
 // The seven sound files, all present.
-inline std::set<std::string> AllSoundFiles() {
-  return {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"};
+inline std::set<std::string> AllSoundFiles() { return {kSampleFiles.begin(), kSampleFiles.end()}; }
+
+// The sounds started by calls from `from` on, by sample name ("NW",
+// "Point"), with "stop" for a stop of every sound.
+inline std::vector<std::string> SoundsHeard(const RecordingSoundLibrary& library, size_t from) {
+  std::vector<std::string> sounds;
+  const std::string play = "FSOUND_PlaySound(-1, ";
+  for (size_t i = from; i < library.Calls().size(); ++i) {
+    const std::string& call = library.Calls()[i];
+    if (call.rfind(play, 0) == 0) {
+      sounds.push_back(library.SampleName(uint32_t(std::stoul(call.substr(play.size())))));
+    } else if (call == "FSOUND_StopSound(-3)") {
+      sounds.push_back("stop");
+    }
+  }
+  return sounds;
 }
 
 struct FormHarness {
@@ -43,15 +63,18 @@ struct FormHarness {
       : FormHarness([&store] { return std::make_unique<BorrowedStore>(store); }, std::move(sound_files)) {}
 
   // A harness on a store of the caller's making (the real file store, say).
-  explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles())
+  explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles(),
+                       DataFolders data_folders = {})
       : clock(scheduler),
         sound_library(std::move(sound_files)),
-        form(Form1Services{scheduler, clock, window, sound_library, std::move(open_settings), CataloguePicture}) {
+        form(Form1Services{scheduler, clock, window, desktop, sound_library, std::move(open_settings), CataloguePicture,
+                           std::move(data_folders)}) {
     form.FormCreate();
   }
   Scheduler scheduler;
   ManualTimeOfDay clock;
   HeadlessWindowHost window;
+  HeadlessDesktop desktop;
   RecordingSoundLibrary sound_library;
   TForm1 form;
 };

@@ -149,9 +149,9 @@ std::string Garbage() {
   return bytes;
 }
 
-const std::map<std::string, std::string> kFreshStart = {
-    {"Key1", "17"}, {"Key2", "16"}, {"Key3", "1"}, {"Key4", "12"},
-    {"SoundMode", "2"}, {"FirstRun", "1"}, {"HiScoreA", "999"}};
+const std::map<std::string, std::string> kFreshStart = {{"Key1", "17"},     {"Key2", "16"},     {"Key3", "1"},
+                                                        {"Key4", "12"},     {"SoundMode", "2"}, {"FirstRun", "1"},
+                                                        {"HiScoreA", "999"}};
 
 std::map<std::string, std::string> FreshStartWith(std::map<std::string, std::string> changes,
                                                   const std::vector<std::string>& gone = {}) {
@@ -278,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                      FreshStartWith({{"HiScoreB", "40"}})},
         BadStoreCase{"NonNumeric", "[General]\nKey2=abc\nHiScoreB=xyz\n", Place::Writable, "QPAL", 0, 0,
                      FreshStartWith({{"HiScoreB", "xyz"}})},
-        BadStoreCase{"WithSpaces", "[General]\nKey3= 5 \nKey4=1 2\nHiScoreB=\" 77 \"\n", Place::Writable, "QPEL", 0,
-                     77, FreshStartWith({{"Key3", "5"}, {"HiScoreB", "\" 77 \""}})},
+        BadStoreCase{"WithSpaces", "[General]\nKey3= 5 \nKey4=1 2\nHiScoreB=\" 77 \"\n", Place::Writable, "QPEL", 0, 77,
+                     FreshStartWith({{"Key3", "5"}, {"HiScoreB", "\" 77 \""}})},
         BadStoreCase{"Negative", "[General]\nKey1=-3\nHiScoreA=-5\nHiScoreB=-1\n", Place::Writable, "-PAL", -5, -1,
                      FreshStartWith({{"Key1", "-3"}, {"HiScoreB", "-1"}})},
         BadStoreCase{"TwoToThe31AndBeyond", "[General]\nHiScoreA=2147483648\nHiScoreB=2147483647\nKey4=4294967297\n",

@@ -1,15 +1,26 @@
 // Start-up of the main window: keys, hints, best scores, the lit screen,
-// activation and dragging.
+// activation and dragging; the menu's two documents.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/form_harness.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllSoundFiles;
+using testing::BorrowedStore;
+using ::testing::ElementsAre;
 using testing::FormHarness;
+using ::testing::IsEmpty;
+using testing::TempCurrentDir;
 
 std::string Text(const MemorySettingsStore& store, const char* name) {
   std::string text;
@@ -128,7 +139,9 @@ TEST_P(DragTest, LeftDragKeepsTheGraspedPointUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(DragControls, DragTest,
                          ::testing::Values(Im_Base, Puls_NW, Puls_SW, Puls_NE, Puls_SE, Puls_Alarm, Im_SchermoTop),
-                         [](const ::testing::TestParamInfo<ControlId>& p) { return std::string(kCatalogue[p.param].name); });
+                         [](const ::testing::TestParamInfo<ControlId>& p) {
+                           return std::string(kCatalogue[p.param].name);
+                         });
 
 TEST(DragTest, PressesOnTheLcdReachTheCoverEvenOverLitSegments) {
   MemorySettingsStore store;
@@ -167,6 +180,91 @@ TEST(DragTest, GameButtonsNeverDrag) {
     EXPECT_EQ(h.form.DragX, -1) << b.Name();
     EXPECT_EQ(h.window.Left(), 0) << b.Name();
   }
+}
+
+// The documents open from the working directory; when one cannot be opened,
+// one "Error" box names it and says why, and nothing else happens.
+TEST(ViewDocumentTest, OpensTheFileOfTheWorkingDirectoryOrSaysWhyNot) {
+  struct Case {
+    const char* label;
+    bool readme;        // View 'Readme.txt', else View 'Whatsnew.txt'
+    bool file_present;  // only that command's file is made
+    OpenResult answer;  // the desktop's
+    bool desktop_asked;
+    const char* why;  // the box's reason; nullptr: no box
+  };
+  const Case cases[] = {
+      {"readme opened", true, true, OpenResult::Opened, true, nullptr},
+      {"whatsnew opened", false, true, OpenResult::Opened, true, nullptr},
+      {"readme missing", true, false, OpenResult::Opened, false, "the file was not found."},
+      {"whatsnew missing", false, false, OpenResult::Opened, false, "the file was not found."},
+      {"nothing to open readme", true, true, OpenResult::NoProgram, true, "there is no program to open it with."},
+      {"nothing to open whatsnew", false, true, OpenResult::NoProgram, true, "there is no program to open it with."},
+      {"whatsnew gone when the desktop looked", false, true, OpenResult::NotFound, true, "the file was not found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempCurrentDir dir("form");
+    const std::string path = (dir.path() / (c.readme ? "readme.txt" : "whatsnew.txt")).string();
+    if (c.file_present) std::ofstream(path) << "text\n";
+    MemorySettingsStore store;
+    FormHarness h(store);
+    h.desktop.answer = c.answer;
+    const auto stored = store.Values();
+
+    c.readme ? h.form.ViewReadme() : h.form.ViewWhatsnew();
+    EXPECT_EQ(h.desktop.opened, c.desktop_asked ? std::vector<std::string>{path} : std::vector<std::string>{});
+    if (c.why == nullptr) {
+      EXPECT_THAT(h.desktop.messages, IsEmpty());
+    } else {
+      ASSERT_EQ(h.desktop.messages.size(), 1u);
+      EXPECT_EQ(h.desktop.messages[0].kind, MessageKind::Error);
+      EXPECT_EQ(h.desktop.messages[0].text, "Cannot open '" + path + "': " + c.why);
+    }
+    EXPECT_EQ(store.Values(), stored);
+    EXPECT_EQ(h.form.State().GameMode, kModeLit);
+  }
+}
+
+// A document the working directory lacks opens from the first data folder
+// that has it; one of the working directory comes first.
+TEST(ViewDocumentTest, ADocumentMissingFromTheWorkingDirectoryOpensFromTheDataFolders) {
+  TempCurrentDir dir("form");
+  fs::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "readme.txt") << "installed";
+  const DataFolders folders = {(dir.path() / "program").string(), (dir.path() / "data").string()};
+  MemorySettingsStore store;
+  FormHarness h([&store] { return std::make_unique<BorrowedStore>(store); }, AllSoundFiles(), folders);
+
+  h.form.ViewReadme();
+  EXPECT_THAT(h.desktop.opened, ElementsAre((dir.path() / "data" / "readme.txt").string()));
+
+  std::ofstream(dir.path() / "readme.txt") << "own";
+  h.desktop.opened.clear();
+  h.form.ViewReadme();
+  EXPECT_THAT(h.desktop.opened, ElementsAre((dir.path() / "readme.txt").string()));
+
+  h.desktop.opened.clear();
+  h.form.ViewWhatsnew();
+  EXPECT_THAT(h.desktop.opened, IsEmpty());
+  ASSERT_EQ(h.desktop.messages.size(), 1u);
+  EXPECT_EQ(h.desktop.messages[0].text,
+            "Cannot open '" + (dir.path() / "whatsnew.txt").string() + "': the file was not found.");
+}
+
+TEST(ViewDocumentTest, AnAnswerThatComesLaterStillNamesTheFile) {
+  TempCurrentDir dir("form");
+  std::ofstream(dir.path() / "readme.txt") << "text\n";
+  MemorySettingsStore store;
+  FormHarness h(store);
+  h.desktop.answer.reset();
+
+  h.form.ViewReadme();
+  EXPECT_THAT(h.desktop.messages, IsEmpty());
+  h.desktop.Answer(OpenResult::NoProgram);
+  ASSERT_EQ(h.desktop.messages.size(), 1u);
+  EXPECT_EQ(h.desktop.messages[0].text,
+            "Cannot open '" + (dir.path() / "readme.txt").string() + "': there is no program to open it with.");
 }
 
 }  // namespace

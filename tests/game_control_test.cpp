@@ -266,21 +266,31 @@ TEST(RandomSourceTest, EveryStartKeepsTheLaneOffTheDisabledOne) {
 }
 
 TEST(CalcolaNemicoDisattivatoTest, TakesTheFirstDrawThatDiffersFromTheOldLane) {
-  Handheld r;
-  RandomSource& random = r.h().form.Random();
-  for (int32_t old_lane = 0; old_lane <= 4; ++old_lane) {
-    for (uint32_t state = 0; state < 64; ++state) {
-      random.RandomState = state * 0x9E3779B9u;
-      RandomSource oracle = random;
-      int32_t want = 0;
-      do {
-        want = oracle.RandomBelow(4) + 1;
-      } while (want == old_lane);
-      r.s().DisabledLane = old_lane;
-      r.game().CalcolaNemicoDisattivato();
-      ASSERT_EQ(r.s().DisabledLane, want) << "old lane " << old_lane << ", state " << state;
-      ASSERT_NE(r.s().DisabledLane, old_lane);
-    }
+  // A fresh source draws the lanes 1, 1, 4, 1, 2, 3, 2, 1 (RandomBelow(4) + 1
+  // of 0, 0, 3, 0, 1, 2, 1, 0). Each case starts after `skipped` of them.
+  struct Case {
+    int skipped;
+    int32_t old_lane;
+    int32_t new_lane;
+    int draws;  // taken by the call
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1},                                            // the first draw when there is no disabled lane
+      {0, 4, 1, 1}, {2, 3, 4, 1}, {5, 0, 3, 1}, {0, 1, 4, 3},  // 1 and 1 again are the old lane: the third draw
+      {1, 1, 4, 2}, {2, 4, 1, 2}, {3, 1, 2, 2}, {4, 2, 3, 2}, {5, 3, 2, 2}, {6, 2, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("after " + std::to_string(c.skipped) + " draws, old lane " + std::to_string(c.old_lane));
+    Handheld r;
+    RandomSource& random = r.h().form.Random();
+    ASSERT_EQ(random.RandomState, 0u);
+    for (int i = 0; i < c.skipped; ++i) random.RandomBelow(4);
+    r.s().DisabledLane = c.old_lane;
+    r.game().CalcolaNemicoDisattivato();
+    EXPECT_EQ(r.s().DisabledLane, c.new_lane);
+    RandomSource after;
+    for (int i = 0; i < c.skipped + c.draws; ++i) after.RandomBelow(4);
+    EXPECT_EQ(random.RandomState, after.RandomState) << "draws taken";
   }
 }
 
@@ -705,7 +715,7 @@ TEST(TrasformaScoreTest, BonusAtTwoHundredAndFiveHundredWithMissesOnly) {
     r.game().TrasformaScore(r.s().Score);
 
     EXPECT_EQ(r.s().Score, c.score);
-    EXPECT_EQ(r.Readout(), "-" + std::to_string(c.score));
+    EXPECT_EQ(r.Readout(), '-' + std::to_string(c.score));
     EXPECT_EQ(r.t().TimerChance.Enabled(), c.bonus);
     EXPECT_EQ(r.s().MoveEnabled, !c.bonus);
     EXPECT_EQ(r.s().ChanceStep, c.bonus ? 1 : 0);
@@ -733,7 +743,7 @@ TEST(TrasformaScoreTest, ABestScoreOnViewNeverStartsTheBonus) {
       r.AdvanceTo(1000);
       const size_t mark = r.SoundMark();
       r.Press(g.button);
-      EXPECT_EQ(r.Readout(), "-" + std::to_string(best));
+      EXPECT_EQ(r.Readout(), '-' + std::to_string(best));
       EXPECT_TRUE(r.AllTimersStopped());
       EXPECT_EQ(r.s().ChanceStep, 0);
       EXPECT_FALSE(r.StoppedAllSoundsSince(mark));
@@ -745,6 +755,21 @@ TEST(TrasformaScoreTest, ABestScoreOnViewNeverStartsTheBonus) {
       EXPECT_TRUE(r.t().TimerEnemy.Enabled());
     }
   }
+}
+
+TEST(TrasformaScoreTest, OnlyTheScoreItselfStartsTheBonusNotACopyOfIt) {
+  Handheld r;
+  r.AdvanceTo(1000);
+  r.Click(Puls_GameA);
+  r.s().Misses = 2;
+  r.s().Score = 200;
+  int32_t copy = r.s().Score;
+  r.game().TrasformaScore(copy);
+  EXPECT_EQ(r.Readout(), "-200");
+  EXPECT_FALSE(r.t().TimerChance.Enabled());
+  EXPECT_TRUE(r.s().MoveEnabled);
+  r.game().TrasformaScore(r.s().Score);
+  EXPECT_TRUE(r.t().TimerChance.Enabled());
 }
 
 TEST(TrasformaScoreTest, OutOfRangeBestScores) {

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/qt/main_window.h"
 #include "platform/compositor.h"
@@ -131,6 +136,66 @@ TEST_F(MainWindowTest, TurningSegmentsKeepATimerOnlyWhileTheyTurn) {
   EXPECT_EQ(h_.form.State().WolfPos, 2) << "the game moves on at once";
   EXPECT_TRUE(window_.Turning());
   EXPECT_TRUE(QTest::qWaitFor([this] { return !window_.Turning(); }, 5000));
+}
+
+// What the window's close runs, and what the program runs when it ends as
+// that close does: the sound released, once per close.
+TEST_F(MainWindowTest, ClosingReleasesTheSoundAsTheCloseDoes) {
+  const std::vector<std::string>& calls = h_.sound_library.Calls();
+  const auto releases = [&] { return std::count(calls.begin(), calls.end(), "FSOUND_Close()"); };
+  window_.Closing();
+  EXPECT_EQ(releases(), 1);
+  QCloseEvent close;
+  QApplication::sendEvent(&window_, &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_EQ(releases(), 2);
+}
+
+TEST_F(MainWindowTest, ThePauseMarkShowsOnlyWhilePausedOnTheBareFace) {
+  const QWidget& mark = window_.Mark();
+  EXPECT_TRUE(mark.isHidden());
+  h_.form.PauseGame();
+  EXPECT_FALSE(mark.isHidden());
+  EXPECT_EQ(static_cast<const QLabel&>(mark).text(), "PAUSE");
+  h_.form.TogglePause();
+  EXPECT_TRUE(mark.isHidden());
+
+  // At every zoom it lies on the face, over no other control, its letters
+  // grown with the face; it takes no mouse.
+  window_.show();
+  const int letters_at_100 = mark.font().pixelSize();
+  for (int zoom : {100, 300}) {
+    SCOPED_TRACE(zoom);
+    h_.form.View().SetZoom(zoom);
+    const QRect area = mark.geometry();
+    EXPECT_TRUE(window_.rect().contains(area));
+    EXPECT_GT(area.width(), 0);
+    for (size_t id = 0; id < kControlCount; ++id) {
+      const ControlSpec& c = kCatalogue[id];
+      if (ControlId(id) == Im_Base) continue;
+      const QRect control(c.left * zoom / 100, c.top * zoom / 100, c.width * zoom / 100, c.height * zoom / 100);
+      EXPECT_FALSE(area.intersects(control)) << c.name;
+    }
+    EXPECT_EQ(mark.font().pixelSize(), letters_at_100 * zoom / 100);
+  }
+  EXPECT_TRUE(mark.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(MainWindowTest, WithPauseInactiveTheGamePausesWhileAnotherWindowIsActive) {
+  h_.form.SetPauseInactive(true);
+  window_.show();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(h_.form.Paused());
+  EXPECT_TRUE(window_.Mark().isVisible());
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  EXPECT_FALSE(h_.form.Paused());
+  EXPECT_FALSE(window_.Mark().isVisible());
 }
 
 TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {

@@ -533,6 +533,20 @@ TEST(GameOverTest, TheSequenceReachingSixEndsTheGameAndTheClockComesFiveMinutesL
   }
 }
 
+// Ends the running game by a drop at `score`, with five half misses already
+// counted, and returns once it has ended.
+void EndTheGameAt(Play& p, int score) {
+  p.s.Score = score;
+  p.s.Misses = 5;
+  p.SetGrid("..... ..... ....o .....");
+  p.s.Lane = 3;
+  const Millis end = p.Now() + p.t.TimerEnemy.Interval() + 2750;
+  p.At(end - 1);
+  EXPECT_TRUE(p.s.Playing);
+  p.At(end);
+  ASSERT_FALSE(p.s.Playing);
+}
+
 TEST(GameOverTest, BestScoreIsStoredOnlyWhenBeatenAndOnlyForTheGamePlayed) {
   const char* const missing = "<missing>";
   struct Case {
@@ -563,15 +577,7 @@ TEST(GameOverTest, BestScoreIsStoredOnlyWhenBeatenAndOnlyForTheGamePlayed) {
     const int best_a = p.s.HiscoreA;
     const int best_b = p.s.HiscoreB;
     p.Start(c.mode);
-    p.s.Score = c.score;
-    p.s.Misses = 5;
-    p.SetGrid("..... ..... ....o .....");
-    p.s.Lane = 3;
-    const Millis end = p.t.TimerEnemy.Interval() + 2750;
-    p.At(end - 1);
-    EXPECT_TRUE(p.s.Playing);
-    p.At(end);
-    ASSERT_FALSE(p.s.Playing);
+    EndTheGameAt(p, c.score);
     EXPECT_EQ(text(store, "HiScoreA"), c.expect_a);
     EXPECT_EQ(text(store, "HiScoreB"), c.expect_b);
     for (const char* name : {"HiScoreA", "HiScoreB"}) {
@@ -582,6 +588,42 @@ TEST(GameOverTest, BestScoreIsStoredOnlyWhenBeatenAndOnlyForTheGamePlayed) {
     }
     EXPECT_EQ(p.s.HiscoreA, c.mode == kModeGameA ? std::max(best_a, c.score) : best_a);
     EXPECT_EQ(p.s.HiscoreB, c.mode == kModeGameB ? std::max(best_b, c.score) : best_b);
+  }
+}
+
+// Another copy of the program sharing the store changes the best while this
+// one plays: at the game over the score is compared with the higher of this
+// copy's best and the one stored now, only a real new best is written, and
+// this copy's best becomes the stored one when that is higher.
+TEST(GameOverTest, BestScoreStoredMeanwhileByAnotherCopyCounts) {
+  struct Case {
+    const char* at_start;   // "HiscoreB" when this copy starts
+    const char* meanwhile;  // "HiscoreB" as the other copy leaves it
+    int score;
+    const char* stored;  // "HiscoreB" after the game over
+    int best;            // HiscoreB after the game over
+  };
+  // The texts carry a blank so that a write (which stores plain digits) shows.
+  const Case cases[] = {
+      {" 0", " 5", 3, " 5", 5},                               // below the other copy's best: nothing lost
+      {" 0", " 5", 5, " 5", 5},                               // equal is no new best
+      {" 0", " 5", 7, "7", 7},                                // above both
+      {" 10", " 0", 5, " 0", 10},                             // reset by the other copy: this copy's best still counts
+      {" 10", " 0", 12, "12", 12}, {" 10", "x", 5, "x", 10},  // nothing readable stored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.at_start) + " then " + c.meanwhile + ", score " + std::to_string(c.score));
+    MemorySettingsStore store;
+    store.PutText("HiscoreB", c.at_start);
+    Play p(store);
+    p.Start(kModeGameB);
+    store.PutText("HiScoreB", c.meanwhile);
+    EndTheGameAt(p, c.score);
+    std::string stored;
+    EXPECT_TRUE(store.GetText("HiscoreB", stored));
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(p.s.HiscoreB, c.best);
+    EXPECT_EQ(p.s.HiscoreA, 0);
   }
 }
 

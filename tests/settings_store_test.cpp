@@ -3,9 +3,12 @@
 // its files in a temporary folder of its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLockFile>
 #include <QSettings>
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +17,14 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/qt/qsettings_store.h"
 #include "platform/settings_store.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -51,18 +56,18 @@ TEST_P(ParseStoredIntegerTest, AcceptsDecimalInt32Only) {
   EXPECT_EQ(value, c.value.value_or(kUntouched));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseStoredIntegerTest,
-    ::testing::Values(ParseCase{"0", 0}, ParseCase{"17", 17}, ParseCase{"007", 7}, ParseCase{"+8", 8},
-                      ParseCase{"-12", -12}, ParseCase{"  12  ", 12}, ParseCase{"\t-5\t", -5},
-                      ParseCase{"2147483647", kMax}, ParseCase{"-2147483648", kMin},
-                      ParseCase{"2147483648", std::nullopt}, ParseCase{"-2147483649", std::nullopt},
-                      ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"", std::nullopt},
-                      ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt}, ParseCase{"+-1", std::nullopt},
-                      ParseCase{"12abc", std::nullopt}, ParseCase{"1 2", std::nullopt},
-                      ParseCase{"0x1F", std::nullopt}, ParseCase{"$1F", std::nullopt},
-                      ParseCase{"1F", std::nullopt}, ParseCase{"1.0", std::nullopt},
-                      ParseCase{"abc", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseStoredIntegerTest,
+                         ::testing::Values(ParseCase{"0", 0}, ParseCase{"17", 17}, ParseCase{"007", 7},
+                                           ParseCase{"+8", 8}, ParseCase{"-12", -12}, ParseCase{"  12  ", 12},
+                                           ParseCase{"\t-5\t", -5}, ParseCase{"2147483647", kMax},
+                                           ParseCase{"-2147483648", kMin}, ParseCase{"2147483648", std::nullopt},
+                                           ParseCase{"-2147483649", std::nullopt},
+                                           ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"", std::nullopt},
+                                           ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt},
+                                           ParseCase{"+-1", std::nullopt}, ParseCase{"12abc", std::nullopt},
+                                           ParseCase{"1 2", std::nullopt}, ParseCase{"0x1F", std::nullopt},
+                                           ParseCase{"$1F", std::nullopt}, ParseCase{"1F", std::nullopt},
+                                           ParseCase{"1.0", std::nullopt}, ParseCase{"abc", std::nullopt}));
 
 // ---- MemorySettingsStore ----
 
@@ -84,27 +89,7 @@ TEST(MemorySettingsStoreTest, OneSpellingPerNameAndDefaultsForBadText) {
 
 // ---- QSettingsStore ----
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-store-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir != nullptr) path_ = dir;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -148,7 +133,7 @@ class StoredFileTest : public ::testing::TestWithParam<FileCase> {};
 // was, byte for byte, and the value written lives on in memory.
 TEST_P(StoredFileTest, ReadsStoredOrDefaultAndKeepsTheRest) {
   const FileCase& c = GetParam();
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   if (c.content) WriteFile(file, *c.content);
 
@@ -170,28 +155,27 @@ TEST_P(StoredFileTest, ReadsStoredOrDefaultAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredFileTest,
-    ::testing::Values(
-        FileCase{"Missing", std::nullopt, 17, true}, FileCase{"EmptyFile", "", 17, true},
-        FileCase{"EmptyValue", "[General]\nKey1=\n", 17, true},
-        FileCase{"NotNumeric", "[General]\nKey1=abc\n", 17, true},
-        FileCase{"Spaces", "[General]\nKey1=\"  12  \"\n", 12, true},
-        FileCase{"Negative", "[General]\nKey1=-3\n", -3, true},
-        FileCase{"Largest", "[General]\nKey1=2147483647\n", kMax, true},
-        FileCase{"TooLarge", "[General]\nKey1=2147483648\n", 17, true},
-        FileCase{"Hex", "[General]\nKey1=0x1A\n", 17, true},
-        FileCase{"TrailingLetters", "[General]\nKey1=12abc\n", 17, true},
-        FileCase{"NoSectionHeader", "Key1=9\n", 9, true},
-        FileCase{"OtherSectionOnly", "[Other]\nKey1=9\n", 17, true},
-        FileCase{"TwoSpellings", "[General]\nKEY1=4\nKey1=6\nkey1=8\n", 6, true},
-        FileCase{"OtherSpellingOnly", "[General]\nkey1=8\n", 8, true},
-        FileCase{"Binary", BinaryGarbage(), 17, false},
-        FileCase{"Json", "{\"Key1\": 5, \"list\": [1, 2]}\n", 17, false},
-        FileCase{"IniWithJunkLine", "[General]\nKey1=5\nthis line is no setting\n", 5, false},
-        FileCase{"BrokenSection", "[General\nKey1=5\n", 5, false}),
+    ::testing::Values(FileCase{"Missing", std::nullopt, 17, true}, FileCase{"EmptyFile", "", 17, true},
+                      FileCase{"EmptyValue", "[General]\nKey1=\n", 17, true},
+                      FileCase{"NotNumeric", "[General]\nKey1=abc\n", 17, true},
+                      FileCase{"Spaces", "[General]\nKey1=\"  12  \"\n", 12, true},
+                      FileCase{"Negative", "[General]\nKey1=-3\n", -3, true},
+                      FileCase{"Largest", "[General]\nKey1=2147483647\n", kMax, true},
+                      FileCase{"TooLarge", "[General]\nKey1=2147483648\n", 17, true},
+                      FileCase{"Hex", "[General]\nKey1=0x1A\n", 17, true},
+                      FileCase{"TrailingLetters", "[General]\nKey1=12abc\n", 17, true},
+                      FileCase{"NoSectionHeader", "Key1=9\n", 9, true},
+                      FileCase{"OtherSectionOnly", "[Other]\nKey1=9\n", 17, true},
+                      FileCase{"TwoSpellings", "[General]\nKEY1=4\nKey1=6\nkey1=8\n", 6, true},
+                      FileCase{"OtherSpellingOnly", "[General]\nkey1=8\n", 8, true},
+                      FileCase{"Binary", BinaryGarbage(), 17, false},
+                      FileCase{"Json", "{\"Key1\": 5, \"list\": [1, 2]}\n", 17, false},
+                      FileCase{"IniWithJunkLine", "[General]\nKey1=5\nthis line is no setting\n", 5, false},
+                      FileCase{"BrokenSection", "[General\nKey1=5\n", 5, false}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   WriteFile(file, "[General]\nhiscorea=5\nHISCOREA=6\nKey1=9\n[Other]\nHiScoreA=1\n");
 
@@ -203,8 +187,7 @@ TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(store.ReadInteger("HiscoreA", 0), 250);
 
   store.WriteInteger("hiscoreA", -7);
-  EXPECT_THAT(FileValues(file),
-              UnorderedElementsAre(Pair("hiscoreA", "-7"), Pair("Key1", "9"), Pair("HiScoreA", "1")));
+  EXPECT_THAT(FileValues(file), UnorderedElementsAre(Pair("hiscoreA", "-7"), Pair("Key1", "9"), Pair("HiScoreA", "1")));
 
   QSettingsStore next_run(Q(file));
   EXPECT_EQ(next_run.ReadInteger("HiscoreA", 0), -7);
@@ -218,7 +201,7 @@ TEST(QSettingsStoreTest, WriteReplacesEverySpellingAndLeavesNoTemporaryFiles) {
 // A write that would change nothing leaves the file alone (it is not even
 // saved again); a write of another value, or over another spelling, saves.
 TEST(QSettingsStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
-  TempDir dir;
+  testing::TempDir dir("store");
   const fs::path file = dir.path() / "Vorn.ini";
   WriteFile(file, "[General]\nKey1=17\nkey2=16\n");
   const auto inode = [&file] {
@@ -238,6 +221,34 @@ TEST(QSettingsStoreTest, WriteOfTheStoredValueLeavesTheFileAlone) {
   store.WriteInteger("Key1", 18);
   EXPECT_NE(inode(), second) << "a new value was not saved";
   EXPECT_THAT(FileValues(file), UnorderedElementsAre(Pair("Key1", "18"), Pair("Key2", "16")));
+}
+
+// Another copy saves values after this one has read or written them: a read
+// answers from what this copy saw, a reread from the file as it is now.
+TEST(QSettingsStoreTest, RereadSeesWhatAnotherCopySavedSince) {
+  testing::TempDir dir("store");
+  const fs::path file = dir.path() / "Vorn.ini";
+  WriteFile(file, "[General]\nHiScoreA=1\nHiScoreB=1\n");
+  QSettingsStore mine(Q(file));
+  EXPECT_EQ(mine.ReadInteger("HiscoreB", 0), 1);
+  mine.WriteInteger("HiScoreA", 7);
+
+  QSettingsStore other(Q(file));
+  other.WriteInteger("HiScoreB", 5);
+  other.WriteInteger("HiScoreA", 9);
+  EXPECT_EQ(mine.ReadInteger("HiscoreA", 0), 7) << "this run's own write";
+  EXPECT_EQ(mine.RereadInteger("HiscoreA", 0), 9);
+  EXPECT_EQ(mine.RereadInteger("hiscoreb", 0), 5);
+  EXPECT_EQ(mine.RereadInteger("Key1", 17), 17);
+
+  // A value the file holds in a form QSettings reads (quoted, with blanks)
+  // rereads as it reads; an unreadable one gives the default.
+  WriteFile(file, "[General]\nHiScoreA=\" 12 \"\nHiScoreB=abc\n");
+  EXPECT_EQ(mine.RereadInteger("HiscoreA", 0), 12);
+  EXPECT_EQ(mine.RereadInteger("HiscoreB", 3), 3);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, ElementsAre("Vorn.ini"));
 }
 
 TEST(QSettingsStoreTest, UserStoreIsVornIniOfTarvelleInTheConfigFolder) {
@@ -267,10 +278,111 @@ TEST(QSettingsStoreTest, NoHomeFolderRunsInMemory) {
     EXPECT_EQ(store.ReadInteger("Key1", 17), 17);
     store.WriteInteger("Key1", 3);
     EXPECT_EQ(store.ReadInteger("key1", 17), 3);
+    EXPECT_EQ(store.RereadInteger("key1", 17), 3);
     EXPECT_FALSE(store.SavesToFile());
   }
   if (!home.empty()) setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+}
+
+// ---- What a save cut short leaves behind ----
+
+// A forked copy of this test that takes the store's lock, as a copy of the
+// program does for the length of a save, and holds it until released or
+// killed.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& lock_file) {
+    int ready[2];
+    int release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      close(release[1]);
+      QLockFile lock(Q(lock_file));
+      const char held = lock.tryLock(0) ? 'y' : 'n';
+      char ignored;
+      if (write(ready[1], &held, 1) == 1 && read(release[0], &ignored, 1) >= 0) lock.unlock();
+      _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char held = 'n';
+    holds_ = read(ready[0], &held, 1) == 1 && held == 'y';
+    close(ready[0]);
+    release_ = release[1];
+  }
+  ~LockHolder() { Release(); }
+
+  bool Holds() const { return holds_; }
+  // The copy unlocks and ends.
+  void Release() { End(0); }
+  // The copy is killed with the lock held, as by `kill -9`.
+  void Kill() { End(SIGKILL); }
+
+ private:
+  void End(int signal) {
+    if (pid_ > 0) {
+      if (signal != 0) kill(pid_, signal);
+      close(release_);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holds_ = false;
+};
+
+std::set<std::string> FileNames(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A save's temporary file, and the files QSettings names after it.
+const std::set<std::string> kSaveLeftovers = {"Vorn.ini.saving-AbCdEf", "Vorn.ini.saving-AbCdEf.lock",
+                                              "Vorn.ini.saving-AbCdEf.GhIjKl"};
+// Files beside the store that are none of a save's.
+const std::set<std::string> kOtherFiles = {"Vorn.ini", "Vorn.ini.backup", "Vorn.ini.saving", "Other.ini.saving-AbCdEf",
+                                           "notes.txt"};
+
+void PlantFiles(const fs::path& dir) {
+  for (const std::set<std::string>& names : {kSaveLeftovers, kOtherFiles}) {
+    for (const std::string& name : names) WriteFile(dir / name, "[General]\nKey1=9\n");
+  }
+}
+
+TEST(QSettingsStoreTest, OpeningRemovesWhatASaveCutShortLeftAndNothingElse) {
+  testing::TempDir dir("store");
+  PlantFiles(dir.path());
+  LockHolder killed(dir.path() / "Vorn.ini.lock");
+  ASSERT_TRUE(killed.Holds());
+  killed.Kill();
+  ASSERT_TRUE(fs::exists(dir.path() / "Vorn.ini.lock"));
+
+  QSettingsStore store(Q(dir.path() / "Vorn.ini"));
+  EXPECT_EQ(store.ReadInteger("Key1", 17), 9);
+  EXPECT_EQ(FileNames(dir.path()), kOtherFiles);
+}
+
+TEST(QSettingsStoreTest, NothingIsRemovedWhileAnotherCopyHoldsTheLock) {
+  testing::TempDir dir("store");
+  PlantFiles(dir.path());
+  std::set<std::string> all = FileNames(dir.path());
+  LockHolder saving(dir.path() / "Vorn.ini.lock");
+  ASSERT_TRUE(saving.Holds());
+  all.insert("Vorn.ini.lock");
+
+  QSettingsStore store(Q(dir.path() / "Vorn.ini"));
+  EXPECT_EQ(store.ReadInteger("Key1", 17), 9);
+  EXPECT_EQ(FileNames(dir.path()), all);
+
+  saving.Release();
+  QSettingsStore next_start(Q(dir.path() / "Vorn.ini"));
+  EXPECT_EQ(FileNames(dir.path()), kOtherFiles);
 }
 
 // Places where the file cannot be saved, or must not be touched. Each keeps
@@ -287,7 +399,7 @@ void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.label; }
 class UnwritableStoreTest : public ::testing::TestWithParam<TroubleCase> {};
 
 TEST_P(UnwritableStoreTest, KeepsValuesInMemoryAndLosesNothing) {
-  TempDir dir;
+  testing::TempDir dir("store");
   fs::path file = dir.path() / "Vorn.ini";
   // Root ignores permission bits, so only the other setups fail for root.
   bool write_must_fail = true;
@@ -322,6 +434,7 @@ TEST_P(UnwritableStoreTest, KeepsValuesInMemoryAndLosesNothing) {
   store.WriteInteger("HiScoreB", 88);
   EXPECT_EQ(store.ReadInteger("HiscoreA", 0), 77);
   EXPECT_EQ(store.ReadInteger("HiscoreB", 0), 88);
+  EXPECT_EQ(store.RereadInteger("HiscoreB", 0), 88);
   EXPECT_EQ(store.ReadInteger("Key1", 17), key1);
   if (write_must_fail) {
     EXPECT_FALSE(store.SavesToFile());

@@ -5,9 +5,10 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,10 +21,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 #include "platform/sound_library.h"
 #include "sound/recording_sound_library.h"
 #include "sound/sample_set.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -31,8 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-const std::set<std::string> kAllFiles = {"NW.WAV",    "NE.WAV",   "SW.WAV",  "SE.WAV",
-                                         "Point.wav", "Miss.wav", "Over.wav"};
+const std::set<std::string> kAllFiles = {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"};
 
 std::set<std::string> AllFilesBut(const std::string& missing) {
   std::set<std::string> files = kAllFiles;
@@ -46,37 +47,16 @@ std::string Free(uint32_t sample) { return "FSOUND_Sample_Free(" + std::to_strin
 // The calls LoadSamples makes, whatever loads.
 Calls LoadCalls(int output) {
   Calls calls = {"FSOUND_Init(22050, 64, 0)", "FSOUND_SetOutput(" + std::to_string(output) + ")"};
-  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav",
-                           "Over.wav"}) {
+  for (const char* file : {"NW.WAV", "NE.WAV", "SW.WAV", "SE.WAV", "Point.wav", "Miss.wav", "Over.wav"}) {
     calls.push_back(std::string("FSOUND_Sample_Load(-1, \".\\SOUND\\") + file + "\", 0x2000, 0)");
   }
   return calls;
 }
 
-// A fresh directory under /tmp, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-sound-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made != nullptr) path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Makes `dir` the working directory for the object's lifetime.
 class WorkingDirectory {
  public:
-  explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-    fs::current_path(dir);
-  }
+  explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
   ~WorkingDirectory() { fs::current_path(previous_); }
 
  private:
@@ -86,9 +66,7 @@ class WorkingDirectory {
 // Sets an environment variable for the object's lifetime.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
+  ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
   ~ScopedEnv() { unsetenv(name_); }
 
  private:
@@ -129,8 +107,7 @@ TEST(HostSoundPath, TurnsBackslashesIntoSlashesAndKeepsCase) {
     const char* given;
     const char* host;
   };
-  for (const Case& c : {Case{".\\SOUND\\NW.WAV", "./SOUND/NW.WAV"},
-                        Case{".\\SOUND\\Point.wav", "./SOUND/Point.wav"},
+  for (const Case& c : {Case{".\\SOUND\\NW.WAV", "./SOUND/NW.WAV"}, Case{".\\SOUND\\Point.wav", "./SOUND/Point.wav"},
                         Case{"SOUND\\Miss.wav", "SOUND/Miss.wav"}, Case{"a/b.wav", "a/b.wav"}}) {
     EXPECT_EQ(HostSoundPath(c.given), c.host) << c.given;
   }
@@ -145,8 +122,7 @@ TEST(SampleSet, SoundOffCallsNothingUntilReleaseFreesSevenZerosAndCloses) {
   EXPECT_EQ(library.Calls(), Calls{});
 
   set.ReleaseSamples();
-  EXPECT_EQ(library.Calls(), (Calls{Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), Free(0),
-                                    "FSOUND_Close()"}));
+  EXPECT_EQ(library.Calls(), (Calls{Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), Free(0), "FSOUND_Close()"}));
 }
 
 // The seven samples: handle, file and the name the stand-in gives it.
@@ -163,24 +139,32 @@ std::vector<Sample> Samples(const SampleSet& set) {
           {set.SampleOver(), "Over.wav", "Over"}};
 }
 
+// A missing sample other than NW is named once on standard error; a missing
+// NW is the error box's business (the set is missing), so nothing is printed.
 TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
   struct Case {
     std::string missing;
     int output;
+    std::string printed;
   };
-  for (const Case& c : {Case{"", 1}, Case{"NW.WAV", 1}, Case{"NW.WAV", 2}, Case{"NE.WAV", 2},
-                        Case{"SE.WAV", 1}, Case{"Point.wav", 2}, Case{"Over.wav", 1}}) {
+  const auto line = [](const char* file) {
+    return "Vorn: ./SOUND/" + std::string(file) + " is missing or damaged: its sound stays silent.\n";
+  };
+  for (const Case& c : {Case{"", 1, ""}, Case{"NW.WAV", 1, ""}, Case{"NW.WAV", 2, ""},
+                        Case{"NE.WAV", 2, line("NE.WAV")}, Case{"SE.WAV", 1, line("SE.WAV")},
+                        Case{"Point.wav", 2, line("Point.wav")}, Case{"Over.wav", 1, line("Over.wav")}}) {
     SCOPED_TRACE("missing " + c.missing + ", output " + std::to_string(c.output));
     RecordingSoundLibrary library(AllFilesBut(c.missing));
     SampleSet set(library);
     set.SetSoundOn(true);
+    ::testing::internal::CaptureStderr();
     const bool loaded = set.LoadSamples(c.output);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.printed);
 
     EXPECT_EQ(loaded, c.missing != "NW.WAV");
     EXPECT_EQ(library.Calls(), LoadCalls(c.output));
     for (const Sample& sample : Samples(set)) {
-      EXPECT_EQ(library.SampleName(sample.handle), c.missing == sample.file ? "" : sample.name)
-          << sample.file;
+      EXPECT_EQ(library.SampleName(sample.handle), c.missing == sample.file ? "" : sample.name) << sample.file;
     }
     const uint32_t lanes[] = {set.SampleNW(), set.SampleNE(), set.SampleSW(), set.SampleSE()};
     for (int lane = 1; lane <= 4; ++lane) {
@@ -201,8 +185,7 @@ TEST(SampleSet, CuesPlayOnAnyFreeChannelEvenWithAMissingSampleAndStopAll) {
   set.Suona(set.SamplePoint());
   set.Silenzio();
   Calls expected = LoadCalls(2);
-  expected.insert(expected.end(), {Play(set.SampleSW()), Play(0), Play(set.SamplePoint()),
-                                   "FSOUND_StopSound(-3)"});
+  expected.insert(expected.end(), {Play(set.SampleSW()), Play(0), Play(set.SamplePoint()), "FSOUND_StopSound(-3)"});
   EXPECT_EQ(library.Calls(), expected);
 }
 
@@ -217,20 +200,19 @@ TEST(SampleSet, ReleaseFreesInItsOwnOrderThenCloses) {
 
     Calls expected = LoadCalls(1);
     expected.insert(expected.end(),
-                    {Free(set.SampleNW()), Free(set.SampleNE()), Free(set.SampleSW()),
-                     Free(set.SampleSE()), Free(set.SampleMiss()), Free(set.SampleOver()),
-                     Free(set.SamplePoint()), "FSOUND_Close()"});
+                    {Free(set.SampleNW()), Free(set.SampleNE()), Free(set.SampleSW()), Free(set.SampleSE()),
+                     Free(set.SampleMiss()), Free(set.SampleOver()), Free(set.SamplePoint()), "FSOUND_Close()"});
     EXPECT_EQ(library.Calls(), expected);
   }
 }
 
 TEST(RecordingSoundLibrary, FindsFilesOnDiskByTheirExactName) {
-  TempDir dir;
-  fs::create_directory(dir.Path() / "SOUND");
+  testing::TempDir dir("sound");
+  fs::create_directory(dir.path() / "SOUND");
   for (const char* file : {"NW.WAV", "NE.WAV", "point.wav", "Miss.WAV"}) {
-    std::ofstream(dir.Path() / "SOUND" / file) << "RIFF";
+    std::ofstream(dir.path() / "SOUND" / file) << "RIFF";
   }
-  WorkingDirectory in_dir(dir.Path());
+  WorkingDirectory in_dir(dir.path());
   RecordingSoundLibrary library;
   SampleSet set(library);
   set.SetSoundOn(true);
@@ -244,9 +226,7 @@ TEST(RecordingSoundLibrary, FindsFilesOnDiskByTheirExactName) {
 // SDL's disk driver writes 16-bit stereo frames at the mixing rate.
 constexpr uintmax_t kOutputBytesPerSecond = uintmax_t(kRate) * 4;
 
-uintmax_t OutputBytes(double seconds) {
-  return uintmax_t(seconds * double(kOutputBytesPerSecond)) / 4 * 4;
-}
+uintmax_t OutputBytes(double seconds) { return uintmax_t(seconds * double(kOutputBytesPerSecond)) / 4 * 4; }
 
 uintmax_t OutputSize(const fs::path& file) {
   std::error_code ec;
@@ -283,14 +263,14 @@ bool WaitForBytes(const fs::path& file, uintmax_t size) {
 class SdlSoundLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(dir_.Path() / "SOUND");
-    output_ = dir_.Path() / "output.raw";
+    fs::create_directory(dir_.path() / "SOUND");
+    output_ = dir_.path() / "output.raw";
   }
 
-  TempDir dir_;
+  testing::TempDir dir_{"sound"};
   fs::path output_;
   ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
-  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.Path() / "output.raw").string()};
+  ScopedEnv file_{"SDL_DISKAUDIOFILE", (dir_.path() / "output.raw").string()};
 };
 
 TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
@@ -305,15 +285,15 @@ TEST_F(SdlSoundLibraryTest, WorksWithoutInitAndIgnoresHandleZero) {
 }
 
 TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   struct Case {
     const char* environment;
     bool choose_output;
     const char* driver;
   };
-  for (const Case& c : {Case{"disk", true, "disk"}, Case{"disk", false, "disk"},
-                        Case{"no-such-driver", true, "dummy"}}) {
+  for (const Case& c :
+       {Case{"disk", true, "disk"}, Case{"disk", false, "disk"}, Case{"no-such-driver", true, "dummy"}}) {
     SCOPED_TRACE(std::string(c.environment) + (c.choose_output ? ", output" : ", no output"));
     ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
     SdlSoundLibrary library;
@@ -337,11 +317,62 @@ TEST_F(SdlSoundLibraryTest, OpensTheDriverTheEnvironmentNamesOrASilentOne) {
   }
 }
 
+// SDL would put handlers of its own on SIGINT and SIGTERM when its audio
+// starts, turning them into events nobody reads: the program never ends.
+TEST_F(SdlSoundLibraryTest, LeavesTheSignalsAlone) {
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
+  const auto disposition = [](int number) {
+    struct sigaction now {};
+    sigaction(number, nullptr, &now);
+    return now.sa_handler;
+  };
+  for (const char* asked : {"", "0"}) {
+    SCOPED_TRACE(std::string("SDL_NO_SIGNAL_HANDLERS='") + asked + "'");
+    ScopedEnv hint("SDL_NO_SIGNAL_HANDLERS", asked);
+    for (int number : {SIGINT, SIGTERM}) std::signal(number, SIG_DFL);
+    SdlSoundLibrary library;
+    ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+    ASSERT_TRUE(library.FSOUND_SetOutput(2));
+    ASSERT_NE(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0), 0u);
+    for (int number : {SIGINT, SIGTERM}) EXPECT_EQ(disposition(number), SIG_DFL) << "signal " << number;
+  }
+}
+
+// Where the working directory has no SOUND folder, a sample is read from the
+// first data folder that has one; a SOUND folder of the working directory
+// decides, even when it lacks the file.
+TEST_F(SdlSoundLibraryTest, ReadsSamplesFromTheDataFoldersWhenTheWorkingDirectoryHasNoSoundFolder) {
+  fs::create_directories(dir_.path() / "data" / "SOUND");
+  WriteSineWav(dir_.path() / "data" / "SOUND" / "NW.WAV", 0.1, 440.0);
+  fs::create_directories(dir_.path() / "work");
+  const DataFolders folders = {(dir_.path() / "program").string(), (dir_.path() / "data").string()};
+  struct Case {
+    const char* what;
+    bool working_sound_folder;
+    DataFolders folders;
+    bool loads;
+  };
+  for (const Case& c :
+       {Case{"no SOUND folder", false, folders, true}, Case{"an empty SOUND folder", true, folders, false},
+        Case{"no data folders", false, {}, false}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path() / "work" / "SOUND");
+    if (c.working_sound_folder) fs::create_directory(dir_.path() / "work" / "SOUND");
+    WorkingDirectory in_dir(dir_.path() / "work");
+    SdlSoundLibrary library(c.folders);
+    ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+    library.FSOUND_SetOutput(1);
+    EXPECT_EQ(library.FSOUND_Sample_Load(-1, ".\\SOUND\\NW.WAV", 0x2000, 0) != 0, c.loads);
+    library.FSOUND_Close();
+  }
+}
+
 TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
   // A half-wave swell: two plays a few buffers apart still add up.
-  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
-  WriteSineWav(dir_.Path() / "SOUND" / "Tone.wav", 2.0, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.path() / "SOUND" / "Tone.wav", 2.0, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
   ASSERT_TRUE(library.FSOUND_SetOutput(1));
@@ -385,9 +416,9 @@ TEST_F(SdlSoundLibraryTest, PlaysOverlapsAndStopsThroughTheMixer) {
 // In silence the device is closed, so SDL stops mixing; the next cue opens
 // it again with the same driver and buffer and is heard in full.
 TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
-  WriteSineWav(dir_.Path() / "SOUND" / "Swell.wav", 0.5, 1.0);
-  WriteSineWav(dir_.Path() / "SOUND" / "NW.WAV", 0.1, 440.0);
-  WorkingDirectory in_dir(dir_.Path());
+  WriteSineWav(dir_.path() / "SOUND" / "Swell.wav", 0.5, 1.0);
+  WriteSineWav(dir_.path() / "SOUND" / "NW.WAV", 0.1, 440.0);
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
   ASSERT_TRUE(library.FSOUND_SetOutput(2));
@@ -433,8 +464,9 @@ TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
 }
 
 // Damaged files in SOUND, one at a time among six good ones: a file that is
-// not a whole wave file does not load, so its cue plays nothing, and only
-// NW.WAV decides whether the sample set is there.
+// not a whole wave file does not load, so its cue plays nothing (and it is
+// named on standard error), and only NW.WAV decides whether the sample set
+// is there.
 enum class Damage { Garbage, Empty, CutInHeader, CutInData, HugeDataSize, OneHertz, Text };
 
 struct DamagedCase {
@@ -449,7 +481,7 @@ class DamagedSoundFileTest : public SdlSoundLibraryTest, public ::testing::WithP
 
 TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   const DamagedCase& c = GetParam();
-  const fs::path sound = dir_.Path() / "SOUND";
+  const fs::path sound = dir_.path() / "SOUND";
   for (const std::string& file : kAllFiles) WriteSineWav(sound / file, 0.2, 440.0);
   const fs::path damaged = sound / c.file;
   std::string bytes;
@@ -482,12 +514,18 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   }
   std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
 
-  WorkingDirectory in_dir(dir_.Path());
+  WorkingDirectory in_dir(dir_.path());
   SdlSoundLibrary library;
   SampleSet set(library);
   set.SetSoundOn(true);
   const bool nw = std::string(c.file) == "NW.WAV";
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(set.LoadSamples(2), !nw);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  if (!nw) {
+    EXPECT_NE(printed.find("Vorn: ./SOUND/" + std::string(c.file) + " is missing or damaged"), std::string::npos)
+        << printed;
+  }
   for (const Sample& sample : Samples(set)) {
     EXPECT_EQ(sample.handle == 0, sample.file == std::string(c.file)) << sample.file;
     if (sample.file == std::string(c.file)) {
@@ -504,19 +542,18 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   set.ReleaseSamples();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedSoundFileTest,
-    ::testing::Values(DamagedCase{"NWGarbage", "NW.WAV", Damage::Garbage},
-                      DamagedCase{"NWCutInData", "NW.WAV", Damage::CutInData},
-                      DamagedCase{"NWEmpty", "NW.WAV", Damage::Empty},
-                      DamagedCase{"NECutInHeader", "NE.WAV", Damage::CutInHeader},
-                      DamagedCase{"SWCutInData", "SW.WAV", Damage::CutInData},
-                      DamagedCase{"SEHugeDataSize", "SE.WAV", Damage::HugeDataSize},
-                      DamagedCase{"SEOneHertz", "SE.WAV", Damage::OneHertz},
-                      DamagedCase{"PointGarbage", "Point.wav", Damage::Garbage},
-                      DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
-                      DamagedCase{"OverText", "Over.wav", Damage::Text}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSoundFileTest,
+                         ::testing::Values(DamagedCase{"NWGarbage", "NW.WAV", Damage::Garbage},
+                                           DamagedCase{"NWCutInData", "NW.WAV", Damage::CutInData},
+                                           DamagedCase{"NWEmpty", "NW.WAV", Damage::Empty},
+                                           DamagedCase{"NECutInHeader", "NE.WAV", Damage::CutInHeader},
+                                           DamagedCase{"SWCutInData", "SW.WAV", Damage::CutInData},
+                                           DamagedCase{"SEHugeDataSize", "SE.WAV", Damage::HugeDataSize},
+                                           DamagedCase{"SEOneHertz", "SE.WAV", Damage::OneHertz},
+                                           DamagedCase{"PointGarbage", "Point.wav", Damage::Garbage},
+                                           DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
+                                           DamagedCase{"OverText", "Over.wav", Damage::Text}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn

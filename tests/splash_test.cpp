@@ -71,8 +71,8 @@ TEST_F(SplashTest, StoredModePreselectsOrLeavesPlayDisabled) {
     bool play_enabled;
   };
   const Case cases[] = {
-      {nullptr, "", false}, {"0", "Windows MM", true}, {"1", "DirectSound", true},
-      {"2", "(no sound)", true}, {"7", "", false}, {"-1", "", false}, {"x", "", false},
+      {nullptr, "", false}, {"0", "Windows MM", true}, {"1", "DirectSound", true}, {"2", "(no sound)", true},
+      {"7", "", false},     {"-1", "", false},         {"x", "", false},
   };
   for (const Case& c : cases) {
     MemorySettingsStore store;

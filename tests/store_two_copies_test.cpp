@@ -1,8 +1,9 @@
 // Two copies of the program writing one settings file at the same time: the
 // file stays valid INI, holds the last value written under every name (and
-// what was stored before), and no lock or temporary file is left beside it.
-// The copies are tests/store_writer processes: one writing names in a loop,
-// and one running the main window's own start-up and game overs.
+// what was stored before), and no lock or temporary file is left beside it;
+// a game over in one copy does not lower a best score the other stored. The
+// copies are tests/store_writer processes: one writing names in a loop, and
+// one running the main window's own start-up and game overs.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "platform/qt/qsettings_store.h"
+#include "tests/temp_dir.h"
 
 extern char** environ;
 
@@ -32,23 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::string>;
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vorn-copies-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir != nullptr) path_ = dir;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // True for "name=value" with a name of letters and digits and a decimal
 // value, the only lines the store writes besides its section header.
@@ -110,6 +95,14 @@ class Copy {
     go_ = -1;
   }
 
+  // The next line it prints, read before the rest (which Finish collects).
+  std::string ReadLine() {
+    std::string line;
+    char c = 0;
+    while (output_ >= 0 && read(output_, &c, 1) == 1 && c != '\n') line.push_back(c);
+    return line;
+  }
+
   // Waits for the end; the exit status (-1: did not run or did not exit).
   int Finish() {
     Go();
@@ -161,7 +154,7 @@ class TwoCopiesTest : public ::testing::TestWithParam<CopiesCase> {};
 
 TEST_P(TwoCopiesTest, FileHoldsTheLastValueOfEveryNameAndNothingElse) {
   const CopiesCase& c = GetParam();
-  TempDir dir;
+  testing::TempDir dir("copies");
   const fs::path file = dir.path() / "Vorn.ini";
   // Stored before either copy started, written by neither.
   std::ofstream(file) << "[General]\nSoundMode=2\nFirstRun=1\n";
@@ -175,8 +168,7 @@ TEST_P(TwoCopiesTest, FileHoldsTheLastValueOfEveryNameAndNothingElse) {
   EXPECT_EQ(second.Finish(), 0) << "copy 2 failed to save a write";
 
   Values stored;
-  ASSERT_TRUE(ParseLines(ReadFile(file), stored))
-      << "not the store's own INI:\n" << ReadFile(file);
+  ASSERT_TRUE(ParseLines(ReadFile(file), stored)) << "not the store's own INI:\n" << ReadFile(file);
   const QSettings reread(QString::fromStdString(file.string()), QSettings::IniFormat);
   EXPECT_EQ(reread.status(), QSettings::NoError);
 
@@ -209,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, TwoCopiesTest,
 // save must still keep the other's value, so it may not trust what it last
 // read of the file.
 TEST(TwoCopiesTest, AWriteInTheSameClockTickIsNotLost) {
-  TempDir dir;
+  testing::TempDir dir("copies");
   const fs::path file = dir.path() / "Vorn.ini";
   std::ofstream(file) << "[General]\nHiScoreA=100\nHiScoreB=100\n";
   QSettingsStore mine(QString::fromStdString(file.string()));
@@ -230,6 +222,53 @@ TEST(TwoCopiesTest, AWriteInTheSameClockTickIsNotLost) {
   ASSERT_TRUE(ParseLines(ReadFile(file), stored));
   EXPECT_EQ(stored, (Values{{"HiScoreA", "200"}, {"HiScoreB", "300"}, {"Key1", "17"}}));
 }
+
+// Copy Y starts, then copy X starts and ends a Game B while Y runs; then Y
+// ends its Game B. Y read the best at its start, before X stored a higher
+// one: it must compare with what the file holds now, write only a real new
+// best, and take the stored best as its own.
+struct LaterGameCase {
+  const char* label;
+  int x_score;
+  int y_score;
+  const char* stored;  // "HiScoreB" in the file at the end
+  bool y_writes;
+  int y_best;  // Y's best after its game over
+};
+
+void PrintTo(const LaterGameCase& c, std::ostream* os) { *os << c.label; }
+
+class LaterGameOverTest : public ::testing::TestWithParam<LaterGameCase> {};
+
+TEST_P(LaterGameOverTest, ComparesWithTheBestStoredNow) {
+  const LaterGameCase& c = GetParam();
+  testing::TempDir dir("copies");
+  const fs::path file = dir.path() / "Vorn.ini";
+  std::ofstream(file) << "[General]\nHiScoreB=0\n";
+
+  Copy y("over", file, "B", std::to_string(c.y_score));
+  ASSERT_EQ(y.ReadLine(), "started");
+  Copy x("over", file, "B", std::to_string(c.x_score));
+  ASSERT_EQ(x.ReadLine(), "started");
+  ASSERT_EQ(x.Finish(), 0);
+  Values stored;
+  ASSERT_TRUE(ParseLines(ReadFile(file), stored));
+  ASSERT_EQ(stored["HiScoreB"], std::to_string(c.x_score));
+
+  ASSERT_EQ(y.Finish(), 0);
+  stored.clear();
+  ASSERT_TRUE(ParseLines(ReadFile(file), stored));
+  EXPECT_EQ(stored["HiScoreB"], c.stored);
+  const Values written = y.LastWritten();
+  EXPECT_EQ(written.count("HiScoreB") != 0, c.y_writes);
+  EXPECT_EQ(written.at("best"), std::to_string(c.y_best));
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, LaterGameOverTest,
+                         ::testing::Values(LaterGameCase{"BelowTheStoredBest", 5, 3, "5", false, 5},
+                                           LaterGameCase{"EqualToTheStoredBest", 5, 5, "5", false, 5},
+                                           LaterGameCase{"AboveTheStoredBest", 5, 7, "7", true, 7}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn

@@ -46,10 +46,10 @@ TEST_F(SurfaceTest, LaterControlsPaintOverEarlierAndHiddenOrEmptyPaintNothing) {
   bottom_.SetPicture(Striped(8, 4, PictureKind::Photo, kRed));
   middle_.SetPicture(Striped(4, 4, PictureKind::Photo, kBlack));
   std::vector<uint32_t> px = Paint();
-  EXPECT_EQ(px[0], kWhite);   // the photo's own white column, drawn opaque
+  EXPECT_EQ(px[0], kWhite);  // the photo's own white column, drawn opaque
   EXPECT_EQ(px[1], kRed);
-  EXPECT_EQ(px[3], kBlack);   // middle over bottom
-  EXPECT_EQ(px[6], kRed);     // top has no picture: bottom shows through
+  EXPECT_EQ(px[3], kBlack);  // middle over bottom
+  EXPECT_EQ(px[6], kRed);    // top has no picture: bottom shows through
   middle_.SetVisible(false);
   px = Paint();
   EXPECT_EQ(px[3], kRed);
@@ -67,11 +67,11 @@ TEST_F(SurfaceTest, TransparencyFollowsTheControlAndThePictureKind) {
     uint32_t expected_at_ink;
   };
   const Case cases[] = {
-      {PictureKind::Bitmap1, kBlack, true, kRed, kBlack},    // two colours: white is transparent whatever the corner
-      {PictureKind::Bitmap8, kWhite, true, kRed, kBlack},    // other bitmaps: the lower-left colour
-      {PictureKind::Bitmap8, kBlack, true, kWhite, kRed},    // ... which here is black, so black is left out
-      {PictureKind::Photo, kWhite, true, kWhite, kBlack},    // photographs are opaque
-      {PictureKind::Bitmap1, kWhite, false, kWhite, kBlack}, // not transparent: everything is drawn
+      {PictureKind::Bitmap1, kBlack, true, kRed, kBlack},     // two colours: white is transparent whatever the corner
+      {PictureKind::Bitmap8, kWhite, true, kRed, kBlack},     // other bitmaps: the lower-left colour
+      {PictureKind::Bitmap8, kBlack, true, kWhite, kRed},     // ... which here is black, so black is left out
+      {PictureKind::Photo, kWhite, true, kWhite, kBlack},     // photographs are opaque
+      {PictureKind::Bitmap1, kWhite, false, kWhite, kBlack},  // not transparent: everything is drawn
   };
   for (const Case& c : cases) {
     middle_.SetTransparent(c.transparent);
@@ -85,8 +85,8 @@ TEST_F(SurfaceTest, TransparencyFollowsTheControlAndThePictureKind) {
 TEST_F(SurfaceTest, APictureIsDrawnAtItsNaturalSizeClippedToTheControl) {
   middle_.SetPicture(Striped(6, 2, PictureKind::Photo, kBlack));  // wider, lower than the control
   const std::vector<uint32_t> px = Paint();
-  EXPECT_EQ(px[5], kBlack);        // row 0, inside the control
-  EXPECT_EQ(px[6], kGreen);        // beyond the control's right edge: clipped
+  EXPECT_EQ(px[5], kBlack);          // row 0, inside the control
+  EXPECT_EQ(px[6], kGreen);          // beyond the control's right edge: clipped
   EXPECT_EQ(px[8 * 2 + 3], kGreen);  // below the picture: nothing drawn
 }
 
@@ -112,7 +112,9 @@ class MouseTest : public SurfaceTest {
       c->OnMouseMove = [this](TImage& s, TShiftState, int x, int y) { Log("move", s, x, y); };
       c->OnMouseUp = [this](TImage& s, TMouseButton, TShiftState, int x, int y) { Log("up", s, x, y); };
     }
-    surface_.on_popup = [this](int x, int y) { log_.push_back("popup " + std::to_string(x) + "," + std::to_string(y)); };
+    surface_.on_popup = [this](int x, int y) {
+      log_.push_back("popup " + std::to_string(x) + "," + std::to_string(y));
+    };
   }
   void Log(const char* what, TImage& s, int x, int y) {
     log_.push_back(std::string(what) + " " + s.Name() + " " + std::to_string(x) + "," + std::to_string(y));
@@ -135,10 +137,64 @@ TEST_F(MouseTest, PressCapturesUntilReleaseEvenWhenTheControlHidesItself) {
     s.SetVisible(false);
   };
   surface_.MouseDown(TMouseButton::Left, {}, 6, 2);
-  surface_.MouseMove({}, 1, 0);   // outside top, over bottom
+  surface_.MouseMove({}, 1, 0);  // outside top, over bottom
   surface_.MouseUp(TMouseButton::Left, {}, 1, 0);
-  surface_.MouseMove({}, 1, 0);   // capture is over
+  surface_.MouseMove({}, 1, 0);  // capture is over
   EXPECT_EQ(log_, (std::vector<std::string>{"down top 2,2", "move top -3,0", "up top -3,0", "move bottom 1,0"}));
+}
+
+// Only a left press captures. Right presses, their releases and the moves
+// while no left press holds the capture go to the control under the pointer,
+// also while the left button is held.
+struct MouseStep {
+  enum Kind { Down, Move, Up } kind;
+  TMouseButton button;
+  int x, y;
+};
+
+struct ButtonSequence {
+  const char* label;
+  std::vector<MouseStep> steps;
+  std::vector<std::string> log;
+};
+
+TEST_F(MouseTest, OnlyTheLeftButtonCaptures) {
+  using enum MouseStep::Kind;
+  constexpr TMouseButton L = TMouseButton::Left;
+  constexpr TMouseButton R = TMouseButton::Right;
+  const ButtonSequence cases[] = {
+      {"left only",
+       {{Down, L, 6, 2}, {Move, L, 1, 0}, {Up, L, 1, 0}, {Move, L, 1, 0}},
+       {"down top 2,2", "move top -3,0", "up top -3,0", "move bottom 1,0"}},
+      {"right only",
+       {{Down, R, 6, 2}, {Move, R, 1, 0}, {Up, R, 1, 0}},
+       {"down top 2,2", "move bottom 1,0", "up bottom 1,0", "popup 1,0"}},
+      {"right held then left",
+       {{Down, R, 3, 1}, {Down, L, 6, 2}, {Move, L, 1, 0}, {Up, L, 1, 0}, {Move, R, 3, 1}, {Up, R, 3, 1}},
+       {"down middle 1,1", "down top 2,2", "move top -3,0", "up top -3,0", "move middle 1,1", "up middle 1,1",
+        "popup 3,1"}},
+      {"left held then right",
+       {{Down, L, 6, 2}, {Down, R, 1, 0}, {Up, R, 3, 1}, {Move, L, 3, 1}, {Up, L, 3, 1}, {Move, L, 3, 1}},
+       {"down top 2,2", "down bottom 1,0", "up middle 1,1", "popup 3,1", "move top -1,1", "up top -1,1",
+        "move middle 1,1"}},
+  };
+  for (const ButtonSequence& c : cases) {
+    log_.clear();
+    for (const MouseStep& step : c.steps) {
+      switch (step.kind) {
+        case Down:
+          surface_.MouseDown(step.button, {}, step.x, step.y);
+          break;
+        case Move:
+          surface_.MouseMove({}, step.x, step.y);
+          break;
+        case Up:
+          surface_.MouseUp(step.button, {}, step.x, step.y);
+          break;
+      }
+    }
+    EXPECT_EQ(log_, c.log) << c.label;
+  }
 }
 
 TEST_F(MouseTest, RightReleaseIsDeliveredThenOpensThePopupAtThePointer) {

@@ -21,13 +21,13 @@ TEST(ViewSettingsTest, StoredValuesAreTakenToTheirLevels) {
     int expected;
   };
   const Case cases[] = {
-      {"Zoom", nullptr, 100},       {"Zoom", "abc", 100},          {"Zoom", "37", 100},
-      {"Zoom", "-100", 100},        {"Zoom", "300", 300},          {"Zoom", "250", 200},
-      {"Zoom", "1000", 400},        {"UnlitSegments", nullptr, 0}, {"UnlitSegments", "abc", 0},
-      {"UnlitSegments", "37", 25},  {"UnlitSegments", "-100", 0},  {"UnlitSegments", "12", 10},
-      {"LcdShadow", nullptr, 0},    {"LcdShadow", "abc", 0},       {"LcdShadow", "37", 0},
-      {"LcdShadow", "-100", 0},     {"LcdShadow", "1", 1},         {"LcdResponse", nullptr, 0},
-      {"LcdResponse", "abc", 0},    {"LcdResponse", "37", 30},     {"LcdResponse", "-100", 0},
+      {"Zoom", nullptr, 100},      {"Zoom", "abc", 100},          {"Zoom", "37", 100},
+      {"Zoom", "-100", 100},       {"Zoom", "300", 300},          {"Zoom", "250", 200},
+      {"Zoom", "1000", 400},       {"UnlitSegments", nullptr, 0}, {"UnlitSegments", "abc", 0},
+      {"UnlitSegments", "37", 25}, {"UnlitSegments", "-100", 0},  {"UnlitSegments", "12", 10},
+      {"LcdShadow", nullptr, 0},   {"LcdShadow", "abc", 0},       {"LcdShadow", "37", 0},
+      {"LcdShadow", "-100", 0},    {"LcdShadow", "1", 1},         {"LcdResponse", nullptr, 0},
+      {"LcdResponse", "abc", 0},   {"LcdResponse", "37", 30},     {"LcdResponse", "-100", 0},
       {"LcdResponse", "100", 120},
   };
   for (const Case& c : cases) {

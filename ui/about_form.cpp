@@ -2,13 +2,12 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 #include <array>
 
-#include "platform/picture_file.h"
+#include "platform/qt/pixmap.h"
+#include "ui/fonts.h"
 
 namespace vorn {
 namespace {
@@ -41,10 +40,7 @@ QLabel* MakeLabel(QWidget* parent, const AboutLabel& label_def, const QColor& co
   auto* label = new QLabel(QString::fromUtf8(label_def.text), parent);
   label->setObjectName(QString::fromLatin1(label_def.name));
   label->setGeometry(label_def.left, label_def.top, label_def.width, kLabelHeight);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(Arial(11, bold));
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, color);
   label->setPalette(p);
@@ -56,17 +52,6 @@ QLabel* MakeLabel(QWidget* parent, const AboutLabel& label_def, const QColor& co
     label->setGeometry(bold ? right - needed : label_def.left, label_def.top, needed, kLabelHeight);
   }
   return label;
-}
-
-// The banner as a pixmap; a null pixmap when the file cannot be loaded.
-QPixmap LoadBanner(const std::string& picture_folder) {
-  const auto loaded = LoadPictureFile(picture_folder + "/Im_Foto.jpg");
-  if (!loaded.ok()) return {};
-  const Picture& picture = loaded.value();
-  // 0xAARRGGBB words are exactly QImage's ARGB32 pixels.
-  const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
-                    QImage::Format_ARGB32);
-  return QPixmap::fromImage(view.copy());
 }
 
 }  // namespace
@@ -90,7 +75,7 @@ TAboutForm::TAboutForm(const std::string& picture_folder) {
   foto->setObjectName(QStringLiteral("Im_Foto"));
   foto->setGeometry(9, 9, 252, 84);
   foto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  foto->setPixmap(LoadBanner(picture_folder));
+  foto->setPixmap(LoadPixmap(picture_folder + "/Im_Foto.jpg"));
 
   const QColor silver(192, 192, 192);
   for (const AboutLabel& label_def : kCaptions) MakeLabel(this, label_def, silver, false);

@@ -9,7 +9,7 @@
 namespace vorn {
 
 PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit)
-    : form_(form), about_(about), keys_(keys), quit_(std::move(quit)), view_menu_(form.View()) {
+    : form_(form), about_(about), keys_(keys), quit_(std::move(quit)), view_menu_(form.View()), options_(form) {
   PM_Menu.setObjectName(QStringLiteral("PM_Menu"));
   QAction* about_item = AddItem("PM_1About", "About...", Qt::Key_F1, &PopupMenu::PM_1AboutClick);
   PM_Menu.setDefaultAction(about_item);
@@ -27,6 +27,7 @@ PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::func
   AddSeparator("PM_11N1");
   AddItem("PM_12Keys", "Keys settings", {}, &PopupMenu::PM_12KeysClick);
   PM_Menu.addMenu(&view_menu_.Menu())->setObjectName(QStringLiteral("PM_View"));
+  PM_Menu.addMenu(&options_.Menu());
   AddSeparator("PM_13N5");
   AddItem("PM_14Exit", "E&xit", Qt::Key_Escape, &PopupMenu::PM_14ExitClick);
 }
@@ -37,7 +38,8 @@ QAction* PopupMenu::AddItem(const char* name, const char* caption, QKeySequence 
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
-  if (command != nullptr) QObject::connect(action, &QAction::triggered, &PM_Menu, [this, command] { (this->*command)(); });
+  if (command != nullptr)
+    QObject::connect(action, &QAction::triggered, &PM_Menu, [this, command] { (this->*command)(); });
   return action;
 }
 
@@ -45,10 +47,14 @@ void PopupMenu::AddSeparator(const char* name) { PM_Menu.addSeparator()->setObje
 
 void PopupMenu::AttachShortcutsTo(QWidget* main_window) {
   for (QAction* action : PM_Menu.actions()) {
-    if (!action->isSeparator()) main_window->addAction(action);
-  }
-  for (QAction* action : view_menu_.Menu().actions()) {
-    if (!action->shortcut().isEmpty()) main_window->addAction(action);
+    if (action->isSeparator()) continue;
+    if (action->menu() == nullptr) {
+      main_window->addAction(action);
+      continue;
+    }
+    for (QAction* item : action->menu()->actions()) {
+      if (!item->isSeparator()) main_window->addAction(item);
+    }
   }
 }
 
@@ -56,15 +62,12 @@ void PopupMenu::PopupAt(QPoint global) { PM_Menu.popup(global); }
 
 void PopupMenu::PM_1AboutClick() { about_.ShowAbout(); }
 
-void PopupMenu::PM_3ReadmeClick() { OpenDocument(QStringLiteral("readme.txt")); }
+void PopupMenu::PM_3ReadmeClick() { form_.ViewReadme(); }
 
-void PopupMenu::PM_4WhatsnewClick() { OpenDocument(QStringLiteral("whatsnew.txt")); }
+void PopupMenu::PM_4WhatsnewClick() { form_.ViewWhatsnew(); }
 
 void PopupMenu::PM_10HiscoreClick() {
-  form_.State().HiscoreA = 0;
-  form_.State().HiscoreB = 0;
-  form_.Settings().WriteInteger("HiScoreA", 0);
-  form_.Settings().WriteInteger("HiScoreB", 0);
+  form_.ResetHiscores();
   Beep();
 }
 

@@ -2,14 +2,20 @@
 // commands and their shortcut keys.
 //
 // It owns the menu and its actions; the main window's logic, the about
-// dialog and the keys dialog belong to the caller and must outlive it. The
+// dialog and the keys dialog belong to the caller and must outlive it. What a
+// command does to the program is a method of the main window's logic
+// (TForm1::ResetHiscores); the menu adds what only a desktop does (dialogs,
+// files, the beep). The
 // main window opens the menu with PopupAt() on a right click, and gives the
 // shortcuts (F1, F2, F3, F4, Esc and the View menu's F11) to its own window
 // once with
 // AttachShortcutsTo(): they then act while that window is active and
 // enabled, and never while the keys dialog has it disabled. A disabled item
-// ("Open 'Manual.exe'") reacts neither to a click nor to its key. After
-// "Keys settings" comes the "View" submenu (ui/view_menu.h).
+// ("Open 'Manual.exe'") reacts neither to a click nor to its key.
+//
+// Beyond the handheld's own items, the "View" submenu (ViewMenu) and the
+// "Options" submenu (OptionsMenu) follow "Keys settings"; their keys are
+// given to the main window with the others.
 //
 // Exit ends the event loop at once (QCoreApplication::exit(0)) unless a quit
 // hook is given, which then runs instead; the main window's close handler
@@ -21,8 +27,9 @@
 #include <functional>
 
 #include "app/Unit1.h"
-#include "input/keys_form.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
+#include "ui/options_menu.h"
 #include "ui/view_menu.h"
 
 class QAction;
@@ -40,6 +47,7 @@ class PopupMenu {
   // Opens the menu with its upper-left corner at `global` (screen pixels).
   void PopupAt(QPoint global);
   QMenu& Menu() { return PM_Menu; }
+  OptionsMenu& Options() { return options_; }
 
   // The items' commands.
   void PM_1AboutClick();
@@ -59,6 +67,7 @@ class PopupMenu {
   std::function<void()> quit_;
   QMenu PM_Menu;
   ViewMenu view_menu_;
+  OptionsMenu options_;
 };
 
 }  // namespace vorn

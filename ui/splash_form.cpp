@@ -4,27 +4,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <utility>
 
 #include "app/app_title.h"
-#include "platform/picture_file.h"
+#include "app/sound_mode.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/pixmap.h"
+#include "ui/fonts.h"
 
 namespace vorn {
 
 namespace {
-
-constexpr int kNoChoice = -1;
-
-QFont Arial(int pixel_size, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixel_size);
-  font.setBold(bold);
-  return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, const char* colour,
                   Qt::Alignment alignment) {
@@ -63,15 +54,6 @@ void MakeLink(QWidget* parent, const QString& target, QRect place, std::function
   label->setCursor(Qt::PointingHandCursor);
 }
 
-QPixmap LoadPixmap(const QString& path) {
-  Result<Picture> loaded = LoadPictureFile(path.toStdString());
-  if (!loaded.ok()) return QPixmap();
-  const Picture& picture = loaded.value();
-  QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
-               QImage::Format_RGB32);
-  return QPixmap::fromImage(image.copy());
-}
-
 }  // namespace
 
 TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(nullptr), form_(form) {
@@ -90,9 +72,9 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   auto* piccina = new QLabel(this);
   piccina->setObjectName(QStringLiteral("Im_Piccina"));
   piccina->setGeometry(23, 56, 209, 113);
-  piccina->setPixmap(LoadPixmap(QDir(picture_folder).filePath(QStringLiteral("Im_Piccina.jpg"))));
-  MakeLabel(this, QStringLiteral("Released by Tarvelle Works - December 2026"), {3, 181, 250, 14}, Arial(11),
-            "white", Qt::AlignHCenter | Qt::AlignTop);
+  piccina->setPixmap(LoadPixmap(QDir(picture_folder).filePath(QStringLiteral("Im_Piccina.jpg")).toStdString()));
+  MakeLabel(this, QStringLiteral("Released by Tarvelle Works - December 2026"), {3, 181, 250, 14}, Arial(11), "white",
+            Qt::AlignHCenter | Qt::AlignTop);
   MakeLink(this, QString::fromUtf8(kWebSite), {26, 205, 204, 15}, [this] { La_HttpClick(); });
   MakeLink(this, QString::fromUtf8(kContactMail), {16, 229, 225, 15}, [this] { La_EmailClick(); });
   MakeLabel(this, QStringLiteral("Select sound mode:"), {26, 261, 100, 14}, Arial(11), "white",
@@ -102,7 +84,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   cb_sound_->setObjectName(QStringLiteral("CB_Sound"));
   cb_sound_->setGeometry(133, 258, 97, 21);
   cb_sound_->setFont(Arial(11));
-  cb_sound_->addItems({QStringLiteral("Windows MM"), QStringLiteral("DirectSound"), QStringLiteral("(no sound)")});
+  for (const SoundMode& mode : kSoundModes) cb_sound_->addItem(QString::fromLatin1(mode.caption));
   cb_sound_->setFocusPolicy(Qt::NoFocus);
   connect(cb_sound_, &QComboBox::activated, this, [this] { CB_SoundChange(); });
 
@@ -119,7 +101,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
 }
 
 void TSplashForm::FormCreate() {
-  const int32_t mode = form_.Settings().ReadInteger("SoundMode", kNoChoice);
+  const int32_t mode = form_.StoredSoundMode();
   // A mode outside the three items selects nothing.
   cb_sound_->setCurrentIndex(mode >= 0 && mode < cb_sound_->count() ? int(mode) : -1);
   if (cb_sound_->currentText().isEmpty()) puls_play_->setEnabled(false);
@@ -134,34 +116,17 @@ void TSplashForm::La_HttpClick() { OpenLink(QString::fromUtf8(kWebSite)); }
 void TSplashForm::La_EmailClick() { OpenLink(QString::fromUtf8(kContactMail)); }
 
 void TSplashForm::Puls_PlayClick() {
-  SettingsStore& settings = form_.Settings();
-  SampleSet& sound = form_.Sound();
-  const QString choice = cb_sound_->currentText();
-  int output = 0;
-  if (choice == QLatin1String("(no sound)")) {
-    sound.SetSoundOn(false);
-    settings.WriteInteger("SoundMode", 2);
-  } else if (choice == QLatin1String("Windows MM")) {
-    sound.SetSoundOn(true);
-    output = 1;
-    settings.WriteInteger("SoundMode", 0);
-  } else if (choice == QLatin1String("DirectSound")) {
-    sound.SetSoundOn(true);
-    output = 2;
-    settings.WriteInteger("SoundMode", 1);
-  }
-  if (sound.SoundOn() && !sound.LoadSamples(output)) {
+  if (!form_.ChooseSoundMode(cb_sound_->currentText().toStdString())) {
     ShowMessage(MessageKind::Error,
                 QStringLiteral("Sound folder unproperly installed. Read instructions then reinstall."));
-    settings.WriteInteger("SoundMode", kNoChoice);
+    form_.ForgetSoundMode();
     played_ = true;
     quit();
     return;
   }
   played_ = true;
   hide();
-  if (settings.ReadInteger("FirstRun", 0) != 1) {
-    settings.WriteInteger("FirstRun", 1);
+  if (form_.TakeFirstRun()) {
     Beep();
     ShowMessage(MessageKind::Custom,
                 QStringLiteral("This game lacks the instructions manual browser. If you own the actual one, "

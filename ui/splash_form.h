@@ -1,12 +1,13 @@
 // TSplashForm: the start window with the sound-mode choice and PLAY.
 //
 // Shown at start-up, before the main window is on the screen. Its creation
-// reads the stored sound mode (so the main window must have opened the store
-// first) and preselects it; PLAY stays disabled until a mode is chosen. PLAY
-// stores the mode, starts the sound (or reports the missing sound folder and
-// ends the program), hides this window for the rest of the run, shows the
-// first-run notice once and brings the main window to the centre of the
-// screen. The window has no close button; if the desktop closes it anyway,
+// preselects the stored sound mode (TForm1::StoredSoundMode: the main window
+// must have opened the store first); PLAY stays disabled until a mode is
+// chosen. PLAY hands the chosen caption to TForm1::ChooseSoundMode, which
+// stores the mode and starts the sound; then it reports the missing sound
+// folder and ends the program, or hides this window for the rest of the run,
+// shows the first-run notice when TForm1::TakeFirstRun says so and brings
+// the main window to the centre of the screen. The window has no close button; if the desktop closes it anyway,
 // the program ends. TForm1 must outlive the window.
 #pragma once
 

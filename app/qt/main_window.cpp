@@ -19,6 +19,7 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt picture
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setFocusPolicy(Qt::StrongFocus);
   before_input = [this] { driver_.Sync(); };
+  form_.on_pause_changed = [this] { pause_mark_.setVisible(form_.Paused()); };
   form_.View().on_change = [this] { ShowView(); };
   ShowView();
 }
@@ -48,17 +49,32 @@ void MainWindow::EnterFullScreen() {
   setGeometry(screen()->geometry());  // also where no window manager sees to it
 }
 
+MainWindow::~MainWindow() { form_.on_pause_changed = nullptr; }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  CanvasWidget::resizeEvent(event);  // places the face first
+  pause_mark_.Place(form_.Face());
+}
+
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+  if (event->type() == QEvent::ActivationChange) {
     driver_.Sync();
-    form_.FormActivate();
+    if (isActiveWindow()) {
+      form_.FormActivate();
+    } else {
+      form_.FormDeactivate();
+    }
   }
   CanvasWidget::changeEvent(event);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::Closing() {
   driver_.Sync();
   form_.FormClose();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Closing();
   event->accept();
 }
 

@@ -1,31 +1,21 @@
 #include "app/qt/program.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <cstdio>
 
 #include "app/app_title.h"
 #include "art/vector_pictures.h"
 #include "platform/picture_file.h"
 #include "platform/qt/qsettings_store.h"
+#include "platform/qt/screen_centre.h"
+#include "platform/report.h"
 
 namespace vorn {
-
-namespace {
-
-// The upper-left corner that centres a window of this size on the screen.
-QPoint CentredOnScreen(QSize size) {
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  return {screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2};
-}
-
-}  // namespace
 
 PictureProvider PicturesFromFolder(const std::string& folder) {
   return [folder](const ControlSpec& control) {
     auto loaded = LoadPictureFile(PictureFileName(folder, control));
     if (!loaded.ok()) {
-      std::fprintf(stderr, "Vorn: %s\n", loaded.error().c_str());
+      ReportProblem(loaded.error());
       return Picture{};
     }
     return std::move(loaded).value();
@@ -39,15 +29,17 @@ Program::Program(const QString& picture_folder) {
       scheduler,
       time_of_day,
       host,
+      desktop,
       sound_library,
       [] { return std::make_unique<QSettingsStore>(); },
       PicturesFromFolder(folder),
+      data_folders,
   });
   form->FormCreate();
-  window = std::make_unique<MainWindow>(*form, driver, [this, folder](double scale) {
-    return art::PicturesAtScale(folder, scale, form->Controls());
-  });
+  window = std::make_unique<MainWindow>(
+      *form, driver, [this, folder](double scale) { return art::PicturesAtScale(folder, scale, form->Controls()); });
   host.Attach(window.get());
+  pad = StartPad(*form, [this] { driver.Sync(); });
 
   splash = std::make_unique<TSplashForm>(*form, picture_folder);
   splash->move(CentredOnScreen(splash->size()));
@@ -82,13 +74,11 @@ Program::Program(const QString& picture_folder) {
     host.MoveTo(-window->width() - 46, -window->height() - 108);
     window->show();
   }
+}
 
-  // Checked a few times per stretch: a wake-up every few seconds costs
-  // nothing next to the mixer's 86 a second.
-  sound_idle_check_.setInterval(kSoundIdleClose / 4);
-  QObject::connect(&sound_idle_check_, &QTimer::timeout,
-                   [this] { sound_library.CloseDeviceWhenSilentFor(kSoundIdleClose); });
-  sound_idle_check_.start();
+void Program::Close() {
+  window->Closing();
+  QCoreApplication::exit(0);
 }
 
 }  // namespace vorn

@@ -9,26 +9,37 @@
 // Construct it after the QApplication and keep it until the event loop has
 // ended. Pictures are read from `picture_folder` (a control whose file cannot
 // be read gets no picture, and the reason is printed); sounds, as always,
-// from SOUND/ in the working directory; settings from the user's store.
+// from SOUND/ in the working directory, and readme.txt and whatsnew.txt
+// opened from there, each taken from the program's data folders where the
+// working directory has none (platform/qt/program_data.h); settings from the
+// user's store.
 // While a sound mode is in use the audio device is closed after a stretch of
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
-// program showing the clock for hours does not keep the mixer running.
+// program showing the clock for hours does not keep the mixer running; with
+// no device open nothing looks for silence (SoundIdleClose).
+// The game controller plays from the start (PadDriver); when SDL cannot
+// open its game-controller layer the program plays without one.
+// Close() ends the program as the main window's close does, from any window
+// or none on the screen.
 #pragma once
 
 #include <QString>
-#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/Unit1.h"
 #include "app/qt/main_window.h"
-#include "input/keys_form.h"
+#include "app/qt/pad_driver.h"
+#include "app/qt/sound_idle_close.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/program_data.h"
 #include "platform/qt/scheduler_driver.h"
 #include "platform/qt/widget_window_host.h"
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 #include "platform/time_of_day.h"
 #include "ui/about_form.h"
+#include "ui/keys_form.h"
 #include "ui/popup_menu.h"
 #include "ui/splash_form.h"
 
@@ -45,20 +56,27 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  // The main window's close handling (the sound released), then the end of
+  // the event loop with status 0. Call it from the event loop.
+  void Close();
+
+  const DataFolders data_folders = ProgramDataFolders();
   Scheduler scheduler;
   SchedulerDriver driver{scheduler};
   SystemTimeOfDay time_of_day;
   WidgetWindowHost host;
-  SdlSoundLibrary sound_library;
+  QtDesktop desktop;
+  SdlSoundLibrary sound_library{data_folders};
   std::unique_ptr<TForm1> form;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<TSplashForm> splash;
   std::unique_ptr<TAboutForm> about;
   std::unique_ptr<TKeysForm> keys;
   std::unique_ptr<PopupMenu> menu;
+  std::unique_ptr<PadDriver> pad;  // null without a game-controller layer
 
  private:
-  QTimer sound_idle_check_;
+  SoundIdleClose sound_idle_close_{sound_library, kSoundIdleClose};
 };
 
 }  // namespace vorn

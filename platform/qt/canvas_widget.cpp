@@ -32,18 +32,28 @@ TShiftState ShiftOf(const QMouseEvent* event, bool double_click = false) {
 
 bool ButtonOf(Qt::MouseButton button, TMouseButton& out) {
   switch (button) {
-    case Qt::LeftButton: out = TMouseButton::Left; return true;
-    case Qt::RightButton: out = TMouseButton::Right; return true;
-    case Qt::MiddleButton: out = TMouseButton::Middle; return true;
-    default: return false;
+    case Qt::LeftButton:
+      out = TMouseButton::Left;
+      return true;
+    case Qt::RightButton:
+      out = TMouseButton::Right;
+      return true;
+    case Qt::MiddleButton:
+      out = TMouseButton::Middle;
+      return true;
+    default:
+      return false;
   }
 }
 
 Qt::CursorShape ShapeOf(TCursor cursor) {
   switch (cursor) {
-    case TCursor::Help: return Qt::WhatsThisCursor;
-    case TCursor::HandPoint: return Qt::PointingHandCursor;
-    case TCursor::Default: break;
+    case TCursor::Help:
+      return Qt::WhatsThisCursor;
+    case TCursor::HandPoint:
+      return Qt::PointingHandCursor;
+    case TCursor::Default:
+      break;
   }
   return Qt::ArrowCursor;
 }
@@ -175,8 +185,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     const QRectF shown = face.intersected(QRectF(area));
     if (!shown.isEmpty()) {
       painter.drawImage(shown, buffer_,
-                        QRectF((shown.x() - face.x()) * ratio, (shown.y() - face.y()) * ratio,
-                               shown.width() * ratio, shown.height() * ratio));
+                        QRectF((shown.x() - face.x()) * ratio, (shown.y() - face.y()) * ratio, shown.width() * ratio,
+                               shown.height() * ratio));
     }
     if (shown != QRectF(area)) {
       for (const QRect& surround : QRegion(area).subtracted(QRegion(face.toAlignedRect()))) {

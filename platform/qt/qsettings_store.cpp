@@ -10,15 +10,63 @@
 #include <filesystem>
 
 namespace vorn {
+
+QString UserSettingsFolder() {
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return {};
+  return config + QStringLiteral("/Tarvelle");
+}
+
 namespace {
 
 // The file QSettings(IniFormat, UserScope, "Tarvelle", "Vorn") uses, found
 // without opening it; empty when the user has no home folder.
 QString UserStorePath() {
-  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (config.isEmpty()) return {};
-  return config + QStringLiteral("/Tarvelle/Vorn.ini");
+  const QString folder = UserSettingsFolder();
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/Vorn.ini");
+}
+
+// The key of `name` as `settings` spells it, or an empty string. A file
+// edited by hand may hold several spellings: the exact one wins, then the
+// first in QSettings' (sorted) order.
+QString StoredKey(const QSettings& settings, std::string_view name) {
+  QString found;
+  for (const QString& key : settings.childKeys()) {
+    const std::string spelling = key.toStdString();
+    if (spelling == name) return key;
+    if (found.isEmpty() && SameName(spelling, name)) found = key;
+  }
+  return found;
+}
+
+// A save writes the new file beside the store under the store's name, this
+// and six random letters ("Vorn.ini.saving-AbCdEf"); QSettings, editing it,
+// names its own lock and temporary file after it. Every file whose name
+// starts so is a save's.
+const QString kSavingInfix = QStringLiteral(".saving-");
+
+// The files in `folder` that saves of the store `store_name` made.
+QStringList SaveFiles(const QDir& folder, const QString& store_name) {
+  QStringList found;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (name.startsWith(store_name + kSavingInfix)) found << name;
+  }
+  return found;
+}
+
+// The text stored under `name` in `settings`; false when there is none.
+bool StoredText(const QSettings& settings, std::string_view name, std::string& text) {
+  const QString key = StoredKey(settings, name);
+  if (key.isEmpty()) return false;
+  text = settings.value(key).toString().toStdString();
+  return true;
+}
+
+// The stored text as an integer, or the default when it is not one.
+int32_t IntegerOr(const std::string& text, int32_t default_value) {
+  int32_t value = default_value;
+  return ParseStoredInteger(text, value) ? value : default_value;
 }
 
 }  // namespace
@@ -31,6 +79,7 @@ QSettingsStore::~QSettingsStore() = default;
 
 void QSettingsStore::Open() {
   if (file_path_.isEmpty()) return;
+  RemoveLeftoversOfSaves();
   // A folder, pipe or device would make QSettings fail or block on reading,
   // and a huge file is none of ours.
   const QFileInfo info(file_path_);
@@ -43,28 +92,36 @@ void QSettingsStore::Open() {
   saves_to_file_ = settings_->status() == QSettings::NoError;
 }
 
-QString QSettingsStore::StoredKey(std::string_view name) const {
-  // A file edited by hand may hold several spellings: the exact one wins,
-  // then the first in QSettings' (sorted) order.
-  QString found;
-  for (const QString& key : settings_->childKeys()) {
-    const std::string spelling = key.toStdString();
-    if (spelling == name) return key;
-    if (found.isEmpty() && SameName(spelling, name)) found = key;
-  }
-  return found;
+void QSettingsStore::RemoveLeftoversOfSaves() const {
+  const QFileInfo store(file_path_);
+  const QDir folder = store.absoluteDir();
+  const QString lock_path = file_path_ + QStringLiteral(".lock");
+  if (SaveFiles(folder, store.fileName()).isEmpty() && !QFileInfo::exists(lock_path)) return;
+  // Save files exist only while their copy holds the lock; with the lock
+  // taken here (a lock whose copy has ended is taken over), none is in use.
+  // Unlocking on the way out removes the lock file.
+  QLockFile lock(lock_path);
+  if (!lock.tryLock(0)) return;
+  for (const QString& name : SaveFiles(folder, store.fileName())) QFile::remove(folder.filePath(name));
 }
 
 int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value) {
   std::string text;
-  if (!written_.GetText(name, text)) {
-    if (!settings_) return default_value;
-    const QString key = StoredKey(name);
-    if (key.isEmpty()) return default_value;
-    text = settings_->value(key).toString().toStdString();
-  }
-  int32_t value = default_value;
-  return ParseStoredInteger(text, value) ? value : default_value;
+  if (!written_.GetText(name, text) && !(settings_ && StoredText(*settings_, name, text))) return default_value;
+  return IntegerOr(text, default_value);
+}
+
+int32_t QSettingsStore::RereadInteger(std::string_view name, int32_t default_value) {
+  if (!saves_to_file_) return ReadInteger(name, default_value);
+  QTemporaryFile copy;
+  if (!copy.open() || !CopyFileInto(copy)) return ReadInteger(name, default_value);
+  // A QSettings on a name never used before reads the copy afresh; every
+  // section is visited so that its status tells whether all of it is INI.
+  const QSettings now(copy.fileName(), QSettings::IniFormat);
+  now.allKeys();
+  if (now.status() != QSettings::NoError) return ReadInteger(name, default_value);
+  std::string text;
+  return StoredText(now, name, text) ? IntegerOr(text, default_value) : default_value;
 }
 
 void QSettingsStore::WriteInteger(std::string_view name, int32_t value) {
@@ -96,6 +153,17 @@ bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
   return found == 1 && file.error() == QFileDevice::NoError;
 }
 
+bool QSettingsStore::CopyFileInto(QFile& copy) const {
+  const QFileInfo now(file_path_);
+  if (!now.exists()) return true;
+  // A folder, pipe or huge file put there since the start is none of ours.
+  if (!now.isFile() || now.size() > kMaxFileBytes) return false;
+  QFile current(file_path_);
+  if (!current.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = current.readAll();
+  return current.error() == QFileDevice::NoError && copy.write(bytes) == bytes.size() && copy.flush();
+}
+
 bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   const QFileInfo target(file_path_);
   if (!QDir().mkpath(target.absolutePath())) return false;
@@ -105,17 +173,12 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   QLockFile lock(file_path_ + QStringLiteral(".lock"));
   if (!lock.lock()) return false;
   const QFileInfo now(file_path_);  // as it is on disk now
-  if (now.exists() && (!now.isFile() || !now.isWritable() || now.size() > kMaxFileBytes)) return false;
+  if (now.exists() && !now.isWritable()) return false;
 
-  // A temporary file beside the store, removed again on every way out.
-  QTemporaryFile copy(file_path_ + QStringLiteral(".XXXXXX"));
-  if (!copy.open()) return false;
-  if (now.exists()) {
-    QFile current(file_path_);
-    if (!current.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = current.readAll();
-    if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
-  }
+  // A temporary file beside the store, removed again on every way out but
+  // the program being killed (RemoveLeftoversOfSaves clears up after that).
+  QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
+  if (!copy.open() || !CopyFileInto(copy)) return false;
   {
     // A QSettings on a name never used before reads the copy afresh.
     QSettings edit(copy.fileName(), QSettings::IniFormat);
@@ -131,8 +194,8 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   }
   if (now.exists()) QFile::setPermissions(copy.fileName(), now.permissions());
   std::error_code failed;
-  std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(),
-                          QFile::encodeName(file_path_).toStdString(), failed);
+  std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(), QFile::encodeName(file_path_).toStdString(),
+                          failed);
   return !failed;
 }
 

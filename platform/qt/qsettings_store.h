@@ -15,7 +15,19 @@
 // QSettings uses ("Vorn.ini.lock"), never from what this copy read earlier:
 // QSettings alone would judge the file unchanged when another copy saved it
 // in the same tick of its clock (a millisecond; a second or more on some
-// file systems) at the same length, and save over that copy's values.
+// file systems) at the same length, and save over that copy's values. For
+// the same reason a reread never asks the QSettings that read the file at
+// start: it reads a private copy of the file as it is on disk at that moment
+// (made in the system's temporary folder, removed again at once). While the
+// store saves to its file, a reread gives what the file holds then, so a
+// value another copy saved after this copy's own write wins, as it does on
+// disk; a store that has fallen back to memory rereads as it reads.
+//
+// A save cut short (the program killed while saving) leaves its temporary
+// files ("Vorn.ini.saving-" and six letters, and files named after that) and
+// the lock file behind. Opening the store removes them, and no other file,
+// when it can take the lock at once; while another copy holds it (it is
+// saving, and the files may be its own) they stay until a later start.
 //
 // Failure: the store never stops the program and never spoils a file it
 // does not understand. With no home folder, or a file that is not a regular
@@ -32,9 +44,15 @@
 
 #include "platform/settings_store.h"
 
+class QFile;
 class QSettings;
 
 namespace vorn {
+
+// The folder of the user's own store, <config>/Tarvelle, where the user's
+// other files for the program lie too; empty when the user has no home
+// folder.
+QString UserSettingsFolder();
 
 class QSettingsStore : public SettingsStore {
  public:
@@ -48,6 +66,7 @@ class QSettingsStore : public SettingsStore {
   ~QSettingsStore() override;
 
   int32_t ReadInteger(std::string_view name, int32_t default_value) override;
+  int32_t RereadInteger(std::string_view name, int32_t default_value) override;
   void WriteInteger(std::string_view name, int32_t value) override;
 
   // The file behind the store; empty when there is none (no home folder).
@@ -57,14 +76,17 @@ class QSettingsStore : public SettingsStore {
 
  private:
   void Open();
+  // Removes what saves cut short left beside the file (see above).
+  void RemoveLeftoversOfSaves() const;
   // True when the file as it is now holds exactly this value under exactly
   // this spelling and no other spelling of the name: saving would change
   // nothing. False whenever in doubt.
   bool FileHolds(std::string_view name, int32_t value) const;
   // Saves one value into the file as it is now; false when it cannot.
   bool SaveToFile(std::string_view name, int32_t value);
-  // The key of `name` as the file spells it, or an empty string.
-  QString StoredKey(std::string_view name) const;
+  // Copies the file as it is on disk now (nothing when there is none) into
+  // `copy`, which must be open and empty; false when it cannot.
+  bool CopyFileInto(QFile& copy) const;
 
   QString file_path_;
   std::unique_ptr<QSettings> settings_;  // null: the file is not read at all

@@ -43,8 +43,8 @@ class SchedulerDriver : public QObject {
 
   Scheduler& scheduler_;
   std::chrono::steady_clock::time_point start_;
-  QTimer wake_;                               // where there is no timerfd
-  int timer_fd_ = -1;                         // Linux: the wake-up deadline
+  QTimer wake_;        // where there is no timerfd
+  int timer_fd_ = -1;  // Linux: the wake-up deadline
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 

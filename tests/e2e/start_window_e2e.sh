@@ -6,7 +6,7 @@ source "$(dirname "$0")/x11_session.sh"
 
 start_x
 start_app
-splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
+wait_splash
 read -r -a g <<<"$(geometry "$splash")"
 [ "${g[2]}x${g[3]}" = "255x329" ] || fail "start window is ${g[2]}x${g[3]}"
 

@@ -1,9 +1,15 @@
 # Helpers for end-to-end tests in a real X server: sourced by the test
-# scripts. Starts a private Xvfb, runs the built program in its run directory
-# with an empty settings folder, and cleans everything up at exit.
-# Requires: VORN_RUN_DIR, Xvfb, xdotool, ImageMagick's import.
+# scripts. Starts a private Xvfb, runs the program (by default the built one
+# in its run directory) with an empty settings folder, and cleans everything
+# up at exit. Nothing of the caller's environment decides how the program
+# runs: its display, Qt platform, sound driver and settings folder are set
+# here, and the caller's desktop session is kept from it (x11_env.sh). A
+# failure prints the program's own output and whether it is still running.
+# Requires: VORN_RUN_DIR (unless APP_FOLDER and APP_COMMAND are set), Xvfb,
+# xdotool, ImageMagick's import.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x11_env.sh"
 
 E2E_TMP=$(mktemp -d /tmp/vorn-e2e-XXXXXX)
 export XDG_CONFIG_HOME="$E2E_TMP/config"
@@ -11,9 +17,16 @@ export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
+# No display until the private one runs (start_x).
+unset DISPLAY
+# The folder the program starts in and the command that starts it.
+APP_FOLDER=${VORN_RUN_DIR:-}
+APP_COMMAND=(./Vorn)
 STORE="$XDG_CONFIG_HOME/Tarvelle/Vorn.ini"
+APP_LOG="$E2E_TMP/app.log"
 XVFB_PID=""
 APP_PID=""
+APP_STATUS=""
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
@@ -26,30 +39,52 @@ fail() {
   echo "FAIL: $*" >&2
   if [ -n "${DISPLAY:-}" ]; then import -window root "/tmp/vorn-e2e-failure.png" 2>/dev/null || true; fi
   [ -f "$STORE" ] && { echo "store:"; cat "$STORE"; } >&2
+  if [ -n "$APP_PID" ]; then
+    if app_running; then
+      echo "the program is still running; its output:" >&2
+    else
+      reap_app
+      echo "the program has ended (status $APP_STATUS); its output:" >&2
+    fi
+    cat "$APP_LOG" >&2
+  fi
   exit 1
 }
 
 # The screen's size and depth; a test may set another before start_x.
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 
+# Starts the private X server, once; every program started afterwards uses
+# it and only it.
 start_x() {
+  [ -z "$XVFB_PID" ] || return 0
   exec 5> "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do
     [ -s "$E2E_TMP/display" ] && break
     sleep 0.1
   done
+  [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-  [ "$DISPLAY" != ":" ] || fail "Xvfb did not start"
+  x11_only_environment
 }
 
+# Starts the program; its output goes to APP_LOG, which a failure prints.
 start_app() {
-  (cd "$VORN_RUN_DIR" && exec ./Vorn) >"$E2E_TMP/app.log" 2>&1 &
+  (cd "$APP_FOLDER" && exec "${APP_COMMAND[@]}") >"$APP_LOG" 2>&1 &
   APP_PID=$!
+  APP_STATUS=""
 }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# Once the program has ended: sets APP_STATUS to its exit status.
+reap_app() {
+  [ -n "$APP_STATUS" ] && return 0
+  APP_STATUS=0
+  wait "$APP_PID" 2>/dev/null || APP_STATUS=$?
+}
 
 # Waits for a visible window whose name matches $1; prints its id.
 wait_window() {
@@ -96,16 +131,29 @@ click_in() {
 # The value of a name in the store, or nothing.
 stored() { [ -f "$STORE" ] && sed -n "s/^$1=//p" "$STORE" || true; }
 
-# A second start of the program (a sound mode stored, the first-run notice
-# seen): PLAY at once, then waits for the main window on the screen. Sets
-# `main` to its id and `m` to its geometry (X Y W H).
-start_playing() {
+# Waits for the start window; sets `splash` to its id.
+wait_splash() {
+  splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
+}
+
+# The store of a second start: sound mode $1 ("(no sound)" = 2 by default)
+# and, unless $2 is "first", the first-run notice seen; then the lines of
+# STORE_EXTRA, when set ("Name=value", one a line).
+store_second_start() {
   mkdir -p "$(dirname "$STORE")"
-  printf '[General]\nSoundMode=2\nFirstRun=1\n' >"$STORE"
+  printf '[General]\nSoundMode=%s\n' "${1:-2}" >"$STORE"
+  [ "${2:-}" = first ] || echo "FirstRun=1" >>"$STORE"
+  [ -z "${STORE_EXTRA:-}" ] || echo "$STORE_EXTRA" >>"$STORE"
+}
+
+# A second start of the program (store_second_start $1): PLAY at once, then
+# waits for the main window on the screen. Sets `main` to its id and `m` to
+# its geometry (X Y W H).
+start_playing() {
+  store_second_start "${1:-2}"
   start_x
   start_app
-  local splash
-  splash=$(wait_window '^About Vorn\.\.\.$') || fail "the start window did not appear"
+  wait_splash
   click_in "$splash" 127 306
   main=$(wait_titled_window main) || fail "no main window"
   for _ in $(seq 50); do

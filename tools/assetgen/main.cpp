@@ -1,32 +1,58 @@
 // assetgen: draws every picture and synthesises every sound the program
-// loads, from the text sources under assets/src, into its run directory.
+// loads, from the text sources under assets/src, into its run directory; and
+// renders the program's icon for the desktop.
 //
 //   assetgen <sources folder> <run folder>
+//   assetgen --icon <drawing.svg> <theme folder> <name> <size>...
 //
-// Writes <run>/pictures/*.bmp|*.jpg, the drawings the program draws the
-// main window's pictures from at other scales (<run>/pictures/vector) and
-// <run>/SOUND/*.wav; the same sources
-// always give byte-identical files. Exits non-zero, naming the problem,
-// when a source is missing or broken or a file cannot be written.
+// The first writes <run>/pictures/*.bmp|*.jpg, the drawings the program
+// draws the main window's pictures from at other scales
+// (<run>/pictures/vector) and <run>/SOUND/*.wav; the second <theme>/<size>x<size>/apps/<name>.png for each size
+// (tools/assetgen/icons.h). The same sources always give byte-identical
+// files. Exits non-zero, naming the problem, when a source is missing or
+// broken, a size is not a number or a file cannot be written.
 #include <QGuiApplication>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/photos.h"
 #include "tools/assetgen/segments.h"
 #include "tools/assetgen/sound_set.h"
 #include "tools/assetgen/vector_sources.h"
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: assetgen <sources folder> <run folder>\n");
-    return 2;
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: assetgen <sources folder> <run folder>\n"
+               "       assetgen --icon <drawing.svg> <theme folder> <name> <size>...\n");
+  return 2;
+}
+
+int Report(const vorn::Result<bool>& done) {
+  if (done.ok()) return 0;
+  std::fprintf(stderr, "assetgen: %s\n", done.error().c_str());
+  return 1;
+}
+
+int WriteIcons(int argc, char** argv) {
+  std::vector<int> sizes;
+  for (int i = 5; i < argc; ++i) {
+    bool number = false;
+    sizes.push_back(QString::fromUtf8(argv[i]).toInt(&number));
+    if (!number) return Report(vorn::Result<bool>::Fail(std::string("icon size '") + argv[i] + "' is not a number"));
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
+  return Report(vorn::assetgen::WriteIconPngs(argv[2], argv[3], argv[4], sizes));
+}
+
+int WriteRunFiles(char** argv) {
   const std::string sources = argv[1];
   const std::string pictures = std::string(argv[2]) + "/pictures";
   const std::string sounds = std::string(argv[2]) + "/SOUND";
@@ -41,11 +67,18 @@ int main(int argc, char** argv) {
       [&] { return vorn::assetgen::WriteSoundSet(sounds); },
   };
   for (const auto& step : steps) {
-    const vorn::Result<bool> done = step();
-    if (!done.ok()) {
-      std::fprintf(stderr, "assetgen: %s\n", done.error().c_str());
-      return 1;
-    }
+    const int failed = Report(step());
+    if (failed != 0) return failed;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool icon = argc >= 6 && std::strcmp(argv[1], "--icon") == 0;
+  if (!icon && argc != 3) return Usage();
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  return icon ? WriteIcons(argc, argv) : WriteRunFiles(argv);
 }

@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "display/catalogue.h"
-#include "platform/picture_file.h"
 #include "art/face.h"
 #include "art/photo_finish.h"
 #include "art/qt_picture.h"
 #include "art/svg_raster.h"
+#include "display/catalogue.h"
+#include "platform/picture_file.h"
 #include "tools/assetgen/write_picture.h"
 
 namespace vorn::assetgen {
@@ -64,8 +64,8 @@ QImage SmallHandheld(const QImage& face) {
   table.setColorAt(0, QColor(236, 234, 228));
   table.setColorAt(1, QColor(176, 174, 168));
   painter.fillRect(small.rect(), table);
-  const QImage scaled = face.scaled(QSize(small.width() - 16, small.height() - 12), Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation);
+  const QImage scaled =
+      face.scaled(QSize(small.width() - 16, small.height() - 12), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   const QPoint at((small.width() - scaled.width()) / 2, (small.height() - scaled.height()) / 2 - 1);
   for (int k = 4; k >= 1; --k) {
     painter.setPen(Qt::NoPen);

@@ -15,7 +15,7 @@ namespace vorn::assetgen {
 using Wave = std::vector<double>;
 
 struct Note {
-  double hz;          // 0 is a rest
+  double hz;  // 0 is a rest
   double ms;
   double level = 1.0;
   double flutter_hz = 0;  // > 0: the note is chopped at this rate (a buzz)

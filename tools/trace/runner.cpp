@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "platform/desktop.h"
 #include "platform/window_host.h"
+#include "sound/sample_set.h"
 #include "tools/trace/display_watch.h"
 #include "tools/trace/state_line.h"
 #include "tools/trace/timer_watch.h"
@@ -18,10 +20,6 @@ namespace vorn::trace {
 
 namespace {
 
-// The sample files as the sound folder holds them.
-const std::set<std::string> kSampleFiles = {"NW.WAV",    "NE.WAV",   "SW.WAV",  "SE.WAV",
-                                            "Point.wav", "Miss.wav", "Over.wav"};
-
 // The output the sample set is started on ("Windows MM").
 constexpr int kSoundOutput = 1;
 
@@ -31,9 +29,9 @@ class Session {
   Session(const Script& script, std::ostream& out)
       : clock_(scheduler_, script.clock),
         writer_(scheduler_, out),
-        recording_(kSampleFiles),
+        recording_(std::set<std::string>(kSampleFiles.begin(), kSampleFiles.end())),
         sound_(recording_, writer_),
-        form_(Form1Services{scheduler_, clock_, window_, sound_,
+        form_(Form1Services{scheduler_, clock_, window_, desktop_, sound_,
                             [this] { return std::make_unique<TracedStore>(store_, writer_); }, PlainPicture}),
         display_(form_.Groups(), writer_),
         timers_(writer_) {
@@ -72,6 +70,19 @@ class Session {
       case Action::KeyUp:
         form_.FormKeyUp(c.key);
         break;
+      case Action::Pad:
+        if (c.pad_down) {
+          form_.PadButtonDown(c.pad_button);
+        } else {
+          form_.PadButtonUp(c.pad_button);
+        }
+        break;
+      case Action::Pause:
+        form_.PauseGame();
+        break;
+      case Action::Resume:
+        form_.ResumeGame();
+        break;
       case Action::Clock:
         clock_.Set(c.clock);
         break;
@@ -105,6 +116,7 @@ class Session {
   ManualTimeOfDay clock_;
   TraceWriter writer_;
   HeadlessWindowHost window_;
+  HeadlessDesktop desktop_;
   RecordingSoundLibrary recording_;
   TracedSoundLibrary sound_;
   MemorySettingsStore store_;

@@ -1,6 +1,7 @@
 // TracedStore: a settings store that traces every write as
 // "store NAME=VALUE", with the name as the caller spelled it, and passes
-// reads and writes on to the store it wraps (which must outlive it).
+// reads, rereads and writes on to the store it wraps (which must outlive it).
+// Reads are not traced: only what is written shows.
 #pragma once
 
 #include "platform/settings_store.h"
@@ -14,6 +15,9 @@ class TracedStore : public SettingsStore {
 
   int32_t ReadInteger(std::string_view name, int32_t default_value) override {
     return inner_.ReadInteger(name, default_value);
+  }
+  int32_t RereadInteger(std::string_view name, int32_t default_value) override {
+    return inner_.RereadInteger(name, default_value);
   }
   void WriteInteger(std::string_view name, int32_t value) override;
 

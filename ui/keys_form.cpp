@@ -1,4 +1,4 @@
-#include "input/keys_form.h"
+#include "ui/keys_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <QScreen>
-#include <string>
 #include <utility>
 
-#include "app/key_data.h"
+#include "platform/qt/screen_centre.h"
+#include "ui/fonts.h"
 
 namespace vorn {
 namespace {
@@ -18,29 +17,20 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-// Each position's list, label, label text and move button; position i is
-// entry i - 1.
+// Each position's list, label and label text; position i is entry i - 1.
 struct Position {
   QRect list;
   QRect label;
   const char* text;
-  ControlId button;
 };
 constexpr std::array<Position, 4> kPositions{{
-    {{18, 17, 44, 21}, {71, 20, 55, 14}, "upper-left", Puls_NW},
-    {{218, 17, 44, 21}, {157, 20, 57, 14}, "upper-right", Puls_NE},
-    {{18, 57, 44, 21}, {71, 60, 55, 14}, "lower-left", Puls_SW},
-    {{218, 57, 44, 21}, {157, 60, 57, 14}, "lower-right", Puls_SE},
+    {{18, 17, 44, 21}, {71, 20, 55, 14}, "upper-left"},
+    {{218, 17, 44, 21}, {157, 20, 57, 14}, "upper-right"},
+    {{18, 57, 44, 21}, {71, 60, 55, 14}, "lower-left"},
+    {{218, 57, 44, 21}, {157, 60, 57, 14}, "lower-right"},
 }};
 // The pairs of lists the clash test compares, in its order.
 constexpr std::array<std::pair<int, int>, 6> kPairs{{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
-
-QFont Arial11(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 
@@ -74,7 +64,7 @@ TKeysForm::TKeysForm(TForm1& form) : form_(form) {
     CB_[i]->setObjectName("CB_" + n);
     CB_[i]->setEditable(false);
     CB_[i]->addItems(letters);
-    CB_[i]->setFont(Arial11(false));
+    CB_[i]->setFont(Arial(11));
     CB_[i]->setPalette(list_palette);
     CB_[i]->setFocusPolicy(Qt::NoFocus);
     CB_[i]->setGeometry(kPositions[i - 1].list);
@@ -83,14 +73,14 @@ TKeysForm::TKeysForm(TForm1& form) : form_(form) {
 
     La_[i] = new QLabel(QString::fromLatin1(kPositions[i - 1].text), this);
     La_[i]->setObjectName("La_" + n);
-    La_[i]->setFont(Arial11(false));
+    La_[i]->setFont(Arial(11));
     La_[i]->setGeometry(kPositions[i - 1].label);
     SetLabelColor(i, kWhite);
   }
   Puls_Accept = new QPushButton(QStringLiteral("- ACCEPT -"), this);
   Puls_Accept->setObjectName(QStringLiteral("Puls_Accept"));
   Puls_Accept->setPalette(QApplication::palette());
-  Puls_Accept->setFont(Arial11(true));
+  Puls_Accept->setFont(Arial(11, true));
   Puls_Accept->setCursor(Qt::PointingHandCursor);
   Puls_Accept->setFocusPolicy(Qt::NoFocus);
   Puls_Accept->setGeometry(99, 93, 82, 25);
@@ -115,11 +105,7 @@ void TKeysForm::Open() {
   form_.Window().SetEnabled(false);
 }
 
-void TKeysForm::CentreOnScreen() {
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  const QSize outer = frameGeometry().size();
-  move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
-}
+void TKeysForm::CentreOnScreen() { move(CentredOnScreen(frameGeometry().size())); }
 
 bool TKeysForm::ControllaTasti() {
   bool result = false;
@@ -150,13 +136,9 @@ void TKeysForm::KeysChanged() {
 }
 
 void TKeysForm::Puls_AcceptClick() {
-  KeyData& keys = form_.Keys();
-  for (int i = 1; i <= 4; ++i) {
-    keys.KeyIndex[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
-    form_.Settings().WriteInteger("Key" + std::to_string(i), keys.KeyIndex[i]);
-    keys.AssegnaWord(i, keys.KeyIndex[i]);
-  }
-  for (int i = 1; i <= 4; ++i) form_.Controls()[kPositions[i - 1].button].Hint = MoveKeyHint(keys.KeyIndex[i]);
+  std::array<int32_t, 5> key_index{};
+  for (int i = 1; i <= 4; ++i) key_index[i] = CB_[i]->currentIndex() + 1;  // -1 (nothing selected) gives 0
+  form_.AcceptMoveKeys(key_index);
   form_.Window().SetEnabled(true);
   hide();
 }

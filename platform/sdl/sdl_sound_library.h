@@ -15,21 +15,32 @@
 // SDL mixes a buffer every 11.6 ms as long as a device is open, silent or
 // not. The samples stay loaded, and the next load or play opens the device
 // again with the same driver and buffer; if that fails, that cue plays
-// nothing and the next one tries again.
+// nothing and the next one tries again. `on_device_open` is told each time
+// a device opens (the first time and every reopening), so that whoever
+// closes it in silence needs to look only while one is open.
+// A sample path names a file relative to the working directory; when the
+// working directory has no folder of that name ("SOUND"), the file is read
+// from the first of the library's data folders that has one
+// (FindWorkingFile, platform/data_folders.h).
 // A sample file loads only when it is a whole wave file of PCM samples as
 // DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
 // damaged file gives the handle 0 and its cue plays nothing, whatever SDL
 // would make of it.
+// Starting SDL installs no signal handlers: SIGINT and SIGTERM keep what the
+// program set for them.
 // One instance at a time: SDL_mixer has a single device per process. The
 // object owns its samples and the device; the destructor closes both.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
 
+#include "platform/data_folders.h"
 #include "platform/sound_library.h"
 
 struct Mix_Chunk;
@@ -47,7 +58,9 @@ Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes);
 
 class SdlSoundLibrary : public SoundLibrary {
  public:
-  SdlSoundLibrary() = default;
+  // `data_folders`: where sample files missing from the working directory
+  // are looked for; none by default.
+  explicit SdlSoundLibrary(DataFolders data_folders = {}) : data_folders_(std::move(data_folders)) {}
   SdlSoundLibrary(const SdlSoundLibrary&) = delete;
   SdlSoundLibrary& operator=(const SdlSoundLibrary&) = delete;
   ~SdlSoundLibrary() override;
@@ -67,6 +80,8 @@ class SdlSoundLibrary : public SoundLibrary {
   void CloseDeviceWhenSilentFor(std::chrono::milliseconds quiet);
   // Whether a device is open now (false while closed for silence).
   bool DeviceOpen() const { return state_ == State::Open; }
+  // Called after a device has opened, before the call that opened it returns.
+  std::function<void()> on_device_open;
 
   // The SDL driver in use ("alsa", "pulseaudio", "disk", ...), "" before a
   // device was opened and after FSOUND_Close.
@@ -88,6 +103,7 @@ class SdlSoundLibrary : public SoundLibrary {
   bool OpenMixer(int frames);
   bool ReopenAfterSilence();
 
+  DataFolders data_folders_;
   State state_ = State::Closed;
   int mixrate_ = 0;
   int channels_ = 0;

@@ -1,4 +1,4 @@
-#include "platform/sdl_sound_library.h"
+#include "platform/sdl/sdl_sound_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_bytes.h"
+#include "platform/sdl/sdl_start.h"
 #include "platform/wav.h"
 
 namespace vorn {
@@ -69,12 +70,11 @@ bool SdlSoundLibrary::FSOUND_SetOutput(int outputtype) {
   return OpenDevice(outputtype);
 }
 
-uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, unsigned /*mode*/,
-                                             int /*offset*/) {
+uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, unsigned /*mode*/, int /*offset*/) {
   if (state_ == State::Initialised) OpenDevice(0);
   if (state_ == State::Silent) ReopenAfterSilence();
   if (state_ != State::Open || path == nullptr) return 0;
-  const Result<Bytes> bytes = ReadFileBytes(HostSoundPath(path));
+  const Result<Bytes> bytes = ReadFileBytes(FindWorkingFile(data_folders_, HostSoundPath(path)));
   Mix_Chunk* chunk = bytes.ok() ? LoadWaveChunk(bytes.value()) : nullptr;
   if (chunk == nullptr) return 0;
   const uint32_t handle = next_handle_++;
@@ -127,13 +127,13 @@ bool SdlSoundLibrary::OpenDevice(int outputtype) {
   const std::vector<const char*> wanted = WantedDrivers(outputtype);
   // Last resort: a device that plays nothing, so that the samples still load
   // and a host without working sound runs silent.
-  const bool opened = std::any_of(wanted.begin(), wanted.end(),
-                                  [&](const char* driver) {
-                                    return DriverBuiltIn(driver) && OpenWithDriver(driver);
-                                  }) ||
-                      OpenWithDriver(nullptr) || OpenWithDriver("dummy");
+  const bool opened =
+      std::any_of(wanted.begin(), wanted.end(),
+                  [&](const char* driver) { return DriverBuiltIn(driver) && OpenWithDriver(driver); }) ||
+      OpenWithDriver(nullptr) || OpenWithDriver("dummy");
   state_ = opened ? State::Open : State::Failed;
   last_cue_ = std::chrono::steady_clock::now();
+  if (opened && on_device_open) on_device_open();
   return opened;
 }
 
@@ -142,7 +142,7 @@ bool SdlSoundLibrary::OpenWithDriver(const char* driver) {
   // the environment, which is why named drivers are tried only when the
   // environment names none, except the last resort.
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const bool started = StartSdlSubsystem(SDL_INIT_AUDIO);
   if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!started) return false;
   for (int frames : {256, 512}) {
@@ -164,6 +164,7 @@ bool SdlSoundLibrary::OpenMixer(int frames) {
 bool SdlSoundLibrary::ReopenAfterSilence() {
   if (!OpenMixer(buffer_frames_)) return false;
   state_ = State::Open;
+  if (on_device_open) on_device_open();
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "app/key_data.h"
+#include "input/key_data.h"
 
 namespace vorn {
 

@@ -6,8 +6,9 @@
 // hidden until Open(). Construct it after TForm1::FormCreate: its creation
 // selects the letters of KeyIndex. It keeps a reference to the main window's
 // logic, which must outlive it, and owns its controls. Open() shows it and
-// disables the main window; "- ACCEPT -" is the way out: it stores and
-// applies the four letters, enables the main window and hides the dialog.
+// disables the main window; "- ACCEPT -" is the way out: it hands the four
+// letters to TForm1::AcceptMoveKeys, enables the main window and hides the
+// dialog.
 // Two lists on one letter turn their labels red and disable ACCEPT until the
 // clash is gone. A close request from the window manager leaves the keys as
 // they were: the lists go back to the accepted letters, the dialog hides and
@@ -46,7 +47,8 @@ class TKeysForm : public QWidget {
   void CB_3Change() { KeysChanged(); }
   void CB_4Change() { KeysChanged(); }
 
-  // Stores and applies the four letters, enables the main window, hides.
+  // Hands the four letters to the main window's logic (which stores and
+  // applies them), enables the main window, hides.
   void Puls_AcceptClick();
 
  protected:

@@ -1,0 +1,20 @@
+// The program's icon in the PNG sizes of the desktop's icon theme.
+//
+// WriteIconPngs renders the whole SVG drawing `drawing` (its own viewBox,
+// square) at each of `sizes` into <folder>/<N>x<N>/apps/<name>.png, the
+// layout of the hicolor icon theme, making the folders it needs. The same
+// drawing always gives byte-identical files. Fails on a drawing that cannot
+// be read, a size that is not positive, or a file that cannot be written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace vorn::assetgen {
+
+Result<bool> WriteIconPngs(const std::string& drawing, const std::string& folder, const std::string& name,
+                           const std::vector<int>& sizes);
+
+}  // namespace vorn::assetgen
