@@ -49,13 +49,13 @@ TForm1::TForm1(Form1Services services)
 
 void TForm1::AttachHandlers() {
   MainControls& c = controls_;
-  c[Puls_GameA].OnMouseDown = ButtonHandler(game_, &Game::Puls_GameAMouseDown);
+  c[Puls_GameA].OnMouseDown = FacePress(&Game::Puls_GameAMouseDown);
   c[Puls_GameA].OnMouseUp = ButtonHandler(game_, &Game::Puls_GameAMouseUp);
-  c[Puls_GameB].OnMouseDown = ButtonHandler(game_, &Game::Puls_GameBMouseDown);
+  c[Puls_GameB].OnMouseDown = FacePress(&Game::Puls_GameBMouseDown);
   c[Puls_GameB].OnMouseUp = ButtonHandler(game_, &Game::Puls_GameBMouseUp);
-  c[Puls_Time].OnMouseDown = ButtonHandler(game_, &Game::Puls_TimeMouseDown);
+  c[Puls_Time].OnMouseDown = FacePress(&Game::Puls_TimeMouseDown);
   c[Puls_Time].OnMouseUp = ButtonHandler(game_, &Game::Puls_TimeMouseUp);
-  c[Puls_ACL].OnMouseDown = ButtonHandler(game_, &Game::Puls_ACLMouseDown);
+  c[Puls_ACL].OnMouseDown = FacePress(&Game::Puls_ACLMouseDown);
   c[Puls_ACL].OnMouseUp = ButtonHandler(game_, &Game::Puls_ACLMouseUp);
 
   Bind(timers_.TimerClock, game_, &Game::TimerClockTimer);
@@ -88,6 +88,10 @@ void TForm1::FormCreate() {
   state_.HiscoreB = settings_->ReadInteger(setting::kHiscoreB, state_.HiscoreB);
   state_.GameMode = kModeLit;
   groups_.RiempiSchermo();
+  sound_.SetMuted(ReadOption(setting::kMute));
+  if (ReadOption(setting::kOnTop)) services_.window.SetStaysOnTop(true);
+  pause_inactive_ = ReadOption(setting::kPauseInactive);
+  view_.Load(*settings_);
 }
 
 void TForm1::SetMoveKey(int i, int32_t k) {
@@ -98,12 +102,17 @@ void TForm1::SetMoveKey(int i, int32_t k) {
 }
 
 void TForm1::FormActivate() {
+  if (paused_by_deactivation_) ResumeGame();
   if (!FirstActivate) return;
   FirstActivate = false;
   if (show_splash) show_splash();
 }
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
+
+void TForm1::FormKeyDown(uint16_t key) {
+  if (!Paused()) move_keys_.FormKeyDown(key);
+}
 
 void TForm1::ViewReadme() { ViewDocument(kReadmeFile); }
 
@@ -126,15 +135,18 @@ void TForm1::ViewDocument(const char* file_name) {
   desktop.OpenFile(shown, tell);
 }
 
-void TForm1::Im_BaseMouseDown(TImage&, TMouseButton, TShiftState, int x, int y) {
+void TForm1::Im_BaseMouseDown(TImage& sender, TMouseButton, TShiftState, int x, int y) {
   DragX = x;
   DragY = y;
+  grasp_x_ = face_.WindowX(sender.Left() + x);
+  grasp_y_ = face_.WindowY(sender.Top() + y);
 }
 
-void TForm1::Im_BaseMouseMove(TImage&, TShiftState shift, int x, int y) {
-  if (!shift.left) return;
+void TForm1::Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y) {
+  if (!shift.left || view_.FullScreen()) return;
   WindowHost& window = services_.window;
-  window.MoveTo(window.Left() + x - DragX, window.Top() + y - DragY);
+  window.MoveTo(window.Left() + face_.WindowX(sender.Left() + x) - grasp_x_,
+                window.Top() + face_.WindowY(sender.Top() + y) - grasp_y_);
 }
 
 void TForm1::AcceptMoveKeys(const std::array<int32_t, 5>& key_index) {

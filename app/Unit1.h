@@ -1,8 +1,10 @@
 // TForm1: the main window's logic, without any widget.
 //
 // TForm1 owns the 75 picture controls, the segment groups, the game state,
-// the nine timers, the random source, the sample set, the move-key data and
-// the settings store it opens in FormCreate; the scheduler, the time of day,
+// the nine timers, the random source, the sample set, the move-key data, the
+// view settings with the face's place in the window (FaceView: pointer
+// positions arrive through it) and the settings store it opens in
+// FormCreate; the scheduler, the time of day,
 // the sound library, the real window (WindowHost) and the desktop belong to
 // the caller and must outlive it. The Qt view beside it only forwards mouse
 // and key events to the surface and these handlers, and paints the surface.
@@ -12,6 +14,10 @@
 // What the dialogs and the menu do to the program is done here too (the
 // commands below); their Qt views only show, and forward to these. The
 // commands need FormCreate to have run (it opens the store).
+//
+// Beyond the handheld itself: a pause, the menu's options (each stored at
+// once and read again by FormCreate) and the game controller's buttons,
+// which act through the same paths as the keys and the mouse.
 #pragma once
 
 #include <array>
@@ -21,6 +27,7 @@
 #include <string_view>
 
 #include "app/sound_mode.h"
+#include "app/view_settings.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
 #include "game/game.h"
@@ -29,8 +36,11 @@
 #include "game/random.h"
 #include "input/key_data.h"
 #include "input/move_keys.h"
+#include "input/pad_buttons.h"
 #include "platform/data_folders.h"
 #include "platform/desktop.h"
+#include "platform/face_view.h"
+#include "platform/pad_button.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/sound_library.h"
@@ -64,12 +74,19 @@ class TForm1 {
 
   // Window handlers.
   void FormCreate();
+  // Also ends a pause that the window's deactivation made.
   void FormActivate();
+  // The window is no longer the active one: with "PauseInactive" on, a
+  // running game pauses until the window is active again.
+  void FormDeactivate();
   void FormClose();
-  void FormKeyDown(uint16_t key) { move_keys_.FormKeyDown(key); }
+  // A key-down does nothing while paused; a key-up always lets its key go.
+  void FormKeyDown(uint16_t key);
   void FormKeyUp(uint16_t key) { move_keys_.FormKeyUp(key); }
 
   // The drag handlers shared by the seven drag controls.
+  // A drag moves the window by the pointer's own motion in window pixels, at
+  // any zoom, and never in full screen.
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
 
@@ -108,6 +125,47 @@ class TForm1 {
   void ViewReadme();
   void ViewWhatsnew();
 
+  // Pause. A game can be paused from the release that starts it to its game
+  // over (while Playing). PauseGame stops every timer where it stands
+  // (Scheduler::Pause) and every sound; the screen keeps what it shows.
+  // While paused, the press of a move key or of a pad direction does
+  // nothing (its release still lets it go), and a left press of GAME A,
+  // GAME B, TIME or ACL, by the mouse or the pad, resumes first and then
+  // acts as usual. ResumeGame lets every timer run on with the time it had
+  // left. PauseGame outside a game, or ResumeGame when not paused, does
+  // nothing.
+  bool Paused() const { return services_.scheduler.Paused(); }
+  bool CanPause() const { return state_.Playing; }
+  void PauseGame();
+  void ResumeGame();
+  // The menu's "Pause" and its keys: pauses, or resumes when paused.
+  void TogglePause();
+  // Told after every pause and resume.
+  std::function<void()> on_pause_changed;
+
+  // "Mute": silences every sound, and restores them, without touching the
+  // sound mode; it can change only while the sound mode plays sounds.
+  bool Muted() const { return sound_.Muted(); }
+  bool CanMute() const { return sound_.SoundOn(); }
+  void SetMuted(bool muted);
+  // "OnTop": the main window stays above the other windows.
+  bool OnTop() const { return services_.window.StaysOnTop(); }
+  void SetOnTop(bool on_top);
+  // "PauseInactive": pause a running game while the window is inactive.
+  bool PauseInactive() const { return pause_inactive_; }
+  void SetPauseInactive(bool on);
+
+  // The game controller's buttons (input/pad_buttons.h says what each
+  // means). A press of a position's buttons does what that position's key
+  // does, GAME A, GAME B, TIME and ACL are pressed and released as the left
+  // mouse button does on the face, the pause button toggles the pause.
+  // Presses are ignored while the window is disabled (the keys dialog is
+  // open), as keys are; releases always let go. PadLost lets go of
+  // everything the controller held (it was unplugged).
+  void PadButtonDown(PadButton button);
+  void PadButtonUp(PadButton button);
+  void PadLost();
+
   MainControls& Controls() { return controls_; }
   Segments& Groups() { return groups_; }
   GameState& State() { return state_; }
@@ -118,6 +176,8 @@ class TForm1 {
   KeyData& Keys() { return keys_; }
   SettingsStore& Settings() { return *settings_; }
   WindowHost& Window() { return services_.window; }
+  FaceView& Face() { return face_; }
+  ViewSettings& View() { return view_; }
   // Names of controls whose picture could not be loaded.
   const std::vector<std::string>& MissingPictures() const { return missing_pictures_; }
 
@@ -130,6 +190,15 @@ class TForm1 {
 
  private:
   void AttachHandlers();
+  // The mouse-down handler of a face button: a left press ends a pause, then
+  // the game's handler acts.
+  TMouseEvent FacePress(void (Game::*handler)(TMouseButton));
+  // A face button pressed or released as by the left mouse button.
+  void FaceButton(ControlId id, bool down);
+  void PadControlDown(PadControl control);
+  void PadControlUp(PadControl control);
+  // A stored option: 1 on, 0 (and anything else) off.
+  bool ReadOption(std::string_view name);
   void ViewDocument(const char* file_name);
   // Position i takes letter index k: KeyIndex, the store, KeyCode, the hint.
   void SetMoveKey(int i, int32_t k);
@@ -144,8 +213,15 @@ class TForm1 {
   KeyData keys_;
   Game game_;
   MoveKeys move_keys_;
+  PadHold pad_;
+  bool pause_inactive_ = false;
+  bool paused_by_deactivation_ = false;
   std::unique_ptr<SettingsStore> settings_;
   std::vector<std::string> missing_pictures_;
+  FaceView face_{controls_.Surface()};
+  ViewSettings view_;
+  int grasp_x_ = 0;  // the pressed point in window pixels
+  int grasp_y_ = 0;
 };
 
 }  // namespace vorn

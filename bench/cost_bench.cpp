@@ -1,7 +1,9 @@
 // Cost of play: the CPU time of the program's own game, scheduler and canvas
-// for one enemy event with the repaint it causes, for a full repaint of the
-// 654 x 392 main window and for a clock tick; and the pace of the headless
-// core, in enemy events per second of wall time in virtual time.
+// for one enemy event with the repaint it causes (with the window at 100 %
+// and at 300 %, and the one against the other in the same run), for a full
+// repaint of the 654 x 392 main window and for a clock tick; and the pace of
+// the headless core, in enemy events per second of wall time in virtual
+// time.
 //
 // Game B is held at its fastest pace by a perfect player (fastest_game.h).
 // The canvas is the program's CanvasWidget, shown in the X server the
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/qt/program.h"
+#include "art/vector_pictures.h"
 #include "bench/exposed.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
@@ -47,10 +50,16 @@ void Answer(TForm1& form) {
   }
 }
 
-// A main window's logic with the program's pictures and its canvas, shown.
+// A main window's logic with the program's pictures and its canvas, shown
+// at a zoom (percent), its pictures drawn at that scale as the program
+// draws them.
 class Scene {
  public:
-  Scene() : h_(Pictures()), canvas_(h_.form.Controls().Surface()) {
+  explicit Scene(int zoom = 100)
+      : h_(Pictures()), canvas_(h_.form.Face(), [this](double scale) {
+          return art::PicturesAtScale(std::string(VORN_RUN_DIR) + "/pictures", scale, h_.form.Controls());
+        }) {
+    canvas_.setFixedSize(654 * zoom / 100, 392 * zoom / 100);
     canvas_.show();
     WaitUntilExposed(canvas_);
   }
@@ -72,13 +81,18 @@ class Scene {
 };
 
 // Game B at the top of the score with the perfect player.
+Scene* NewPlayScene(int zoom) {
+  auto* s = new Scene(zoom);
+  StartGameBAtTop(s->Form());
+  RepaintThroughQt();
+  return s;
+}
 Scene& PlayScene() {
-  static Scene* scene = [] {
-    auto* s = new Scene;
-    StartGameBAtTop(s->Form());
-    RepaintThroughQt();
-    return s;
-  }();
+  static Scene* scene = NewPlayScene(100);
+  return *scene;
+}
+Scene& PlaySceneAt300() {
+  static Scene* scene = NewPlayScene(300);
   return *scene;
 }
 
@@ -115,14 +129,17 @@ void EnemyEventAndCompose(benchmark::State& state) {
   }
 }
 
-void EnemyEventAndRepaintThroughQt(benchmark::State& state) {
-  Scene& scene = PlayScene();
+void EnemyEventAndRepaint(benchmark::State& state, Scene& scene) {
   for (auto _ : state) {
     UpToEnemyEvent(state, scene);
     scene.Timeline().AdvanceTo(scene.Form().Timers().TimerEnemy.Due());
     RepaintThroughQt();
   }
 }
+
+void EnemyEventAndRepaintThroughQt(benchmark::State& state) { EnemyEventAndRepaint(state, PlayScene()); }
+
+void EnemyEventAndRepaintThroughQtAt300(benchmark::State& state) { EnemyEventAndRepaint(state, PlaySceneAt300()); }
 
 void FullCompose(benchmark::State& state) {
   Scene& scene = PlayScene();
@@ -172,6 +189,7 @@ double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v
 
 BENCHMARK(EnemyEventAndCompose)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 BENCHMARK(EnemyEventAndRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+BENCHMARK(EnemyEventAndRepaintThroughQtAt300)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 BENCHMARK(FullCompose)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 BENCHMARK(FullRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 BENCHMARK(ClockTickAndRepaintThroughQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
@@ -190,6 +208,8 @@ const std::map<std::string, FigureRule>& Rules() {
       {"EnemyEventAndCompose", {"cost: enemy event + compose of its dirty area (CPU)", "< 0.2 ms", 0.2, false}},
       {"EnemyEventAndRepaintThroughQt",
        {"cost: enemy event + repaint through Qt to the X server (CPU)", "< 0.2 ms", 0.2, false}},
+      {"EnemyEventAndRepaintThroughQtAt300",
+       {"cost: enemy event + repaint through Qt to the X server, window at 300 % (CPU)", "", 0, false}},
       {"FullCompose", {"cost: compose of the whole 654 x 392 window (CPU)", "< 1.5 ms", 1.5, false}},
       {"FullRepaintThroughQt",
        {"cost: full repaint of the 654 x 392 window through Qt to the X server (CPU)", "< 1.5 ms", 1.5, false}},
@@ -226,9 +246,23 @@ class FigureReporter : public benchmark::ConsoleReporter {
       PrintFigure(
           Figure{rule.what, {{"median", s.median}, {"worst", worst}}, rule.rate ? "/s" : "ms", rule.target, met});
     }
+    PrintZoomRatio();
   }
 
  private:
+  // The 300 % repaint against the 100 % one, medians of this run.
+  void PrintZoomRatio() const {
+    const auto at100 = values_.find("EnemyEventAndRepaintThroughQt");
+    const auto at300 = values_.find("EnemyEventAndRepaintThroughQtAt300");
+    if (at100 == values_.end() || at300 == values_.end()) return;
+    const double ratio = Summarise(at300->second).median / Summarise(at100->second).median;
+    PrintFigure(Figure{"cost: enemy event + repaint at 300 % against 100 %, same run (medians)",
+                       {{"ratio", ratio}},
+                       "x",
+                       "<= 4 x",
+                       ratio <= 4});
+  }
+
   std::map<std::string, std::vector<double>> values_;
 };
 

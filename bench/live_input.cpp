@@ -6,8 +6,9 @@
 
 namespace vorn::bench {
 
-void PostClick(QWidget& window, const TImage& control) {
-  const QPointF local(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+void PostClick(QWidget& window, const FaceView& face, const TImage& control) {
+  const QPointF local(face.WindowX(control.Left() + control.Width() / 2),
+                      face.WindowY(control.Top() + control.Height() / 2));
   const QPointF global = window.mapToGlobal(local);
   QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
                                                        Qt::LeftButton, Qt::NoModifier));

@@ -10,11 +10,12 @@
 // the CPU time of the process (all its threads, getrusage) over the wall
 // time. Prints the CPU share (median and worst window); in gameb also the
 // input latency of every move key (KeyToPaint), the pace the game kept and
-// the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)".
-// The settings live in a temporary folder of the run.
-//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]
-#include <sys/resource.h>
-
+// the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)";
+// `--zoom Z` shows the window at Z % and `--lcd MS` turns the looks of a
+// real LCD on (unlit segments at 15 %, the shadow, a response of MS ms),
+// all chosen as the View menu chooses them, before PLAY. The settings live
+// in a temporary folder of the run.
+//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,12 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/exposed.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
 #include "bench/key_to_paint.h"
 #include "bench/live_input.h"
 #include "bench/press_play.h"
+#include "bench/process_usage.h"
 #include "bench/stats.h"
 
 namespace vorn::bench {
@@ -43,19 +44,16 @@ struct Options {
   int seconds = 60;
   int runs = 3;
   bool sound = false;
+  int zoom = 100;
+  int lcd_response = -1;  // -1: the LCD looks off
 };
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+// What the run shows, for the figures' names.
+std::string ViewText(const Options& options) {
+  return std::to_string(options.zoom) + " %" +
+         (options.lcd_response >= 0
+              ? ", unlit segments 15 %, shadow, response " + std::to_string(options.lcd_response) + " ms"
+              : "");
 }
 
 // Answers every enemy event with the move key it needs, and counts the pace.
@@ -96,25 +94,24 @@ int Run(const Options& options) {
   const QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   Program program(RunPictureFolder());
-  if (!WaitUntilExposed(*program.splash)) {
-    std::fprintf(stderr, "bench_play: the start window never showed\n");
-    return 1;
+  ViewSettings& view = program.form->View();
+  view.SetZoom(options.zoom);
+  if (options.lcd_response >= 0) {
+    view.SetUnlitSegments(15);
+    view.SetLcdShadow(true);
+    view.SetLcdResponse(options.lcd_response);
   }
-  PressPlay(program, options.sound ? kDirectSound : kNoSound);
-  if (!WaitUntilExposed(*program.window)) {
-    std::fprintf(stderr, "bench_play: the main window never showed\n");
-    return 1;
-  }
+  if (!PlayToMainWindow(program, options.sound ? kDirectSound : kNoSound, "bench_play")) return 1;
   TForm1& form = *program.form;
   MainWindow& window = *program.window;
   KeyToPaint latency(window, [&form] { return int(form.State().WolfPos); });
   std::unique_ptr<PerfectPlayer> player;
   if (options.game_b) {
     player = std::make_unique<PerfectPlayer>(program);
-    PostClick(window, form.Controls()[Puls_GameB]);
+    PostClick(window, form.Face(), form.Controls()[Puls_GameB]);
     QTimer::singleShot(0, &window, [&form] { PutScoreAtTop(form); });
   } else {
-    PostClick(window, form.Controls()[Puls_Time]);
+    PostClick(window, form.Face(), form.Controls()[Puls_Time]);
   }
 
   std::vector<double> shares;
@@ -145,8 +142,9 @@ int Run(const Options& options) {
   const std::string windows_text =
       std::to_string(options.runs) + " windows of " + std::to_string(options.seconds) + " s";
   const Summary share = Summarise(shares);
-  const std::string sound = options.sound ? std::string("sound on, SDL driver ") + program.sound_library.DriverName()
-                                          : std::string("no sound");
+  const std::string sound = (options.sound ? std::string("sound on, SDL driver ") + program.sound_library.DriverName()
+                                           : std::string("no sound")) +
+                            ", " + ViewText(options);
   if (!options.game_b) {
     PrintFigure(Figure{"CPU share, clock mode, " + sound + " (" + windows_text + ")",
                        {{"median", share.median}, {"worst", share.worst}},
@@ -167,11 +165,13 @@ int Run(const Options& options) {
                      "ms",
                      "< 2 ms",
                      keys.count > 0 && keys.worst < 2.0});
+  // The window's pictures and its buffers grow with the square of the zoom.
+  const double memory_limit = options.zoom == 100 ? 80 : 150;
   PrintFigure(Figure{"peak memory (maxrss) after play, " + sound,
                      {{"peak", PeakMegabytes()}},
                      "MB",
-                     "< 80 MB",
-                     PeakMegabytes() < 80.0});
+                     "< " + std::to_string(int(memory_limit)) + " MB",
+                     PeakMegabytes() < memory_limit});
   std::printf(
       "info | Game B: %d enemy events, %.1f%% followed by a 170 ms pace, %.1f%% with two lanes or more, "
       "%.1f%% still playing\n",
@@ -198,13 +198,17 @@ int main(int argc, char** argv) {
       options.runs = std::atoi(argv[++i]);
     } else if (arg == "--sound") {
       options.sound = true;
+    } else if (arg == "--zoom" && i + 1 < argc) {
+      options.zoom = std::atoi(argv[++i]);
+    } else if (arg == "--lcd" && i + 1 < argc) {
+      options.lcd_response = std::atoi(argv[++i]);
     } else {
       mode_given = false;
       break;
     }
   }
   if (!mode_given || options.seconds <= 0 || options.runs <= 0) {
-    std::fprintf(stderr, "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound]\n");
+    std::fprintf(stderr, "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]\n");
     return 2;
   }
   return vorn::bench::Run(options);

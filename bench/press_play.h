@@ -15,6 +15,11 @@ enum SoundChoice { kWindowsMM = 0, kDirectSound = 1, kNoSound = 2 };
 
 void PressPlay(Program& program, SoundChoice choice);
 
+// Waits for the start window, presses PLAY there and waits for the main
+// window on the screen. False, with a line naming `bench` on standard
+// error, when a window never shows.
+bool PlayToMainWindow(Program& program, SoundChoice choice, const char* bench);
+
 // The folder of the generated pictures in the run directory.
 QString RunPictureFolder();
 

@@ -5,15 +5,18 @@ namespace vorn {
 void MoveKeys::FormKeyDown(uint16_t key) {
   if (key == 0) return;  // 0 is "no key": it never matches a position
   for (int i = 1; i <= 4; ++i) {
-    if (key != keys_.KeyCode[i]) continue;
-    segments_.Control(kMoveButton[i]).SetVisible(false);
-    const bool in_game = state_.GameMode == kModeGameA || state_.GameMode == kModeGameB;
-    if (in_game && !state_.KeyHeld) {
-      state_.KeyHeld = true;
-      if (state_.MoveEnabled) {
-        state_.WolfPos = i;
-        segments_.MostraChar(state_.WolfPos);
-      }
+    if (key == keys_.KeyCode[i]) PositionDown(i);
+  }
+}
+
+void MoveKeys::PositionDown(int position) {
+  segments_.Control(kMoveButton[position]).SetVisible(false);
+  const bool in_game = state_.GameMode == kModeGameA || state_.GameMode == kModeGameB;
+  if (in_game && !state_.KeyHeld) {
+    state_.KeyHeld = true;
+    if (state_.MoveEnabled) {
+      state_.WolfPos = position;
+      segments_.MostraChar(state_.WolfPos);
     }
   }
 }
@@ -21,10 +24,13 @@ void MoveKeys::FormKeyDown(uint16_t key) {
 void MoveKeys::FormKeyUp(uint16_t key) {
   if (key == 0) return;
   for (int i = 1; i <= 4; ++i) {
-    if (key != keys_.KeyCode[i]) continue;
-    segments_.Control(kMoveButton[i]).SetVisible(true);
-    state_.KeyHeld = false;
+    if (key == keys_.KeyCode[i]) PositionUp(i);
   }
+}
+
+void MoveKeys::PositionUp(int position) {
+  segments_.Control(kMoveButton[position]).SetVisible(true);
+  state_.KeyHeld = false;
 }
 
 }  // namespace vorn

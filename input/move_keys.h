@@ -7,6 +7,9 @@
 // in every mode; in Game A or B only the first key-down after all keys were
 // released may move the wolf, and only while MoveEnabled. The referenced
 // state, segments and key data belong to the main window.
+// PositionDown and PositionUp are what a key does for the one position it
+// matches; the game controller's buttons (input/pad_buttons.h) use them
+// too, so a pad button does exactly what the key of its position does.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,9 @@ class MoveKeys {
 
   void FormKeyDown(uint16_t key);
   void FormKeyUp(uint16_t key);
+  // Position 1..4 goes down or up.
+  void PositionDown(int position);
+  void PositionUp(int position);
 
  private:
   GameState& state_;

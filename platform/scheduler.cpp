@@ -14,7 +14,9 @@ void Scheduler::Unregister(TTimer* timer) {
 
 void Scheduler::StartPeriod(TTimer* timer) {
   timer->armed_ = true;
-  timer->due_ = now_ + timer->interval_;
+  // While paused the period counts from the pause, which the resume moves
+  // to its own time.
+  timer->due_ = (paused_ ? paused_at_ : now_) + timer->interval_;
   timer->sequence_ = next_sequence_++;
   ScheduleChanged();
 }
@@ -45,6 +47,7 @@ bool Scheduler::NextDue(Millis& due) const {
 }
 
 TTimer* Scheduler::EarliestDue(Millis time, bool inclusive) const {
+  if (paused_) return nullptr;
   TTimer* best = nullptr;
   for (TTimer* t : timers_) {
     if (!t->armed_) continue;
@@ -54,6 +57,23 @@ TTimer* Scheduler::EarliestDue(Millis time, bool inclusive) const {
     }
   }
   return best;
+}
+
+void Scheduler::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  paused_at_ = now_;
+  ScheduleChanged();
+}
+
+void Scheduler::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  const Millis pause = now_ - paused_at_;
+  for (TTimer* t : timers_) {
+    if (t->armed_) t->due_ += pause;
+  }
+  ScheduleChanged();
 }
 
 void Scheduler::AdvanceTo(Millis time) { Advance(time, true, false); }

@@ -18,6 +18,13 @@
 //     millisecond fire in the order in which their current periods started;
 //     a handler runs to its end before the next event starts, and may
 //     enable, disable or re-time any timer, its own included.
+// The scheduler can be paused: while paused no event fires and every armed
+// timer keeps the time it had left at the pause; at the resume each event
+// comes that long after the resume, ties keeping their order, so a paused
+// run is the unpaused run shifted by the length of the pause. A period
+// started while paused (a timer enabled, or given a new interval) counts
+// from the resume. Pausing and resuming change no timer's settings: the
+// observer is not told of them.
 // Timers register themselves with the scheduler and must not outlive it.
 // An observer may watch every change of a timer's state (for traces).
 #pragma once
@@ -52,8 +59,18 @@ class Scheduler {
   // periods have passed (no backlog); handlers see the clock at `time`.
   void CatchUp(Millis time);
 
-  // The due time of the earliest pending event, or false when none is armed.
+  // The due time of the earliest pending event, or false when none is armed
+  // or the scheduler is paused.
   bool NextDue(Millis& due) const;
+
+  // Pause stops every timer where it stands; Resume lets them run on with
+  // the time they had left (see above). Pausing a paused scheduler, or
+  // resuming a running one, changes nothing. The clock itself keeps moving
+  // with the Advance calls while paused. Both are for inputs, never for a
+  // timer's handler.
+  void Pause();
+  void Resume();
+  bool Paused() const { return paused_; }
 
   // Called whenever the earliest due time may have changed outside of an
   // Advance call (a handler of an input re-timed a timer): the event-loop
@@ -85,6 +102,8 @@ class Scheduler {
   Millis now_ = 0;
   uint64_t next_sequence_ = 0;
   bool advancing_ = false;
+  bool paused_ = false;
+  Millis paused_at_ = 0;  // the clock at the pause, while paused
   std::vector<TTimer*> timers_;
   Observer* observer_ = nullptr;
 };

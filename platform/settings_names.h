@@ -24,5 +24,19 @@ inline constexpr std::string_view kHiscoreB = "HiScoreB";
 inline constexpr std::string_view kSoundMode = "SoundMode";
 // 1 once the first-run notice has been shown.
 inline constexpr std::string_view kFirstRun = "FirstRun";
+// 1: the sounds are silenced, whatever the sound mode (0: they play).
+inline constexpr std::string_view kMute = "Mute";
+// 1: the main window stays above other windows.
+inline constexpr std::string_view kOnTop = "OnTop";
+// 1: a game pauses while the main window is inactive.
+inline constexpr std::string_view kPauseInactive = "PauseInactive";
+// The main window's zoom, in percent of the face.
+inline constexpr std::string_view kZoom = "Zoom";
+// How strongly unlit segments show, in percent (0: not at all).
+inline constexpr std::string_view kUnlitSegments = "UnlitSegments";
+// 1: lit segments cast a shadow on the screen's backing.
+inline constexpr std::string_view kLcdShadow = "LcdShadow";
+// The time a segment takes to turn, in ms (0: at once).
+inline constexpr std::string_view kLcdResponse = "LcdResponse";
 
 }  // namespace vorn::setting

@@ -34,7 +34,8 @@ class TTimer {
 
   std::function<void(TTimer&)> OnTimer;
 
-  // When the current period ends (valid while Armed()).
+  // When the current period ends (valid while Armed(); while the scheduler
+  // is paused, as if it were resumed at the moment of the pause).
   bool Armed() const { return armed_; }
   Millis Due() const { return due_; }
 

@@ -42,7 +42,12 @@ bool SampleSet::LoadSamples(int output) {
 }
 
 void SampleSet::Suona(uint32_t sample) {
-  if (sound_on_) library_.FSOUND_PlaySound(kAnyFreeChannel, sample);
+  if (sound_on_ && !muted_) library_.FSOUND_PlaySound(kAnyFreeChannel, sample);
+}
+
+void SampleSet::SetMuted(bool muted) {
+  muted_ = muted;
+  if (muted_) Silenzio();
 }
 
 void SampleSet::Silenzio() {

@@ -8,7 +8,9 @@
 // only when the upper-left lane's sample (NW) did not load, and then leaves
 // LaneSound at 0 without freeing anything. When it succeeds, each other
 // sample that did not load is named once on standard error (ReportProblem). Suona and Silenzio do nothing
-// while SoundOn is false. ReleaseSamples frees all seven handles (0 or not)
+// while SoundOn is false. Muting silences the set without touching SoundOn:
+// it stops every sound, and Suona then does nothing until the set is
+// unmuted; the samples stay loaded. ReleaseSamples frees all seven handles (0 or not)
 // and closes the library, whatever SoundOn is.
 #pragma once
 
@@ -31,6 +33,8 @@ class SampleSet {
 
   bool SoundOn() const { return sound_on_; }
   void SetSoundOn(bool on) { sound_on_ = on; }
+  bool Muted() const { return muted_; }
+  void SetMuted(bool muted);
 
   uint32_t SampleNW() const { return handles_[kNW]; }
   uint32_t SampleNE() const { return handles_[kNE]; }
@@ -57,6 +61,7 @@ class SampleSet {
 
   SoundLibrary& library_;
   bool sound_on_ = false;
+  bool muted_ = false;
   std::array<uint32_t, kCount> handles_{};
   std::array<uint32_t, 5> lane_sound_{};  // [1..4] used
 };

@@ -26,6 +26,7 @@
 #include "platform/file_bytes.h"
 #include "platform/qt/desktop.h"
 #include "tests/form_harness.h"
+#include "tests/qt_environment.h"
 #include "tests/temp_dir.h"
 #include "ui/about_form.h"
 #include "ui/keys_form.h"
@@ -38,21 +39,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// The application object, made before the first test and destroyed after
-// the last, while Qt's own globals still exist.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[13] = "dialogs_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
 
 std::string StoredText(const MemorySettingsStore& store, const std::string& name) {
   std::string text;
@@ -329,11 +316,12 @@ TEST_F(MenuTest, ItemsInOrder) {
       EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << items.back();
     }
   }
-  EXPECT_THAT(items, ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator", "PM_3Readme|View 'Readme.txt'|F2|",
-                                 "PM_4Whatsnew|View 'Whatsnew.txt'|F3|", "PM_5N2|||separator",
-                                 "PM_6Instruct|Open 'Manual.exe'|F4|disabled", "PM_7N3|||separator",
-                                 "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator", "PM_12Keys|Keys settings||",
-                                 "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
+  EXPECT_THAT(items,
+              ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator", "PM_3Readme|View 'Readme.txt'|F2|",
+                          "PM_4Whatsnew|View 'Whatsnew.txt'|F3|", "PM_5N2|||separator",
+                          "PM_6Instruct|Open 'Manual.exe'|F4|disabled", "PM_7N3|||separator",
+                          "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator", "PM_12Keys|Keys settings||",
+                          "PM_View|View||", "PM_Options|Options||", "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
   EXPECT_EQ(menu_->Menu().defaultAction(), Item("PM_1About"));
   EXPECT_TRUE(Item("PM_1About")->font().bold());
 }
@@ -378,6 +366,117 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
     }
     EXPECT_THAT(events_, ElementsAreArray(c.events));
   }
+}
+
+// The Options submenu: its items, what they show each time it opens, and
+// what choosing them does.
+class OptionsMenuTest : public MenuTest {
+ protected:
+  QMenu& Options() { return menu_->Options().Menu(); }
+  QAction* Option(const char* name) { return Options().findChild<QAction*>(QString::fromLatin1(name)); }
+  // The submenu opened and closed again, as the player does.
+  void OpenAndClose() {
+    Options().popup(QPoint(0, 0));
+    Options().hide();
+  }
+  // "caption|shortcuts|enabled|checked" of each item.
+  std::vector<std::string> Shown() {
+    Options().popup(QPoint(0, 0));
+    std::vector<std::string> shown;
+    for (QAction* a : Options().actions()) {
+      if (a->isSeparator()) continue;
+      QStringList keys;
+      for (const QKeySequence& key : a->shortcuts()) keys << key.toString();
+      shown.push_back(a->text().toStdString() + "|" + keys.join(' ').toStdString() + "|" +
+                      (a->isEnabled() ? "on" : "greyed") + "|" + (a->isChecked() ? "checked" : "-"));
+    }
+    Options().hide();
+    return shown;
+  }
+};
+
+TEST_F(OptionsMenuTest, ItemsShowTheLogicEachTimeTheMenuOpens) {
+  StartMenu();
+  EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|greyed|-", "Sound||greyed|-", "Always on top||on|-",
+                                   "Pause when the window is inactive||on|-"));
+  ASSERT_TRUE(Form().ChooseSoundMode("Windows MM"));
+  Form().GameCore().Puls_GameBMouseDown(TMouseButton::Left);
+  Form().GameCore().Puls_GameBMouseUp(TMouseButton::Left);
+  Form().PauseGame();
+  Form().SetPauseInactive(true);
+  EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|on|checked", "Sound||on|checked", "Always on top||on|-",
+                                   "Pause when the window is inactive||on|checked"));
+}
+
+TEST_F(OptionsMenuTest, ChoosingAnItemTellsTheLogicWhichStoresIt) {
+  StartMenu();
+  ASSERT_TRUE(Form().ChooseSoundMode("DirectSound"));
+  Options().popup(QPoint(0, 0));
+  Option("PM_OptSound")->trigger();
+  Option("PM_OptOnTop")->trigger();
+  Option("PM_OptPauseInactive")->trigger();
+  Options().hide();
+  EXPECT_TRUE(Form().Muted());
+  EXPECT_TRUE(Form().OnTop());
+  EXPECT_TRUE(Form().PauseInactive());
+  EXPECT_EQ(StoredText(store_, "Mute"), "1");
+  EXPECT_EQ(StoredText(store_, "OnTop"), "1");
+  EXPECT_EQ(StoredText(store_, "PauseInactive"), "1");
+  Options().popup(QPoint(0, 0));
+  Option("PM_OptSound")->trigger();
+  Options().hide();
+  EXPECT_FALSE(Form().Muted());
+  EXPECT_EQ(StoredText(store_, "Mute"), "0");
+}
+
+TEST_F(OptionsMenuTest, PauseKeysActInAGameAfterTheMenuShowedTheItemGreyed) {
+  StartMenu();
+  QWidget main_window;
+  menu_->AttachShortcutsTo(&main_window);
+  main_window.show();
+  main_window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
+  OpenAndClose();  // no game: the item shows greyed
+  QTest::keyClick(&main_window, Qt::Key_F5);
+  EXPECT_FALSE(Form().Paused());
+
+  Form().GameCore().Puls_GameAMouseDown(TMouseButton::Left);
+  Form().GameCore().Puls_GameAMouseUp(TMouseButton::Left);
+  QTest::keyClick(&main_window, Qt::Key_F5);
+  EXPECT_TRUE(Form().Paused());
+  QTest::keyClick(&main_window, Qt::Key_Pause);
+  EXPECT_FALSE(Form().Paused());
+  QTest::keyClick(&main_window, Qt::Key_Pause);
+  EXPECT_TRUE(Form().Paused());
+}
+
+TEST_F(MenuTest, TheViewMenuShowsAndSetsTheZoomAndF11TogglesFullScreen) {
+  StartMenu();
+  QWidget main_window;
+  menu_->AttachShortcutsTo(&main_window);
+  main_window.show();
+  main_window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
+
+  QMenu* view = nullptr;
+  for (QAction* a : menu_->Menu().actions()) {
+    if (a->objectName() == QLatin1String("PM_View")) view = a->menu();
+  }
+  ASSERT_NE(view, nullptr);
+  view->findChild<QAction*>(QStringLiteral("View_Zoom300"))->trigger();
+  EXPECT_EQ(Form().View().Zoom(), 300);
+  EXPECT_EQ(StoredText(store_, "Zoom"), "300");
+  emit view->aboutToShow();
+  std::vector<std::string> checked;
+  for (QAction* a : view->actions()) {
+    if (a->isChecked()) checked.push_back(a->text().toStdString());
+  }
+  EXPECT_THAT(checked, ElementsAre("300 %"));
+
+  QTest::keyClick(&main_window, Qt::Key_F11);
+  EXPECT_TRUE(Form().View().FullScreen());
+  QTest::keyClick(&main_window, Qt::Key_F11);
+  EXPECT_FALSE(Form().View().FullScreen());
 }
 
 TEST_F(MenuTest, ResetHiscoresStoresZerosThenBeepsWithoutAsking) {

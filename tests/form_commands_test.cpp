@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,92 @@ TEST(FirstRunTest, TheNoticeIsDueUntilTheMarkIsOne) {
     EXPECT_EQ(Text(store, "FirstRun"), c.due ? "1" : c.stored);
     EXPECT_FALSE(h.form.TakeFirstRun()) << "once only";
   }
+}
+
+// The options of the menu: each stored as chosen (0/1), read again at the
+// next start, none of them written or on when nothing is stored.
+TEST(OptionsTest, EachIsStoredWhenChosenAndReadAtTheNextStart) {
+  struct Option {
+    const char* name;
+    std::function<void(TForm1&, bool)> set;
+    std::function<bool(TForm1&)> get;
+  };
+  const Option options[] = {
+      {"Mute", [](TForm1& f, bool on) { f.SetMuted(on); }, [](TForm1& f) { return f.Muted(); }},
+      {"OnTop", [](TForm1& f, bool on) { f.SetOnTop(on); }, [](TForm1& f) { return f.OnTop(); }},
+      {"PauseInactive", [](TForm1& f, bool on) { f.SetPauseInactive(on); },
+       [](TForm1& f) { return f.PauseInactive(); }},
+  };
+  for (const Option& o : options) {
+    SCOPED_TRACE(o.name);
+    MemorySettingsStore store;
+    {
+      FormHarness h(store);
+      EXPECT_FALSE(o.get(h.form));
+      EXPECT_EQ(Text(store, o.name), "<missing>");
+      ASSERT_TRUE(h.form.ChooseSoundMode("Windows MM"));
+      o.set(h.form, true);
+      EXPECT_TRUE(o.get(h.form));
+      EXPECT_EQ(Text(store, o.name), "1");
+    }
+    {
+      FormHarness h(store);
+      EXPECT_TRUE(o.get(h.form));
+      ASSERT_TRUE(h.form.ChooseSoundMode("Windows MM"));
+      o.set(h.form, false);
+      EXPECT_EQ(Text(store, o.name), "0");
+    }
+    FormHarness h(store);
+    EXPECT_FALSE(o.get(h.form));
+  }
+}
+
+TEST(OptionsTest, OnTopIsHonouredAtStart) {
+  MemorySettingsStore store;
+  store.PutText("OnTop", "1");
+  FormHarness h(store);
+  EXPECT_TRUE(h.window.StaysOnTop());
+  h.form.SetOnTop(false);
+  EXPECT_FALSE(h.window.StaysOnTop());
+}
+
+TEST(MuteTest, SilencesAndRestoresWithoutTouchingTheSoundMode) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  ASSERT_TRUE(h.form.ChooseSoundMode("DirectSound"));
+  SampleSet& sound = h.form.Sound();
+  ASSERT_TRUE(h.form.CanMute());
+  size_t from = h.sound_library.Calls().size();
+  h.form.SetMuted(true);
+  sound.Suona(sound.SampleNW());
+  EXPECT_EQ(testing::SoundsHeard(h.sound_library, from), std::vector<std::string>{"stop"});
+  from = h.sound_library.Calls().size();
+  h.form.SetMuted(false);
+  sound.Suona(sound.SampleNW());
+  EXPECT_EQ(testing::SoundsHeard(h.sound_library, from), std::vector<std::string>{"NW"});
+  EXPECT_EQ(Text(store, "SoundMode"), "1");
+  EXPECT_TRUE(sound.SoundOn());
+}
+
+TEST(MuteTest, CannotChangeWithNoSound) {
+  MemorySettingsStore store;
+  FormHarness h(store);
+  ASSERT_TRUE(h.form.ChooseSoundMode("(no sound)"));
+  EXPECT_FALSE(h.form.CanMute());
+  h.form.SetMuted(true);
+  EXPECT_FALSE(h.form.Muted());
+  EXPECT_EQ(Text(store, "Mute"), "<missing>");
+}
+
+TEST(MuteTest, AStoredMuteSilencesTheNextStart) {
+  MemorySettingsStore store;
+  store.PutText("Mute", "1");
+  FormHarness h(store);
+  ASSERT_TRUE(h.form.ChooseSoundMode("Windows MM"));
+  const size_t from = h.sound_library.Calls().size();
+  h.form.Sound().Suona(h.form.Sound().SampleSE());
+  EXPECT_EQ(testing::SoundsHeard(h.sound_library, from), std::vector<std::string>{});
+  EXPECT_EQ(Text(store, "SoundMode"), "0");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Unit1.h"
 #include "platform/desktop.h"
@@ -38,6 +39,22 @@ class BorrowedStore : public SettingsStore {
 
 // The seven sound files, all present.
 inline std::set<std::string> AllSoundFiles() { return {kSampleFiles.begin(), kSampleFiles.end()}; }
+
+// The sounds started by calls from `from` on, by sample name ("NW",
+// "Point"), with "stop" for a stop of every sound.
+inline std::vector<std::string> SoundsHeard(const RecordingSoundLibrary& library, size_t from) {
+  std::vector<std::string> sounds;
+  const std::string play = "FSOUND_PlaySound(-1, ";
+  for (size_t i = from; i < library.Calls().size(); ++i) {
+    const std::string& call = library.Calls()[i];
+    if (call.rfind(play, 0) == 0) {
+      sounds.push_back(library.SampleName(uint32_t(std::stoul(call.substr(play.size())))));
+    } else if (call == "FSOUND_StopSound(-3)") {
+      sounds.push_back("stop");
+    }
+  }
+  return sounds;
+}
 
 struct FormHarness {
   using OpenSettings = std::function<std::unique_ptr<SettingsStore>()>;

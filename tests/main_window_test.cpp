@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,24 +16,12 @@
 #include "platform/compositor.h"
 #include "platform/qt/letter_keys.h"
 #include "tests/form_harness.h"
+#include "tests/qt_environment.h"
 
 namespace vorn {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "main_window_test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -113,6 +104,40 @@ TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
   }
 }
 
+TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {
+  window_.move(50, 60);
+  window_.show();
+  h_.form.View().SetZoom(200);
+  EXPECT_EQ(window_.size(), QSize(1308, 784));
+  window_.Flush();
+  EXPECT_EQ(window_.Buffer().size(), QSize(1308, 784)) << "the face is composed at the window's own size";
+
+  h_.form.View().SetFullScreen(true);
+  EXPECT_EQ(window_.geometry(), window_.screen()->geometry());
+  h_.form.View().SetZoom(100);  // chosen in full screen: shows when it ends
+  EXPECT_EQ(window_.geometry(), window_.screen()->geometry());
+  h_.form.View().SetFullScreen(false);
+  EXPECT_EQ(window_.pos(), QPoint(50, 60));
+  EXPECT_EQ(window_.size(), QSize(654, 392));
+}
+
+TEST_F(MainWindowTest, TurningSegmentsKeepATimerOnlyWhileTheyTurn) {
+  window_.show();
+  window_.Flush();
+  Send(QEvent::KeyPress, Qt::Key_Q, false);  // the wolf moves
+  window_.Flush();
+  EXPECT_FALSE(window_.Turning()) << "no response time: nothing turns";
+  Send(QEvent::KeyRelease, Qt::Key_Q, false);
+
+  h_.form.View().SetLcdResponse(60);
+  window_.Flush();
+  Send(QEvent::KeyPress, Qt::Key_P, false);
+  window_.Flush();
+  EXPECT_EQ(h_.form.State().WolfPos, 2) << "the game moves on at once";
+  EXPECT_TRUE(window_.Turning());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window_.Turning(); }, 5000));
+}
+
 // What the window's close runs, and what the program runs when it ends as
 // that close does: the sound released, once per close.
 TEST_F(MainWindowTest, ClosingReleasesTheSoundAsTheCloseDoes) {
@@ -124,6 +149,53 @@ TEST_F(MainWindowTest, ClosingReleasesTheSoundAsTheCloseDoes) {
   QApplication::sendEvent(&window_, &close);
   EXPECT_TRUE(close.isAccepted());
   EXPECT_EQ(releases(), 2);
+}
+
+TEST_F(MainWindowTest, ThePauseMarkShowsOnlyWhilePausedOnTheBareFace) {
+  const QWidget& mark = window_.Mark();
+  EXPECT_TRUE(mark.isHidden());
+  h_.form.PauseGame();
+  EXPECT_FALSE(mark.isHidden());
+  EXPECT_EQ(static_cast<const QLabel&>(mark).text(), "PAUSE");
+  h_.form.TogglePause();
+  EXPECT_TRUE(mark.isHidden());
+
+  // At every zoom it lies on the face, over no other control, its letters
+  // grown with the face; it takes no mouse.
+  window_.show();
+  const int letters_at_100 = mark.font().pixelSize();
+  for (int zoom : {100, 300}) {
+    SCOPED_TRACE(zoom);
+    h_.form.View().SetZoom(zoom);
+    const QRect area = mark.geometry();
+    EXPECT_TRUE(window_.rect().contains(area));
+    EXPECT_GT(area.width(), 0);
+    for (size_t id = 0; id < kControlCount; ++id) {
+      const ControlSpec& c = kCatalogue[id];
+      if (ControlId(id) == Im_Base) continue;
+      const QRect control(c.left * zoom / 100, c.top * zoom / 100, c.width * zoom / 100, c.height * zoom / 100);
+      EXPECT_FALSE(area.intersects(control)) << c.name;
+    }
+    EXPECT_EQ(mark.font().pixelSize(), letters_at_100 * zoom / 100);
+  }
+  EXPECT_TRUE(mark.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(MainWindowTest, WithPauseInactiveTheGamePausesWhileAnotherWindowIsActive) {
+  h_.form.SetPauseInactive(true);
+  window_.show();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(h_.form.Paused());
+  EXPECT_TRUE(window_.Mark().isVisible());
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  EXPECT_FALSE(h_.form.Paused());
+  EXPECT_FALSE(window_.Mark().isVisible());
 }
 
 TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {

@@ -97,18 +97,8 @@ struct Play {
   // The sounds started since the last call, by sample name ("NW", "Point"),
   // with "stop" for a stop of every sound.
   std::vector<std::string> NewSounds() {
-    const std::vector<std::string>& calls = h.sound_library.Calls();
-    std::vector<std::string> sounds;
-    const std::string play = "FSOUND_PlaySound(-1, ";
-    for (size_t i = heard_; i < calls.size(); ++i) {
-      const std::string& call = calls[i];
-      if (call.rfind(play, 0) == 0) {
-        sounds.push_back(h.sound_library.SampleName(uint32_t(std::stoul(call.substr(play.size())))));
-      } else if (call == "FSOUND_StopSound(-3)") {
-        sounds.push_back("stop");
-      }
-    }
-    heard_ = calls.size();
+    std::vector<std::string> sounds = SoundsHeard(h.sound_library, heard_);
+    heard_ = h.sound_library.Calls().size();
     return sounds;
   }
 

@@ -238,5 +238,120 @@ TEST_F(SchedulerTest, OneMillisecondStartedByAnInputComesAfterTheEventsDueThen) 
   EXPECT_EQ(Take(), (Events{"due@100", "soon@101"}));
 }
 
+// A small game of three timers: "a" every 100 ms, "b" alternating 70 and
+// 30 ms, and "c" started by each of b's events for one 1 ms event; "a" and
+// "b" tie at 100 and 200. Inputs: pause at `pause_at` (before the events
+// due then) and resume at `resume_at`, when pause_at >= 0.
+Events PlayWithPause(Millis pause_at, Millis resume_at, Millis end) {
+  Scheduler scheduler;
+  Events fired;
+  TTimer a(scheduler, "a", 100);
+  TTimer b(scheduler, "b", 70);
+  TTimer c(scheduler, "c", 1);
+  const auto record = [&](TTimer& t) { fired.push_back(t.Name() + "@" + std::to_string(scheduler.Now())); };
+  a.OnTimer = record;
+  b.OnTimer = [&](TTimer& t) {
+    record(t);
+    t.SetInterval(t.Interval() == 70 ? 30 : 70);
+    c.SetEnabled(true);
+  };
+  c.OnTimer = [&](TTimer& t) {
+    record(t);
+    t.SetEnabled(false);
+  };
+  b.SetEnabled(true);
+  a.SetEnabled(true);
+  if (pause_at >= 0) {
+    scheduler.AdvanceBefore(pause_at);
+    scheduler.Pause();
+    scheduler.AdvanceBefore(resume_at);
+    scheduler.Resume();
+  }
+  scheduler.AdvanceTo(end);
+  return fired;
+}
+
+// "name@time" with the time moved by `shift` when it is `from` or later.
+Events Shifted(const Events& events, Millis from, Millis shift) {
+  Events out;
+  for (const std::string& e : events) {
+    const size_t at = e.find('@');
+    const Millis time = std::stoll(e.substr(at + 1));
+    out.push_back(e.substr(0, at + 1) + std::to_string(time >= from ? time + shift : time));
+  }
+  return out;
+}
+
+TEST(SchedulerPauseTest, APausedRunIsTheUnpausedRunShiftedByThePause) {
+  const Millis end = 1000;
+  const Events unpaused = PlayWithPause(-1, -1, end);
+  ASSERT_GT(unpaused.size(), 20u);
+  struct Case {
+    Millis pause_at;
+    Millis resume_at;
+  };
+  // Mid-period; at a millisecond where "a" and "b" are both due (they
+  // fire after the resume, in their order); right after a 1 ms start.
+  for (const Case& c : {Case{130, 475}, Case{200, 1234}, Case{71, 72}, Case{500, 500}}) {
+    SCOPED_TRACE(std::to_string(c.pause_at) + " to " + std::to_string(c.resume_at));
+    const Millis shift = c.resume_at - c.pause_at;
+    EXPECT_EQ(PlayWithPause(c.pause_at, c.resume_at, end + shift), Shifted(unpaused, c.pause_at, shift));
+  }
+}
+
+class CountingObserver : public Scheduler::Observer {
+ public:
+  void TimerEnabledChanged(const TTimer&) override { ++changes; }
+  void TimerIntervalChanged(const TTimer&) override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(SchedulerTest, NothingFiresOrIsDueWhilePausedAndTheTimersAreNotTold) {
+  CountingObserver observer;
+  scheduler_.SetObserver(&observer);
+  int wakes = 0;
+  scheduler_.on_schedule_changed = [&] { ++wakes; };
+  Make("t", 100).SetEnabled(true);
+  observer.changes = 0;
+  wakes = 0;
+  scheduler_.AdvanceTo(40);
+  scheduler_.Pause();
+  scheduler_.Pause();
+  EXPECT_TRUE(scheduler_.Paused());
+  Millis due = 0;
+  EXPECT_FALSE(scheduler_.NextDue(due));
+  scheduler_.CatchUp(5000);
+  scheduler_.AdvanceTo(9000);
+  EXPECT_EQ(Take(), Events{});
+  EXPECT_EQ(scheduler_.Now(), 9000);
+  scheduler_.Resume();
+  scheduler_.Resume();
+  EXPECT_FALSE(scheduler_.Paused());
+  ASSERT_TRUE(scheduler_.NextDue(due));
+  EXPECT_EQ(due, 9060);
+  EXPECT_EQ(wakes, 2);  // the driver re-arms at the pause and at the resume
+  EXPECT_EQ(observer.changes, 0);
+  scheduler_.AdvanceTo(9160);
+  EXPECT_EQ(Take(), (Events{"t@9060", "t@9160"}));
+}
+
+TEST_F(SchedulerTest, APeriodStartedWhilePausedCountsFromTheResume) {
+  TTimer& started = Make("started", 50);
+  TTimer& retimed = Make("retimed", 100);
+  TTimer& stopped = Make("stopped", 100);
+  retimed.SetEnabled(true);
+  stopped.SetEnabled(true);
+  scheduler_.AdvanceTo(80);
+  scheduler_.Pause();
+  scheduler_.AdvanceTo(150);
+  started.SetEnabled(true);
+  retimed.SetInterval(30);
+  stopped.SetEnabled(false);
+  scheduler_.AdvanceTo(400);
+  scheduler_.Resume();
+  scheduler_.AdvanceTo(460);
+  EXPECT_EQ(Take(), (Events{"retimed@430", "started@450", "retimed@460"}));
+}
+
 }  // namespace
 }  // namespace vorn

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,7 +54,7 @@ TEST_P(GoldenTrace, MatchesLineForLine) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTrace,
                          ::testing::Values("first_game_a", "first_game_b", "caught_enemy", "long_miss", "short_miss",
-                                           "game_over_best", "mouse_buttons"),
+                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // The lines that the rules of the game fix for each golden script, in the
@@ -99,6 +101,21 @@ TEST(TraceKeyLinesTest, GoldenScriptsShowWhatTheRulesFix) {
         "1000 hide Puls_Time", "1300 show Puls_Time", "1300 timer TimerClock on 1",
         "1500 state GameMode=0 Playing=0 Score=0 Misses=0 Lane=0 DisabledLane=0 WolfPos=1 MaxEnemies=0 "
         "MoveEnabled=0 KeyHeld=0 HiscoreA=0 HiscoreB=0"}},
+      // The pad's y catches as the key of upper right does; its right
+      // shoulder, pressed while y is held, neither moves nor lets go.
+      {"pad_buttons",
+       {"100 hide Puls_GameA", "200 show Puls_GameA", "200 timer TimerEnemy on 390", "4490 hide Puls_NE",
+        "4490 show Im_PosNE", "4490 hide Im_EnemyNE5", "4560 show Puls_NE", "4610 pic Im_NumPos4 1",
+        "4700 hide Puls_Time", "4800 show Puls_Time", "4900 hide Puls_SW", "4900 show Im_PosSW",
+        "5100 state GameMode=1 Playing=1 Score=1 Misses=0 Lane=4 DisabledLane=1 WolfPos=3 MaxEnemies=1 "
+        "MoveEnabled=1 KeyHeld=0 HiscoreA=0 HiscoreB=0"}},
+      // Paused at 1000: the sounds stop and nothing else happens until
+      // GAME B's press; the enemy due at 1175 comes 30000 ms later.
+      {"pause",
+       {"525 show Im_EnemySE1", "1000 silence",
+        "4000 state GameMode=2 Playing=1 Score=0 Misses=0 Lane=1 DisabledLane=0 WolfPos=4 MaxEnemies=1 "
+        "MoveEnabled=1 KeyHeld=0 HiscoreA=0 HiscoreB=0",
+        "31000 hide Puls_GameB", "31175 show Im_EnemySE2"}},
   };
   for (const KeyLines& c : cases) {
     SCOPED_TRACE(c.script);
@@ -111,6 +128,63 @@ TEST(TraceKeyLinesTest, GoldenScriptsShowWhatTheRulesFix) {
       ++at;
     }
   }
+}
+
+// The trace of a script given as text.
+std::vector<std::string> PlayText(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(trace::TraceMain({"-"}, in, out, err), 0) << err.str();
+  std::istringstream produced(out.str());
+  return Lines(produced);
+}
+
+bool Timed(const std::string& line) { return !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])); }
+
+int64_t TimeOf(const std::string& line) { return std::stoll(line.substr(0, line.find(' '))); }
+
+// The text after the time: "pause", "keydown E", "show Im_PosNE".
+std::string WhatOf(const std::string& line) { return line.substr(line.find(' ') + 1); }
+
+std::string WithTime(int64_t time, const std::string& line) { return std::to_string(time) + " " + WhatOf(line); }
+
+// A script with one "T pause" and one "U resume" is the same script without
+// them shifted by U - T from T on: the trace before T is the same, the
+// pause adds its "T silence" (the sounds stop) and nothing else, and every
+// line from T on comes U - T ms later. No timer line marks the pause or the
+// resume.
+TEST(TracePauseTest, EverythingAfterThePauseComesAsMuchLaterAsThePauseLasted) {
+  std::ifstream file(kDataDir + "resume.script");
+  ASSERT_TRUE(file);
+  const std::vector<std::string> paused_script = Lines(file);
+  int64_t pause_at = -1;
+  int64_t resume_at = -1;
+  for (const std::string& line : paused_script) {
+    if (Timed(line) && WhatOf(line) == "pause") pause_at = TimeOf(line);
+    if (Timed(line) && WhatOf(line) == "resume") resume_at = TimeOf(line);
+  }
+  ASSERT_GE(pause_at, 0);
+  ASSERT_GT(resume_at, pause_at);
+  const int64_t shift = resume_at - pause_at;
+  // The same script without the pause: the later lines moved back.
+  std::string unpaused_script;
+  for (const std::string& line : paused_script) {
+    if (Timed(line) && (WhatOf(line) == "pause" || WhatOf(line) == "resume")) continue;
+    unpaused_script += (Timed(line) && TimeOf(line) > resume_at ? WithTime(TimeOf(line) - shift, line) : line) + "\n";
+  }
+
+  std::vector<std::string> expected;
+  bool paused = false;
+  for (const std::string& line : PlayText(unpaused_script)) {
+    if (TimeOf(line) >= pause_at && !paused) {
+      expected.push_back(std::to_string(pause_at) + " silence");
+      paused = true;
+    }
+    expected.push_back(TimeOf(line) < pause_at ? line : WithTime(TimeOf(line) + shift, line));
+  }
+  ASSERT_TRUE(paused);
+  EXPECT_EQ(FirstDifference(expected, Play("resume")), "");
 }
 
 struct Malformed {
@@ -142,6 +216,13 @@ TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
       {"100 release Puls_ACL up\n", "line 1: bad button 'up' (left, right or middle)"},
       {"100 end now\n", "line 1: 'end' takes no value"},
       {"100 end\n200 dump\n", "line 2: nothing may follow 'end'"},
+      {"100 pad start\n", "line 1: 'pad' takes a button and down or up"},
+      {"100 pad select down\n",
+       "line 1: unknown pad button 'select' (a, b, x, y, back, guide, start, leftstick, rightstick, leftshoulder, "
+       "rightshoulder, dpup, dpdown, dpleft, dpright, lefttrigger, righttrigger)"},
+      {"100 pad a pressed\n", "line 1: bad pad direction 'pressed' (down or up)"},
+      {"100 pause now\n", "line 1: 'pause' takes no value"},
+      {"100 resume 200\n", "line 1: 'resume' takes no value"},
   };
   for (const Malformed& c : cases) {
     SCOPED_TRACE(c.script);

@@ -9,7 +9,7 @@
 namespace vorn {
 
 PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit)
-    : form_(form), about_(about), keys_(keys), quit_(std::move(quit)) {
+    : form_(form), about_(about), keys_(keys), quit_(std::move(quit)), view_menu_(form.View()), options_(form) {
   PM_Menu.setObjectName(QStringLiteral("PM_Menu"));
   QAction* about_item = AddItem("PM_1About", "About...", Qt::Key_F1, &PopupMenu::PM_1AboutClick);
   PM_Menu.setDefaultAction(about_item);
@@ -26,6 +26,8 @@ PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::func
   AddItem("PM_10Hiscore", "Reset Hiscores", {}, &PopupMenu::PM_10HiscoreClick);
   AddSeparator("PM_11N1");
   AddItem("PM_12Keys", "Keys settings", {}, &PopupMenu::PM_12KeysClick);
+  PM_Menu.addMenu(&view_menu_.Menu())->setObjectName(QStringLiteral("PM_View"));
+  PM_Menu.addMenu(&options_.Menu());
   AddSeparator("PM_13N5");
   AddItem("PM_14Exit", "E&xit", Qt::Key_Escape, &PopupMenu::PM_14ExitClick);
 }
@@ -45,7 +47,14 @@ void PopupMenu::AddSeparator(const char* name) { PM_Menu.addSeparator()->setObje
 
 void PopupMenu::AttachShortcutsTo(QWidget* main_window) {
   for (QAction* action : PM_Menu.actions()) {
-    if (!action->isSeparator()) main_window->addAction(action);
+    if (action->isSeparator()) continue;
+    if (action->menu() == nullptr) {
+      main_window->addAction(action);
+      continue;
+    }
+    for (QAction* item : action->menu()->actions()) {
+      if (!item->isSeparator()) main_window->addAction(item);
+    }
   }
 }
 

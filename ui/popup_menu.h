@@ -7,10 +7,15 @@
 // (TForm1::ResetHiscores); the menu adds what only a desktop does (dialogs,
 // files, the beep). The
 // main window opens the menu with PopupAt() on a right click, and gives the
-// shortcuts (F1, F2, F3, F4, Esc) to its own window once with
+// shortcuts (F1, F2, F3, F4, Esc and the View menu's F11) to its own window
+// once with
 // AttachShortcutsTo(): they then act while that window is active and
 // enabled, and never while the keys dialog has it disabled. A disabled item
 // ("Open 'Manual.exe'") reacts neither to a click nor to its key.
+//
+// Beyond the handheld's own items, the "View" submenu (ViewMenu) and the
+// "Options" submenu (OptionsMenu) follow "Keys settings"; their keys are
+// given to the main window with the others.
 //
 // Exit ends the event loop at once (QCoreApplication::exit(0)) unless a quit
 // hook is given, which then runs instead; the main window's close handler
@@ -24,6 +29,8 @@
 #include "app/Unit1.h"
 #include "ui/about_form.h"
 #include "ui/keys_form.h"
+#include "ui/options_menu.h"
+#include "ui/view_menu.h"
 
 class QAction;
 
@@ -40,6 +47,7 @@ class PopupMenu {
   // Opens the menu with its upper-left corner at `global` (screen pixels).
   void PopupAt(QPoint global);
   QMenu& Menu() { return PM_Menu; }
+  OptionsMenu& Options() { return options_; }
 
   // The items' commands.
   void PM_1AboutClick();
@@ -58,6 +66,8 @@ class PopupMenu {
   TKeysForm& keys_;
   std::function<void()> quit_;
   QMenu PM_Menu;
+  ViewMenu view_menu_;
+  OptionsMenu options_;
 };
 
 }  // namespace vorn

@@ -1,24 +1,69 @@
 #include "app/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <cmath>
+#include <utility>
 
 #include "app/app_title.h"
+#include "display/lcd_segments.h"
 #include "platform/qt/letter_keys.h"
 
 namespace vorn {
 
-MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver)
-    : CanvasWidget(form.Controls().Surface()), form_(form), driver_(driver) {
+MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
+    : CanvasWidget(form.Face(), std::move(pictures_at), LcdModel(LcdSegments(form.Controls()), LcdScreenRect())),
+      form_(form),
+      driver_(driver) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setFocusPolicy(Qt::StrongFocus);
   before_input = [this] { driver_.Sync(); };
+  form_.on_pause_changed = [this] { pause_mark_.setVisible(form_.Paused()); };
+  form_.View().on_change = [this] { ShowView(); };
+  ShowView();
+}
+
+void MainWindow::ShowView() {
+  SetLook(form_.View().Look());
+  if (form_.View().FullScreen()) {
+    // A zoom chosen in full screen shows when full screen ends.
+    if (!full_screen_) EnterFullScreen();
+    return;
+  }
+  if (full_screen_) {
+    full_screen_ = false;
+    showNormal();
+    move(windowed_at_);
+  }
+  const double zoom = form_.View().Zoom() / 100.0;
+  setFixedSize(int(std::lround(kMainWidth * zoom)), int(std::lround(kMainHeight * zoom)));
+}
+
+void MainWindow::EnterFullScreen() {
+  full_screen_ = true;
+  windowed_at_ = pos();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  setGeometry(screen()->geometry());  // also where no window manager sees to it
+}
+
+MainWindow::~MainWindow() { form_.on_pause_changed = nullptr; }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  CanvasWidget::resizeEvent(event);  // places the face first
+  pause_mark_.Place(form_.Face());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+  if (event->type() == QEvent::ActivationChange) {
     driver_.Sync();
-    form_.FormActivate();
+    if (isActiveWindow()) {
+      form_.FormActivate();
+    } else {
+      form_.FormDeactivate();
+    }
   }
   CanvasWidget::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/app_title.h"
+#include "art/vector_pictures.h"
 #include "platform/picture_file.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/screen_centre.h"
@@ -35,8 +36,10 @@ Program::Program(const QString& picture_folder) {
       data_folders,
   });
   form->FormCreate();
-  window = std::make_unique<MainWindow>(*form, driver);
+  window = std::make_unique<MainWindow>(
+      *form, driver, [this, folder](double scale) { return art::PicturesAtScale(folder, scale, form->Controls()); });
   host.Attach(window.get());
+  pad = StartPad(*form, [this] { driver.Sync(); });
 
   splash = std::make_unique<TSplashForm>(*form, picture_folder);
   splash->move(CentredOnScreen(splash->size()));
@@ -48,7 +51,9 @@ Program::Program(const QString& picture_folder) {
   // act while the main window has the focus.
   menu = std::make_unique<PopupMenu>(*form, *about, *keys);
   menu->AttachShortcutsTo(window.get());
-  form->Controls().Surface().on_popup = [this](int x, int y) { menu->PopupAt(window->mapToGlobal(QPoint(x, y))); };
+  form->Controls().Surface().on_popup = [this](int x, int y) {
+    menu->PopupAt(window->mapToGlobal(QPoint(form->Face().WindowX(x), form->Face().WindowY(y))));
+  };
 
   form->show_splash = [this] {
     if (splash->Played()) return;
@@ -65,7 +70,8 @@ Program::Program(const QString& picture_folder) {
   };
 
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    host.MoveTo(-700, -500);
+    // Wholly above and left of the screen at any zoom (-700, -500 at 100 %).
+    host.MoveTo(-window->width() - 46, -window->height() - 108);
     window->show();
   }
 }

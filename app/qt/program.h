@@ -17,6 +17,8 @@
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
 // program showing the clock for hours does not keep the mixer running; with
 // no device open nothing looks for silence (SoundIdleClose).
+// The game controller plays from the start (PadDriver); when SDL cannot
+// open its game-controller layer the program plays without one.
 // Close() ends the program as the main window's close does, from any window
 // or none on the screen.
 #pragma once
@@ -28,6 +30,7 @@
 
 #include "app/Unit1.h"
 #include "app/qt/main_window.h"
+#include "app/qt/pad_driver.h"
 #include "app/qt/sound_idle_close.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/program_data.h"
@@ -70,6 +73,7 @@ class Program {
   std::unique_ptr<TAboutForm> about;
   std::unique_ptr<TKeysForm> keys;
   std::unique_ptr<PopupMenu> menu;
+  std::unique_ptr<PadDriver> pad;  // null without a game-controller layer
 
  private:
   SoundIdleClose sound_idle_close_{sound_library, kSoundIdleClose};

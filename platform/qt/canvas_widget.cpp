@@ -3,9 +3,14 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
+#include <cmath>
+#include <utility>
 
 #include "platform/compositor.h"
+#include "platform/device_rect.h"
+#include "platform/shadow_mask.h"
 
 namespace vorn {
 
@@ -53,17 +58,66 @@ Qt::CursorShape ShapeOf(TCursor cursor) {
   return Qt::ArrowCursor;
 }
 
+// Turning segments are drawn at most this often, and never more often than
+// the screen refreshes: enough for a fade of a tenth of a second to look
+// smooth, and half the frames of a 60 Hz screen.
+constexpr double kMostFramesPerSecond = 30;
+
+uint32_t* Bits(QImage& image) { return reinterpret_cast<uint32_t*>(image.bits()); }
+int Stride(const QImage& image) { return int(image.bytesPerLine() / 4); }
+
 }  // namespace
 
-CanvasWidget::CanvasWidget(ImageSurface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface), buffer_(surface.Width(), surface.Height(), QImage::Format_RGB32) {
-  setFixedSize(surface.Width(), surface.Height());
+CanvasWidget::CanvasWidget(FaceView& view, PicturesAt pictures_at, LcdModel lcd, QWidget* parent)
+    : QWidget(parent), view_(view), pictures_at_(std::move(pictures_at)), lcd_(std::move(lcd)) {
+  setFixedSize(view_.Surface().Width(), view_.Surface().Height());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  surface_.on_dirty = [this] { Invalidate(); };
-  surface_.TakeDirty();
-  Compose(surface_, Rect{0, 0, surface_.Width(), surface_.Height()}, reinterpret_cast<uint32_t*>(buffer_.bits()),
-          int(buffer_.bytesPerLine() / 4));
+  view_.Surface().on_dirty = [this] { Invalidate(); };
+  clock_.start();
+  frames_.setTimerType(Qt::PreciseTimer);
+  connect(&frames_, &QTimer::timeout, this, &CanvasWidget::Frame);
+  Layout();
+}
+
+double CanvasWidget::Now() const { return double(clock_.nsecsElapsed()) / 1e6; }
+
+void CanvasWidget::SetLook(const LcdLook& look) {
+  if (look == lcd_.Look()) return;
+  lcd_.SetLook(look);
+  frames_.stop();
+  buffer_stale_ = true;
+  update();
+}
+
+void CanvasWidget::Layout() {
+  view_.Fit(width(), height(), devicePixelRatioF());
+  buffer_stale_ = buffer_stale_ || view_.DeviceScale() != pictures_.Scale() ||
+                  buffer_.devicePixelRatio() != view_.DevicePixelRatio() ||
+                  buffer_.size() != QSize(view_.DeviceWidth(), view_.DeviceHeight());
+  update();
+}
+
+void CanvasWidget::MakeBuffer() {
+  if (!buffer_stale_) return;
+  buffer_stale_ = false;
+  const double scale = view_.DeviceScale();
+  if (scale != pictures_.Scale()) {
+    // The old face and pictures go before the new ones are made.
+    buffer_ = QImage();
+    pictures_.Reset(1, {});
+    pictures_.Reset(scale, scale != 1 && pictures_at_ ? pictures_at_(scale) : std::vector<ScaledPicture>{});
+  }
+  if (buffer_.size() != QSize(view_.DeviceWidth(), view_.DeviceHeight())) {
+    buffer_ = QImage(view_.DeviceWidth(), view_.DeviceHeight(), QImage::Format_RGB32);
+  }
+  buffer_.setDevicePixelRatio(view_.DevicePixelRatio());
+  view_.Surface().TakeDirty();
+  const double now = Now();
+  lcd_.Commit(now);
+  Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, now}, Rect{0, 0, buffer_.width(), buffer_.height()},
+          Bits(buffer_), Stride(buffer_));
+  update();
 }
 
 void CanvasWidget::Invalidate() {
@@ -75,50 +129,102 @@ void CanvasWidget::Invalidate() {
 
 void CanvasWidget::Flush() {
   update_pending_ = false;
-  const Rect dirty = surface_.TakeDirty();
-  if (dirty.Empty()) return;
-  Compose(surface_, dirty, reinterpret_cast<uint32_t*>(buffer_.bits()), int(buffer_.bytesPerLine() / 4));
-  update(dirty.left, dirty.top, dirty.Width(), dirty.Height());
+  if (buffer_stale_) {
+    MakeBuffer();
+  } else if (const Rect dirty = view_.Surface().TakeDirty(); !dirty.Empty()) {
+    lcd_.Commit(Now());
+    Repaint(dirty);
+  }
+  if (lcd_.Turning() && !frames_.isActive()) NextFrame();
+}
+
+void CanvasWidget::NextFrame() {
+  const double refresh = screen()->refreshRate();
+  const double rate = std::min(kMostFramesPerSecond, refresh > 0 ? refresh : kMostFramesPerSecond);
+  frames_.start(int(std::ceil(std::max(1000.0 / rate, lcd_.NextDrawing() - Now()))));
+}
+
+void CanvasWidget::Repaint(const Rect& face) {
+  const Rect device = DeviceRect(lcd_.Look().shadow ? WithShadow(face) : face, view_.DeviceScale());
+  Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, Now()}, device, Bits(buffer_), Stride(buffer_));
+  update(WidgetArea(device.Intersected(Rect{0, 0, buffer_.width(), buffer_.height()})));
+}
+
+void CanvasWidget::Frame() {
+  Flush();
+  for (const Rect& turning : lcd_.TakeTurning(Now())) Repaint(turning);
+  if (lcd_.Turning()) {
+    NextFrame();
+  } else {
+    frames_.stop();
+  }
+}
+
+QRect CanvasWidget::WidgetArea(const Rect& device) const {
+  const double ratio = view_.DevicePixelRatio();
+  const int left = int(std::floor((device.left + view_.DeviceLeft()) / ratio));
+  const int top = int(std::floor((device.top + view_.DeviceTop()) / ratio));
+  const int right = int(std::ceil((device.right + view_.DeviceLeft()) / ratio));
+  const int bottom = int(std::ceil((device.bottom + view_.DeviceTop()) / ratio));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Layout();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+  if (devicePixelRatioF() != view_.DevicePixelRatio()) Layout();  // moved to a screen of another pixel ratio
+  MakeBuffer();
+  const double ratio = view_.DevicePixelRatio();
+  const QRectF face(view_.DeviceLeft() / ratio, view_.DeviceTop() / ratio, buffer_.width() / ratio,
+                    buffer_.height() / ratio);
   QPainter painter(this);
-  for (const QRect& area : event->region()) painter.drawImage(area, buffer_, area);
+  for (const QRect& area : event->region()) {
+    const QRectF shown = face.intersected(QRectF(area));
+    if (!shown.isEmpty()) {
+      painter.drawImage(shown, buffer_,
+                        QRectF((shown.x() - face.x()) * ratio, (shown.y() - face.y()) * ratio, shown.width() * ratio,
+                               shown.height() * ratio));
+    }
+    if (shown != QRectF(area)) {
+      for (const QRect& surround : QRegion(area).subtracted(QRegion(face.toAlignedRect()))) {
+        painter.fillRect(surround, Qt::black);
+      }
+    }
+  }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (before_input) before_input();
-  const QPoint p = event->position().toPoint();
-  surface_.MouseDown(button, ShiftOf(event), p.x(), p.y());
+  view_.MouseDown(button, ShiftOf(event), event->position().x(), event->position().y());
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (before_input) before_input();
-  const QPoint p = event->position().toPoint();
-  surface_.MouseDown(button, ShiftOf(event, true), p.x(), p.y());
+  view_.MouseDown(button, ShiftOf(event, true), event->position().x(), event->position().y());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (before_input) before_input();
-  const QPoint p = event->position().toPoint();
-  surface_.MouseMove(ShiftOf(event), p.x(), p.y());
-  UpdateCursor(p.x(), p.y());
+  view_.MouseMove(ShiftOf(event), event->position().x(), event->position().y());
+  UpdateCursor(event->position());
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (before_input) before_input();
-  const QPoint p = event->position().toPoint();
-  surface_.MouseUp(button, ShiftOf(event), p.x(), p.y());
+  view_.MouseUp(button, ShiftOf(event), event->position().x(), event->position().y());
 }
 
-void CanvasWidget::UpdateCursor(int x, int y) {
-  const TImage* control = surface_.ControlAt(x, y);
+void CanvasWidget::UpdateCursor(QPointF position) {
+  const TImage* control = view_.ControlAt(position.x(), position.y());
   const Qt::CursorShape shape = ShapeOf(control != nullptr ? control->Cursor : TCursor::Default);
   if (cursor().shape() != shape) setCursor(shape);
 }
@@ -126,7 +232,7 @@ void CanvasWidget::UpdateCursor(int x, int y) {
 bool CanvasWidget::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const TImage* control = surface_.ControlAt(help->pos().x(), help->pos().y());
+    const TImage* control = view_.ControlAt(help->pos().x(), help->pos().y());
     if (control != nullptr && control->ShowHint && !control->Hint.empty()) {
       QToolTip::showText(help->globalPos(), QString::fromLatin1(control->Hint), this);
     } else {

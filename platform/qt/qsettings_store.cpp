@@ -10,15 +10,21 @@
 #include <filesystem>
 
 namespace vorn {
+
+QString UserSettingsFolder() {
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return {};
+  return config + QStringLiteral("/Tarvelle");
+}
+
 namespace {
 
 // The file QSettings(IniFormat, UserScope, "Tarvelle", "Vorn") uses, found
 // without opening it; empty when the user has no home folder.
 QString UserStorePath() {
-  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (config.isEmpty()) return {};
-  return config + QStringLiteral("/Tarvelle/Vorn.ini");
+  const QString folder = UserSettingsFolder();
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/Vorn.ini");
 }
 
 // The key of `name` as `settings` spells it, or an empty string. A file

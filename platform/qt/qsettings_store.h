@@ -49,6 +49,11 @@ class QSettings;
 
 namespace vorn {
 
+// The folder of the user's own store, <config>/Tarvelle, where the user's
+// other files for the program lie too; empty when the user has no home
+// folder.
+QString UserSettingsFolder();
+
 class QSettingsStore : public SettingsStore {
  public:
   // A larger file is no settings file of ours and is left alone unread.

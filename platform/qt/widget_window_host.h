@@ -2,7 +2,9 @@
 //
 // The widget is attached after it is created (the window's logic exists
 // before its widget); until then the host keeps the values it is given and
-// hands them to the widget when attached.
+// hands them to the widget when attached. Staying on top is a window flag
+// of the widget; changing it on a window on the screen shows it again, as
+// the desktop takes the window down to apply the flag.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +23,8 @@ class WidgetWindowHost : public WindowHost {
   void MoveTo(int left, int top) override;
   void SetEnabled(bool enabled) override;
   bool IsEnabled() const override;
+  void SetStaysOnTop(bool on_top) override;
+  bool StaysOnTop() const override;
 
  private:
   QPointer<QWidget> widget_;

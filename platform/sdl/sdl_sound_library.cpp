@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_bytes.h"
+#include "platform/sdl/sdl_start.h"
 #include "platform/wav.h"
 
 namespace vorn {
@@ -141,10 +142,7 @@ bool SdlSoundLibrary::OpenWithDriver(const char* driver) {
   // the environment, which is why named drivers are tried only when the
   // environment names none, except the last resort.
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  // The signals belong to the program: SDL's own handlers would turn SIGINT
-  // and SIGTERM into quit events that nobody reads.
-  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const bool started = StartSdlSubsystem(SDL_INIT_AUDIO);
   if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!started) return false;
   for (int frames : {256, 512}) {

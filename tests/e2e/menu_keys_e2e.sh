@@ -24,8 +24,10 @@ menu=$(xdotool search --onlyvisible --class 'Vorn' 2>/dev/null | while read -r i
 done | head -n1)
 [ -n "$menu" ] || fail "the right click opened no menu"
 read -r -a pm <<<"$(geometry "$menu")"
-# Items from the bottom: Exit, Keys settings (the last two rows).
-xdotool mousemove "$((pm[0] + pm[2] / 2))" "$((pm[1] + pm[3] - 36))" click 1
+# "Keys settings" from the top: below About, the two views, the manual and
+# Reset Hiscores, and the separators between them (the submenus that follow
+# it may grow).
+xdotool mousemove "$((pm[0] + pm[2] / 2))" "$((pm[1] + 128))" click 1
 keys=$(wait_window '^Keys settings$') || fail "the keys dialog did not open"
 
 # Upper-left list: Q (17th letter) down six to W, then ACCEPT.

@@ -51,12 +51,15 @@ fail() {
   exit 1
 }
 
+# The screen's size and depth; a test may set another before start_x.
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+
 # Starts the private X server, once; every program started afterwards uses
 # it and only it.
 start_x() {
   [ -z "$XVFB_PID" ] || return 0
   exec 5> "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do
     [ -s "$E2E_TMP/display" ] && break
@@ -134,11 +137,13 @@ wait_splash() {
 }
 
 # The store of a second start: sound mode $1 ("(no sound)" = 2 by default)
-# and, unless $2 is "first", the first-run notice seen.
+# and, unless $2 is "first", the first-run notice seen; then the lines of
+# STORE_EXTRA, when set ("Name=value", one a line).
 store_second_start() {
   mkdir -p "$(dirname "$STORE")"
   printf '[General]\nSoundMode=%s\n' "${1:-2}" >"$STORE"
   [ "${2:-}" = first ] || echo "FirstRun=1" >>"$STORE"
+  [ -z "${STORE_EXTRA:-}" ] || echo "$STORE_EXTRA" >>"$STORE"
 }
 
 # A second start of the program (store_second_start $1): PLAY at once, then

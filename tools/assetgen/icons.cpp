@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "tools/assetgen/svg_raster.h"
+#include "art/svg_raster.h"
 
 namespace vorn::assetgen {
 
@@ -15,7 +15,7 @@ Result<bool> WriteIconPngs(const std::string& drawing, const std::string& folder
                            const std::vector<int>& sizes) {
   for (int size : sizes) {
     if (size <= 0) return Result<bool>::Fail("icon size " + std::to_string(size) + " is not positive");
-    Result<QImage> icon = RenderSvg(drawing, QRectF(), QSize(size, size));
+    Result<QImage> icon = art::RenderSvg(drawing, QRectF(), QSize(size, size));
     if (!icon.ok()) return Result<bool>::Fail(icon.error());
     const std::string dimension = std::to_string(size) + "x" + std::to_string(size);
     const std::string apps = folder + "/" + dimension + "/apps";

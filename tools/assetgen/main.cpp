@@ -5,8 +5,9 @@
 //   assetgen <sources folder> <run folder>
 //   assetgen --icon <drawing.svg> <theme folder> <name> <size>...
 //
-// The first writes <run>/pictures/*.bmp|*.jpg and <run>/SOUND/*.wav; the
-// second <theme>/<size>x<size>/apps/<name>.png for each size
+// The first writes <run>/pictures/*.bmp|*.jpg, the drawings the program
+// draws the main window's pictures from at other scales
+// (<run>/pictures/vector) and <run>/SOUND/*.wav; the second <theme>/<size>x<size>/apps/<name>.png for each size
 // (tools/assetgen/icons.h). The same sources always give byte-identical
 // files. Exits non-zero, naming the problem, when a source is missing or
 // broken, a size is not a number or a file cannot be written.
@@ -24,6 +25,7 @@
 #include "tools/assetgen/photos.h"
 #include "tools/assetgen/segments.h"
 #include "tools/assetgen/sound_set.h"
+#include "tools/assetgen/vector_sources.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ int WriteRunFiles(char** argv) {
   const std::function<vorn::Result<bool>()> steps[] = {
       [&] { return vorn::assetgen::WriteSegmentPictures(sources, pictures); },
       [&] { return vorn::assetgen::WritePhotoPictures(sources, pictures); },
+      [&] { return vorn::assetgen::WriteVectorSources(sources, pictures); },
       [&] { return vorn::assetgen::WriteSoundSet(sounds); },
   };
   for (const auto& step : steps) {

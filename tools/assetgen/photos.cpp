@@ -3,15 +3,19 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "art/face.h"
+#include "art/photo_finish.h"
+#include "art/qt_picture.h"
+#include "art/svg_raster.h"
 #include "display/catalogue.h"
 #include "platform/picture_file.h"
-#include "tools/assetgen/face.h"
-#include "tools/assetgen/photo_finish.h"
-#include "tools/assetgen/qt_picture.h"
-#include "tools/assetgen/svg_raster.h"
+#include "tools/assetgen/write_picture.h"
 
 namespace vorn::assetgen {
 namespace {
+
+using art::ApplyPhotoFinish;
+using art::Finish;
 
 constexpr int kFaceQuality = 92;
 constexpr int kButtonQuality = 95;
@@ -19,7 +23,7 @@ const QSize kPiccinaSize(209, 113);
 const QSize kFotoSize(252, 84);
 
 Result<bool> WriteJpeg(const QImage& image, const std::string& path, int quality) {
-  return WritePicture(ToPicture(image, PictureKind::Photo), path, quality);
+  return WritePicture(art::ToPicture(image, PictureKind::Photo), path, quality);
 }
 
 // A moment of play shown on the small picture: the wolf catching at the
@@ -75,26 +79,36 @@ QImage SmallHandheld(const QImage& face) {
   return small;
 }
 
+// The face with every button released: the buttons laid back over the face.
+QImage Released(const art::FaceArt& face) {
+  QImage released = face.pressed.copy();
+  QPainter painter(&released);
+  for (const art::FaceButton& b : face.buttons) {
+    const ControlSpec& c = kCatalogue[b.control];
+    painter.drawImage(c.left, c.top, b.released);
+  }
+  return released;
+}
+
 }  // namespace
 
 Result<bool> WritePhotoPictures(const std::string& sources, const std::string& folder) {
-  Result<FaceScenes> scenes = RenderFace(sources);
-  if (!scenes.ok()) return Result<bool>::Fail(scenes.error());
-  const FaceScenes& face = scenes.value();
-  for (const ControlSpec& c : kCatalogue) {
-    if (c.picture != PictureFile::Jpeg) continue;
-    const bool base = c.name == "Im_Base";
-    const QImage image = base ? face.pressed : face.released.copy(c.left, c.top, c.width, c.height);
+  Result<art::FaceArt> rendered = art::RenderFace(sources, 1);
+  if (!rendered.ok()) return Result<bool>::Fail(rendered.error());
+  const art::FaceArt& face = rendered.value();
+  Result<bool> base = WriteJpeg(face.pressed, folder + "/Im_Base.jpg", kFaceQuality);
+  if (!base.ok()) return base;
+  for (const art::FaceButton& b : face.buttons) {
     Result<bool> written =
-        WriteJpeg(image, folder + "/" + std::string(c.name) + ".jpg", base ? kFaceQuality : kButtonQuality);
+        WriteJpeg(b.released, folder + "/" + std::string(kCatalogue[b.control].name) + ".jpg", kButtonQuality);
     if (!written.ok()) return written;
   }
-  Result<QImage> playing = WithPlayMoment(face.released, folder);
+  Result<QImage> playing = WithPlayMoment(Released(face), folder);
   if (!playing.ok()) return Result<bool>::Fail(playing.error());
   Result<bool> piccina = WriteJpeg(SmallHandheld(playing.value()), folder + "/Im_Piccina.jpg", kFaceQuality);
   if (!piccina.ok()) return piccina;
 
-  Result<QImage> banner = RenderSvg(sources + "/banner/Im_Foto.svg", QRectF(QPointF(0, 0), kFotoSize), kFotoSize);
+  Result<QImage> banner = art::RenderSvg(sources + "/banner/Im_Foto.svg", QRectF(QPointF(0, 0), kFotoSize), kFotoSize);
   if (!banner.ok()) return Result<bool>::Fail(banner.error());
   QImage foto(kFotoSize, QImage::Format_RGB32);
   foto.fill(Qt::black);

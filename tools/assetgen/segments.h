@@ -1,10 +1,8 @@
 // The LCD segment and glyph pictures: one drawing per control.
 //
 // For every catalogue control with a bitmap picture, the drawing
-// <sources>/segments/<name>.svg (in window pixels) is cut to the control's
-// rectangle, rendered four times over and reduced to segment art of the
-// control's depth (tools/assetgen/segment_art.h), then written as
-// <folder>/<name>.bmp. The first missing or broken drawing stops the work
+// <sources>/segments/<name>.svg (in window pixels) is drawn at scale 1
+// (art/segment_picture.h) and written as <folder>/<name>.bmp. The first missing or broken drawing stops the work
 // with an error naming it.
 #pragma once
 

@@ -70,6 +70,19 @@ class Session {
       case Action::KeyUp:
         form_.FormKeyUp(c.key);
         break;
+      case Action::Pad:
+        if (c.pad_down) {
+          form_.PadButtonDown(c.pad_button);
+        } else {
+          form_.PadButtonUp(c.pad_button);
+        }
+        break;
+      case Action::Pause:
+        form_.PauseGame();
+        break;
+      case Action::Resume:
+        form_.ResumeGame();
+        break;
       case Action::Clock:
         clock_.Set(c.clock);
         break;

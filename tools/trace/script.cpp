@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,16 @@ bool ParseLetter(std::string_view text, uint16_t& key) {
   if (text.size() != 1 || text[0] < 'A' || text[0] > 'Z') return false;
   key = uint16_t(text[0]);
   return true;
+}
+
+// "a, b, ..., righttrigger".
+std::string PadButtonList() {
+  std::string list;
+  for (std::string_view name : kPadButtonNames) {
+    if (!list.empty()) list += ", ";
+    list += name;
+  }
+  return list;
 }
 
 bool ValidName(std::string_view name) {
@@ -139,6 +150,17 @@ class Parser {
       c.action = word == "keydown" ? Action::KeyDown : word == "keyup" ? Action::KeyUp : Action::Repeat;
       if (values != 1) return Error("'" + word + "' takes one letter");
       if (!ParseLetter(f[2], c.key)) return Error("bad letter '" + f[2] + "' (one of A..Z)");
+    } else if (word == "pad") {
+      c.action = Action::Pad;
+      if (values != 2) return Error("'pad' takes a button and down or up");
+      const std::optional<PadButton> button = PadButtonOfName(f[2]);
+      if (!button) return Error("unknown pad button '" + f[2] + "' (" + PadButtonList() + ")");
+      if (f[3] != "down" && f[3] != "up") return Error("bad pad direction '" + f[3] + "' (down or up)");
+      c.pad_button = *button;
+      c.pad_down = f[3] == "down";
+    } else if (word == "pause" || word == "resume") {
+      c.action = word == "pause" ? Action::Pause : Action::Resume;
+      if (values != 0) return Error("'" + word + "' takes no value");
     } else if (word == "clock") {
       c.action = Action::Clock;
       if (values != 1) return Error("'clock' takes one value");

@@ -9,6 +9,8 @@
 // since start-up, never lower than the line before:
 //   T press CONTROL [left|right|middle]     T release CONTROL [button]
 //   T keydown L   T keyup L   T repeat L    (L one capital letter A..Z)
+//   T pad BUTTON down|up    (BUTTON one of SDL's names, platform/pad_button.h)
+//   T pause   T resume
 //   T clock HH:MM:SS   T dump   T end
 // CONTROL is one of the face's four buttons: Puls_GameA, Puls_GameB,
 // Puls_Time, Puls_ACL. Nothing may follow `end`.
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "display/catalogue.h"
+#include "platform/pad_button.h"
 #include "platform/result.h"
 #include "platform/scheduler.h"
 #include "platform/timage.h"
@@ -35,7 +38,7 @@ struct StoreEntry {
   std::string text;
 };
 
-enum class Action { Press, Release, KeyDown, KeyUp, Repeat, Clock, Dump, End };
+enum class Action { Press, Release, KeyDown, KeyUp, Repeat, Pad, Pause, Resume, Clock, Dump, End };
 
 // One timed line. Only the fields of its action are meaningful.
 struct Command {
@@ -45,6 +48,8 @@ struct Command {
   ControlId control = Im_Base;               // Press, Release
   TMouseButton button = TMouseButton::Left;  // Press, Release
   uint16_t key = 0;                          // KeyDown, KeyUp, Repeat: 65..90
+  PadButton pad_button = PadButton::A;       // Pad
+  bool pad_down = false;                     // Pad: down, else up
   TimeOfDay clock;                           // Clock
 };
 

@@ -1,15 +1,15 @@
-#include "tools/assetgen/svg_raster.h"
+#include "art/svg_raster.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace vorn::assetgen {
+namespace vorn::art {
 
-Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize size, int scale) {
+Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels) {
   QSvgRenderer renderer(QString::fromStdString(path));
   if (!renderer.isValid()) return Result<QImage>::Fail(path + ": not a readable SVG drawing");
   if (!view.isEmpty()) renderer.setViewBox(view);
-  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -18,4 +18,4 @@ Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize size
   return Result<QImage>::Ok(image);
 }
 
-}  // namespace vorn::assetgen
+}  // namespace vorn::art

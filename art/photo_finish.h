@@ -3,13 +3,17 @@
 //
 // The grain of a pixel depends only on its place and the seed, so two renders
 // of the same scene that differ in one spot get identical pixels everywhere
-// else and can be cut from one another without a seam.
+// else and can be cut from one another without a seam; a piece cut from a
+// larger picture gets the finish of its place in it when told where it lies
+// (`origin` in the whole picture of size `whole`).
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <cstdint>
 
-namespace vorn::assetgen {
+namespace vorn::art {
 
 struct Finish {
   uint32_t seed = 1;
@@ -19,5 +23,6 @@ struct Finish {
 
 // Applies the finish in place; the image becomes Format_RGB32.
 void ApplyPhotoFinish(QImage& image, const Finish& finish);
+void ApplyPhotoFinish(QImage& image, const Finish& finish, QPoint origin, QSize whole);
 
-}  // namespace vorn::assetgen
+}  // namespace vorn::art

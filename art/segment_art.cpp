@@ -1,10 +1,10 @@
-#include "tools/assetgen/segment_art.h"
+#include "art/segment_art.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 
-namespace vorn::assetgen {
+namespace vorn::art {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -27,8 +27,9 @@ Block Average(const QImage& render, int x0, int y0, int scale) {
   double light = 0, r = 0, g = 0, b = 0;
   int dark = 0;
   for (int y = y0; y < y0 + scale; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(render.constScanLine(y));
     for (int x = x0; x < x0 + scale; ++x) {
-      const QRgb p = render.pixel(x, y);
+      const QRgb p = row[x];
       const double l = Light(p);
       light += l;
       if (l < 0.5) {
@@ -78,4 +79,4 @@ Picture ToSegmentArt(const QImage& premultiplied, int scale, PictureKind kind) {
   return Picture(w, h, kind, std::move(argb));
 }
 
-}  // namespace vorn::assetgen
+}  // namespace vorn::art

@@ -13,8 +13,8 @@
 
 #include "platform/picture.h"
 
-namespace vorn::assetgen {
+namespace vorn::art {
 
 Picture ToSegmentArt(const QImage& render, int scale, PictureKind kind);
 
-}  // namespace vorn::assetgen
+}  // namespace vorn::art

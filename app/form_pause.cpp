@@ -1,0 +1,43 @@
+// TForm1: the pause, by command, by the window's deactivation, and ended by
+// the face's buttons.
+#include "app/Unit1.h"
+
+namespace vorn {
+
+void TForm1::PauseGame() {
+  if (Paused() || !CanPause()) return;
+  services_.scheduler.Pause();
+  sound_.Silenzio();
+  paused_by_deactivation_ = false;
+  if (on_pause_changed) on_pause_changed();
+}
+
+void TForm1::ResumeGame() {
+  paused_by_deactivation_ = false;
+  if (!Paused()) return;
+  services_.scheduler.Resume();
+  if (on_pause_changed) on_pause_changed();
+}
+
+void TForm1::TogglePause() {
+  if (Paused()) {
+    ResumeGame();
+  } else {
+    PauseGame();
+  }
+}
+
+void TForm1::FormDeactivate() {
+  if (!pause_inactive_ || Paused() || !CanPause()) return;
+  PauseGame();
+  paused_by_deactivation_ = true;
+}
+
+TMouseEvent TForm1::FacePress(void (Game::*handler)(TMouseButton)) {
+  return [this, handler](TImage&, TMouseButton button, TShiftState, int, int) {
+    if (button == TMouseButton::Left) ResumeGame();
+    (game_.*handler)(button);
+  };
+}
+
+}  // namespace vorn

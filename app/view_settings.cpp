@@ -1,0 +1,64 @@
+#include "app/view_settings.h"
+
+#include <cstdlib>
+#include <limits>
+#include <span>
+
+#include "platform/settings_names.h"
+
+namespace vorn {
+
+namespace {
+
+// The level nearest to `value`; the lower one of two as near.
+int Nearest(std::span<const int> levels, int value) {
+  int best = levels.front();
+  long best_distance = std::numeric_limits<long>::max();
+  for (int level : levels) {
+    const long distance = std::labs(long(value) - long(level));
+    if (distance < best_distance) {
+      best = level;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+int ShadowLevel(int value) { return value == 1 ? 1 : 0; }
+
+}  // namespace
+
+void ViewSettings::Load(SettingsStore& store) {
+  store_ = &store;
+  zoom_ = Nearest(kZoomLevels, store.ReadInteger(setting::kZoom, kZoomLevels[0]));
+  unlit_segments_ = Nearest(kUnlitSegmentLevels, store.ReadInteger(setting::kUnlitSegments, kUnlitSegmentLevels[0]));
+  lcd_shadow_ = ShadowLevel(store.ReadInteger(setting::kLcdShadow, 0));
+  lcd_response_ = Nearest(kLcdResponseLevels, store.ReadInteger(setting::kLcdResponse, kLcdResponseLevels[0]));
+}
+
+void ViewSettings::Store(std::string_view name, int value, int& field) {
+  if (store_ != nullptr) store_->WriteInteger(name, value);
+  if (value == field) return;
+  field = value;
+  if (on_change) on_change();
+}
+
+void ViewSettings::SetZoom(int percent) { Store(setting::kZoom, Nearest(kZoomLevels, percent), zoom_); }
+
+void ViewSettings::SetFullScreen(bool full_screen) {
+  if (full_screen == full_screen_) return;
+  full_screen_ = full_screen;
+  if (on_change) on_change();
+}
+
+void ViewSettings::SetUnlitSegments(int percent) {
+  Store(setting::kUnlitSegments, Nearest(kUnlitSegmentLevels, percent), unlit_segments_);
+}
+
+void ViewSettings::SetLcdShadow(bool on) { Store(setting::kLcdShadow, on ? 1 : 0, lcd_shadow_); }
+
+void ViewSettings::SetLcdResponse(int ms) {
+  Store(setting::kLcdResponse, Nearest(kLcdResponseLevels, ms), lcd_response_);
+}
+
+}  // namespace vorn

@@ -1,0 +1,64 @@
+// ViewSettings: how the main window shows the face: its zoom, full screen,
+// and three looks of a real LCD, each off by default so that the face looks
+// as it always has until the user asks for more: unlit segments drawn faintly,
+// the lit segments' shadow on the screen's backing, and the time a segment
+// takes to darken or fade (docs/display.md says what each does and why its
+// levels are what they are).
+//
+// Load reads the stored values once the main window has opened its store;
+// reading never writes. A value that is missing or is not a number reads as
+// the setting's default; a number that is not one of the setting's levels is
+// taken to the nearest level (the lower of two as near); the shadow is on
+// only when stored as 1. Full screen is never stored: each start shows the
+// window. The commands (the View menu's) take any value the same way, store
+// the level they settle on before they return, and call on_change when the
+// level differs from the one in use. The store must outlive this object.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "platform/lcd_model.h"
+#include "platform/settings_store.h"
+
+namespace vorn {
+
+// The levels each setting offers; the first is the default.
+inline constexpr std::array<int, 5> kZoomLevels = {100, 150, 200, 300, 400};   // percent of the face
+inline constexpr std::array<int, 5> kUnlitSegmentLevels = {0, 5, 10, 15, 25};  // percent, 0 is off
+inline constexpr std::array<int, 4> kLcdResponseLevels = {0, 30, 60, 120};     // ms, 0 is off
+
+class ViewSettings {
+ public:
+  void Load(SettingsStore& store);
+
+  int Zoom() const { return zoom_; }
+  bool FullScreen() const { return full_screen_; }
+  int UnlitSegments() const { return unlit_segments_; }
+  bool LcdShadow() const { return lcd_shadow_ == 1; }
+  int LcdResponse() const { return lcd_response_; }
+  // The three looks together, for drawing the LCD.
+  LcdLook Look() const { return LcdLook{unlit_segments_ / 100.0, LcdShadow(), lcd_response_}; }
+
+  void SetZoom(int percent);
+  void SetFullScreen(bool full_screen);
+  void ToggleFullScreen() { SetFullScreen(!full_screen_); }
+  void SetUnlitSegments(int percent);
+  void SetLcdShadow(bool on);
+  void SetLcdResponse(int ms);
+
+  std::function<void()> on_change;
+
+ private:
+  void Store(std::string_view name, int value, int& field);
+
+  SettingsStore* store_ = nullptr;
+  int zoom_ = kZoomLevels[0];
+  bool full_screen_ = false;
+  int unlit_segments_ = kUnlitSegmentLevels[0];
+  int lcd_shadow_ = 0;
+  int lcd_response_ = kLcdResponseLevels[0];
+};
+
+}  // namespace vorn

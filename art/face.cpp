@@ -1,0 +1,271 @@
+#include "art/face.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "art/photo_finish.h"
+#include "art/svg_raster.h"
+#include "display/main_controls.h"
+#include "platform/device_rect.h"
+
+namespace vorn::art {
+namespace {
+
+constexpr double kPressedLight = 0.80;  // overall light on a sunk button
+constexpr double kPressedShine = 0.55;  // how much of the highlights is lost
+constexpr double kPressedScale = 0.93;  // a sunk button shows a little smaller
+constexpr double kPressedDrop = 0.5;    // and sits half a pixel lower
+constexpr int kCastRadius = 2;          // the buttons' cast shadow: its softness,
+constexpr double kCastOpacity = 0.55;   // its strength
+const QPoint kCastOffset(1, 2);         // and where it falls
+
+std::vector<ControlId> ButtonControls() {
+  std::vector<ControlId> ids;
+  for (size_t i = 0; i < kControlCount; ++i) {
+    if (kCatalogue[i].picture == PictureFile::Jpeg && ControlId(i) != Im_Base) ids.push_back(ControlId(i));
+  }
+  return ids;
+}
+
+QRect ToDevice(const Rect& face, double scale) {
+  const Rect r = DeviceRect(face, scale);
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+QRect ButtonRect(ControlId id, double scale) {
+  const ControlSpec& c = kCatalogue[id];
+  return ToDevice(Rect{c.left, c.top, c.left + c.width, c.top + c.height}, scale);
+}
+
+std::vector<QRect> ButtonRects(const std::vector<ControlId>& ids, double scale) {
+  std::vector<QRect> rects;
+  for (ControlId id : ids) rects.push_back(ButtonRect(id, scale));
+  return rects;
+}
+
+bool InsideButtons(const QImage& layer, const std::vector<QRect>& rects) {
+  for (int y = 0; y < layer.height(); ++y) {
+    for (int x = 0; x < layer.width(); ++x) {
+      if (qAlpha(layer.pixel(x, y)) == 0) continue;
+      const bool inside = std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(x, y); });
+      if (!inside) return false;
+    }
+  }
+  return true;
+}
+
+// Values on the window-pixel grid, read between the grid points too.
+struct Field {
+  int width = 0, height = 0;
+  std::vector<double> values;
+
+  double Value(int x, int y) const {
+    return values[size_t(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))];
+  }
+  // Bilinear between the four nearest points; exactly the point's value on
+  // a grid point.
+  double At(double x, double y) const {
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const double top = Value(x0, y0) + (Value(x0 + 1, y0) - Value(x0, y0)) * fx;
+    const double bottom = Value(x0, y0 + 1) + (Value(x0 + 1, y0 + 1) - Value(x0, y0 + 1)) * fx;
+    return top + (bottom - top) * fy;
+  }
+};
+
+// Where a blur of the alpha of `rects` over `radius`, shifted by `shift`,
+// can be other than 0: each rectangle grown by the blur's reach, those that
+// meet joined into one.
+std::vector<QRect> BlurRegions(const std::vector<QRect>& rects, int radius, QPoint shift, QSize size) {
+  const int reach = 3 * radius + 1;
+  std::vector<QRect> regions;
+  for (const QRect& r : rects) {
+    regions.push_back(r.united(r.translated(shift)).adjusted(-reach, -reach, reach, reach) & QRect(QPoint(), size));
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < regions.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < regions.size() && !joined; ++j) {
+        if (!regions[i].intersects(regions[j])) continue;
+        regions[i] = regions[i].united(regions[j]);
+        regions.erase(regions.begin() + std::ptrdiff_t(j));
+        joined = true;
+      }
+    }
+  }
+  return regions;
+}
+
+// The alpha of a layer whose ink lies inside `rects`, box-blurred three
+// times over `radius`, 0..1. Worked out only where it can be other than 0.
+Field BlurredAlpha(const QImage& layer, const std::vector<QRect>& rects, int radius, QPoint shift) {
+  const int w = layer.width(), h = layer.height();
+  std::vector<double> a(size_t(w) * size_t(h), 0.0);
+  std::vector<double> tmp(a.size(), 0.0);
+  for (const QRect& region : BlurRegions(rects, radius, shift, layer.size())) {
+    const int left = region.left(), top = region.top(), right = region.right(), bottom = region.bottom();
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const int sx = x - shift.x(), sy = y - shift.y();
+        if (sx >= 0 && sy >= 0 && sx < w && sy < h) a[size_t(y * w + x)] = qAlpha(layer.pixel(sx, sy)) / 255.0;
+      }
+    }
+    for (int pass = 0; pass < 6; ++pass) {
+      const bool horizontal = pass % 2 == 0;
+      for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+          double sum = 0;
+          for (int k = -radius; k <= radius; ++k) {
+            const int sx = horizontal ? std::clamp(x + k, left, right) : x;
+            const int sy = horizontal ? y : std::clamp(y + k, top, bottom);
+            sum += a[size_t(sy * w + sx)];
+          }
+          tmp[size_t(y * w + x)] = sum / (2 * radius + 1);
+        }
+      }
+      for (int y = top; y <= bottom; ++y) {
+        std::copy(&tmp[size_t(y * w + left)], &tmp[size_t(y * w + right)] + 1, &a[size_t(y * w + left)]);
+      }
+    }
+  }
+  return Field{w, h, std::move(a)};
+}
+
+// A soft copy of the outline of a layer whose ink lies inside `rects`, as
+// black of the given opacity.
+QImage Shadow(const QImage& layer, const std::vector<QRect>& rects, int radius, double opacity) {
+  const Field a = BlurredAlpha(layer, rects, radius, QPoint(0, 0));
+  QImage shadow(layer.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < shadow.height(); ++y)
+    for (int x = 0; x < shadow.width(); ++x) shadow.setPixel(x, y, qRgba(0, 0, 0, int(a.Value(x, y) * opacity * 255)));
+  return shadow;
+}
+
+// Each button shrunk about the middle of its own rectangle and pushed half a
+// window pixel down, clipped to the rectangle.
+QImage Sunk(const QImage& released, const std::vector<QRect>& rects, double scale) {
+  QImage sunk(released.size(), QImage::Format_ARGB32_Premultiplied);
+  sunk.fill(Qt::transparent);
+  QPainter painter(&sunk);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  for (const QRect& r : rects) {
+    const QPointF middle = QRectF(r).center();
+    painter.save();
+    painter.setClipRect(r);
+    painter.translate(middle + QPointF(0, kPressedDrop * scale));
+    painter.scale(kPressedScale, kPressedScale);
+    painter.translate(-middle);
+    painter.drawImage(r.topLeft(), released.copy(r));
+    painter.restore();
+  }
+  return sunk;
+}
+
+// The pressed look of the sunk buttons: their tones darker with the
+// highlights pulled down hardest (the shine of the dome no longer catches
+// the light), and an inner shadow where the well's rim hides the light from
+// the upper left, plus a faint dark ring all round where it meets the well.
+// `lit_from` and `body` are the sunk buttons' blurred alpha on the window
+// pixel grid, shifted towards the light and in place.
+QImage Pressed(QImage sunk, const std::vector<QRect>& rects, const Field& lit_from, const Field& body, double scale) {
+  QImage pressed = std::move(sunk).convertToFormat(QImage::Format_ARGB32);
+  for (const QRect& r : rects) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QRgb p = pressed.pixel(x, y);
+        if (qAlpha(p) == 0) continue;
+        const double gx = (x + 0.5) / scale - 0.5, gy = (y + 0.5) / scale - 0.5;
+        const double inner = 0.62 * (1.0 - lit_from.At(gx, gy)) + 0.28 * (1.0 - body.At(gx, gy));
+        const double light = kPressedLight * (1.0 - std::min(0.8, inner));
+        auto tone = [&](int c) {
+          const double v = c / 255.0;
+          const double flattened = v - kPressedShine * std::max(0.0, v - 0.55);  // less shine
+          return std::clamp(int(std::lround(255.0 * flattened * light)), 0, 255);
+        };
+        pressed.setPixel(x, y, qRgba(tone(qRed(p)), tone(qGreen(p)), tone(qBlue(p)), qAlpha(p)));
+      }
+    }
+  }
+  return pressed;
+}
+
+}  // namespace
+
+Result<FaceArt> RenderFace(const std::string& sources, double scale) {
+  using R = Result<FaceArt>;
+  const QRectF view(0, 0, kMainWidth, kMainHeight);
+  const QSize grid(kMainWidth, kMainHeight);
+  const QSize size(DeviceEdge(kMainWidth, scale), DeviceEdge(kMainHeight, scale));
+  QImage ground(size, QImage::Format_ARGB32_Premultiplied);
+  ground.fill(Qt::black);
+  {
+    Result<QImage> plate = RenderSvg(sources + "/face/plate.svg", view, size);
+    if (!plate.ok()) return R::Fail(plate.error());
+    QPainter(&ground).drawImage(0, 0, plate.value());
+  }
+  {
+    // The scenery is printed behind the glass: nothing of it shows outside
+    // the screen window.
+    Result<QImage> scenery = RenderSvg(sources + "/face/scenery.svg", view, size);
+    if (!scenery.ok()) return R::Fail(scenery.error());
+    QPainter painter(&ground);
+    painter.setClipRect(ButtonRect(Im_SchermoTop, scale));
+    painter.drawImage(0, 0, scenery.value());
+  }
+  const std::string buttons_file = sources + "/face/buttons.svg";
+  Result<QImage> buttons = RenderSvg(buttons_file, view, size);
+  if (!buttons.ok()) return R::Fail(buttons.error());
+  Result<QImage> buttons_on_grid = scale == 1 ? buttons : RenderSvg(buttons_file, view, grid);
+  if (!buttons_on_grid.ok()) return R::Fail(buttons_on_grid.error());
+  const std::vector<ControlId> ids = ButtonControls();
+  const std::vector<QRect> grid_rects = ButtonRects(ids, 1);
+  if (!InsideButtons(buttons_on_grid.value(), grid_rects)) {
+    return R::Fail("face/buttons.svg draws outside the button rectangles");
+  }
+  const std::vector<QRect> rects = ButtonRects(ids, scale);
+
+  const QImage sunk_on_grid = Sunk(buttons_on_grid.value(), grid_rects, 1);
+  const Field lit_from = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(2, 2));
+  const Field body = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(0, 0));
+  const QImage pressed = Pressed(Sunk(buttons.value(), rects, scale), rects, lit_from, body, scale);
+  {
+    // The shadow is nothing but near the buttons: only there is it laid on.
+    QPainter painter(&ground);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QRegion near_buttons;
+    for (const QRect& region : BlurRegions(grid_rects, kCastRadius, QPoint(), grid)) {
+      const QRect shadowed = region.translated(kCastOffset);
+      near_buttons +=
+          ToDevice(Rect{shadowed.left(), shadowed.top(), shadowed.right() + 1, shadowed.bottom() + 1}, scale);
+    }
+    painter.setClipRegion(near_buttons);
+    painter.translate(kCastOffset.x() * scale, kCastOffset.y() * scale);
+    painter.scale(scale, scale);
+    painter.drawImage(0, 0, Shadow(buttons_on_grid.value(), grid_rects, kCastRadius, kCastOpacity));
+  }
+
+  const Finish finish{};
+  FaceArt art;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    QImage released = ground.copy(rects[i]);
+    {
+      QPainter painter(&released);
+      painter.drawImage(-rects[i].topLeft(), buttons.value());
+    }
+    ApplyPhotoFinish(released, finish, rects[i].topLeft(), size);
+    art.buttons.push_back(FaceButton{ids[i], std::move(released)});
+  }
+  {
+    QPainter painter(&ground);
+    for (const QRect& r : rects) painter.drawImage(r.topLeft(), pressed, r);
+  }
+  ApplyPhotoFinish(ground, finish);
+  art.pressed = std::move(ground);
+  return R::Ok(std::move(art));
+}
+
+}  // namespace vorn::art

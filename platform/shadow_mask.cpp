@@ -1,0 +1,63 @@
+#include "platform/shadow_mask.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorn {
+
+namespace {
+
+// Three box blurs of radius r along rows (step 1) or columns (step width).
+void BoxBlur(std::vector<int>& values, int width, int height, int r, bool along_rows) {
+  const int lines = along_rows ? height : width;
+  const int length = along_rows ? width : height;
+  const int step = along_rows ? 1 : width;
+  std::vector<int> line(static_cast<size_t>(length));
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int l = 0; l < lines; ++l) {
+      int* first = &values[size_t(along_rows ? l * width : l)];
+      for (int i = 0; i < length; ++i) line[size_t(i)] = first[i * step];
+      int sum = 0;
+      for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < length) ? line[size_t(i)] : 0;
+      for (int i = 0; i < length; ++i) {
+        first[i * step] = sum / (2 * r + 1);
+        const int out = i - r, in = i + r + 1;
+        sum += (in < length ? line[size_t(in)] : 0) - (out >= 0 ? line[size_t(out)] : 0);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Rect WithShadow(const Rect& picture) {
+  // The blur spreads three box widths, rounded up at every scale; one more
+  // pixel for the rounding of the offset.
+  const double spread = 3 * kShadowSoftness + 1;
+  return Rect{picture.left - int(std::ceil(spread - kShadowOffsetX)),
+              picture.top - int(std::ceil(spread - kShadowOffsetY)),
+              picture.right + int(std::ceil(spread + kShadowOffsetX)),
+              picture.bottom + int(std::ceil(spread + kShadowOffsetY))};
+}
+
+ShadowMask MakeShadowMask(const Picture& picture, double scale) {
+  uint32_t key = 0;
+  if (picture.Empty() || !picture.TransparentColor(key)) return ShadowMask{};
+  const int r = std::max(1, int(std::lround(kShadowSoftness * scale)));
+  const int margin = 3 * r;
+  const int dx = int(std::lround(kShadowOffsetX * scale)), dy = int(std::lround(kShadowOffsetY * scale));
+  const int w = picture.Width() + 2 * margin, h = picture.Height() + 2 * margin;
+  std::vector<int> values(size_t(w) * size_t(h), 0);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.Pixel(x, y) != key) values[size_t(y + margin) * size_t(w) + size_t(x + margin)] = 255;
+    }
+  }
+  BoxBlur(values, w, h, r, true);
+  BoxBlur(values, w, h, r, false);
+  ShadowMask mask{Rect{dx - margin, dy - margin, dx - margin + w, dy - margin + h}, {}};
+  mask.alpha.assign(values.begin(), values.end());
+  return mask;
+}
+
+}  // namespace vorn

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# End to end, in a real X server: a store asking for "OnTop" gives a main
+# window that asks the desktop to keep it above the others; in Game B, F5
+# pauses (the "PAUSE" mark shows below the screen, the LCD stands still),
+# and F5 again resumes (the mark goes, the game runs on).
+source "$(dirname "$0")/x11_session.sh"
+
+STORE_EXTRA="OnTop=1"
+start_playing
+
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+  fail "OnTop=1 did not keep the main window above: $(xprop -id "$main" _NET_WM_STATE)"
+
+shot() { import -window root "$E2E_TMP/$1.png"; }
+# Mean brightness (0..1) of a rectangle of the main window in a shot.
+brightness() {
+  convert "$E2E_TMP/$1.png" -crop "$4x$5+$((m[0] + $2))+$((m[1] + $3))" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+# Pixels that differ between two shots in the LCD.
+lcd_changes() {
+  local a="$E2E_TMP/$1-lcd.png" b="$E2E_TMP/$2-lcd.png"
+  convert "$E2E_TMP/$1.png" -crop "321x201+$((m[0] + 168))+$((m[1] + 96))" +repage "$a"
+  convert "$E2E_TMP/$2.png" -crop "321x201+$((m[0] + 168))+$((m[1] + 96))" +repage "$b"
+  compare -metric AE "$a" "$b" null: 2>&1 || true
+}
+darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
+
+xdotool mousemove "$((m[0] + 568))" "$((m[1] + 98))" click 1  # GAME B
+sleep 1
+xdotool mousemove "$((m[0] + 300))" "$((m[1] + 370))"
+shot running
+xdotool key F5
+sleep 0.4
+shot paused
+sleep 1.5
+shot still
+mark_running=$(brightness running 268 327 120 16)
+mark_paused=$(brightness paused 268 327 120 16)
+darker "$mark_paused" "$mark_running" || fail "no PAUSE mark (brightness $mark_running -> $mark_paused)"
+[ "$(lcd_changes paused still)" = 0 ] || fail "the LCD changed while paused"
+
+xdotool key F5
+sleep 2
+shot resumed
+mark_resumed=$(brightness resumed 268 327 120 16)
+darker "$mark_paused" "$mark_resumed" || fail "the PAUSE mark stayed (brightness $mark_resumed)"
+[ "$(lcd_changes still resumed)" != 0 ] || fail "the game did not run on after F5"
+app_running || fail "the program ended"
+echo "pause and always on top end to end: ok"
