@@ -58,6 +58,17 @@ inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames{"
 
 constexpr std::string_view PadButtonName(PadButton button) { return kPadButtonNames[size_t(button)]; }
 
+// An analogue trigger counted as a button goes down past half its travel
+// and comes up again below a quarter, so that a trigger resting near the
+// middle does not chatter. Travel runs from 0 (let go) to 1 (pressed fully).
+inline constexpr double kTriggerDownTravel = 0.5;
+inline constexpr double kTriggerUpTravel = 0.25;
+
+// Whether a trigger at `travel` is down, given whether it was.
+constexpr bool TriggerDown(bool was_down, double travel) {
+  return was_down ? travel >= kTriggerUpTravel : travel > kTriggerDownTravel;
+}
+
 // The button named exactly `name` (lower case, as above); none for any other
 // text.
 constexpr std::optional<PadButton> PadButtonOfName(std::string_view name) {

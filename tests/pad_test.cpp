@@ -23,6 +23,22 @@ TEST(PadButtonNameTest, EveryNameReadsBackAndNoOther) {
   for (const char* bad : {"", "A", "dpUp", "trigger", "start "}) EXPECT_EQ(PadButtonOfName(bad), std::nullopt) << bad;
 }
 
+TEST(TriggerTest, DownPastHalfItsTravelAndUpBelowAQuarter) {
+  struct Step {
+    double travel;
+    bool down;
+  };
+  // Pressed slowly to the end, let go slowly; a trigger resting a little
+  // over a quarter stays down.
+  bool down = false;
+  for (const Step& step : {Step{0.3, false}, Step{0.5, false}, Step{0.51, true}, Step{1, true}, Step{0.3, true},
+                           Step{0.25, true}, Step{0.24, false}, Step{0.45, false}}) {
+    SCOPED_TRACE(step.travel);
+    down = TriggerDown(down, step.travel);
+    EXPECT_EQ(down, step.down);
+  }
+}
+
 TEST(PadHoldTest, AControlGoesDownWithItsFirstButtonAndUpWithItsLast) {
   struct Step {
     bool down;

@@ -37,6 +37,7 @@ class FakePage : public PageEvents {
                      "'");
   }
   void Popup(int x, int y) override { events.push_back("popup " + std::to_string(x) + "," + std::to_string(y)); }
+  void PauseChanged(bool paused) override { events.push_back(paused ? "paused" : "resumed"); }
 
   std::map<int, Change> last;  // the last change told of each control
   std::set<int> present{0, 1, 2, 3, 4, 5, 6};
@@ -190,6 +191,53 @@ TEST(PageCoreTest, OtherPressesGoToTheControlsAsTheMouseDoes) {
   Millis due = 0;
   ASSERT_TRUE(core.NextDue(due));
   EXPECT_EQ(due, 100);  // the hen's timer, the first of those the game starts
+}
+
+TEST(PageCoreTest, ThePageIsToldOfEachPauseAndResume) {
+  FakePage page;
+  PageCore core(page);
+  core.StartUp();
+  core.Form().TogglePause();  // no game: nothing to pause
+  Click(core, Puls_GameA);
+  page.events.clear();
+  core.Form().PadButtonDown(PadButton::Guide);
+  core.Form().PadButtonUp(PadButton::Guide);
+  Click(core, Puls_Time);  // a face button resumes first
+  EXPECT_EQ(page.events, (std::vector<std::string>{"paused", "resumed"}));
+}
+
+TEST(PageCoreTest, TheLcdFollowsTheViewSettings) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("UnlitSegments", "14");
+  core.StartUp();
+  EXPECT_EQ(core.Lcd().Look(), (LcdLook{0.15, false, 0}));
+  // Unlit, a digit position shows the glyph of 8 faintly; a segment its own art.
+  LcdInk ink;
+  ASSERT_TRUE(core.Lcd().Ink(core.Form().Controls()[Im_NumPos1], 0, ink));
+  EXPECT_EQ(PictureOf(*ink.unlit), int(Im_Num8));
+  EXPECT_DOUBLE_EQ(ink.unlit_level, 0.15);
+  ASSERT_TRUE(core.Lcd().Ink(core.Form().Controls()[Im_WolfE], 0, ink));
+  EXPECT_EQ(PictureOf(*ink.unlit), int(Im_WolfE));
+  EXPECT_FALSE(core.Lcd().Ink(core.Form().Controls()[Im_Base], 0, ink));
+
+  // With a response time, a segment put out turns: drawn again, with the
+  // reach of its shadow, while it fades, and once more as it ends.
+  core.Form().View().SetLcdResponse(60);
+  EXPECT_EQ(core.Lcd().Look().response_ms, 60);
+  core.Lcd().Commit(1000);
+  core.Form().Controls()[Im_WolfE].SetVisible(false);
+  core.Lcd().Commit(1000);
+  EXPECT_TRUE(core.Lcd().Turning());
+  const ControlSpec& wolf = kCatalogue[Im_WolfE];
+  const Rect taken = core.TakeTurning(1030);
+  EXPECT_LT(taken.left, wolf.left);
+  EXPECT_LT(taken.top, wolf.top);
+  EXPECT_GT(taken.right, wolf.left + wolf.width + 1);
+  EXPECT_GT(taken.bottom, wolf.top + wolf.height + 1);
+  EXPECT_FALSE(core.TakeTurning(1000 + 2 * 60).Empty());
+  EXPECT_FALSE(core.Lcd().Turning());
+  EXPECT_TRUE(core.TakeTurning(1200).Empty());
 }
 
 TEST(SegmentSheetTest, EachDrawingKeepsItsViewBoxInACellOfItsOwn) {

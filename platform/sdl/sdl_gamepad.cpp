@@ -12,9 +12,6 @@ namespace vorn {
 namespace {
 
 constexpr Uint32 kSubsystem = SDL_INIT_GAMECONTROLLER;
-// A trigger goes down past half its travel and comes up below a quarter.
-constexpr int kTriggerDown = SDL_JOYSTICK_AXIS_MAX / 2;
-constexpr int kTriggerUp = SDL_JOYSTICK_AXIS_MAX / 4;
 
 // PadButton numbers SDL's buttons in SDL's own order, up to the D-pad.
 static_assert(int(PadButton::A) == SDL_CONTROLLER_BUTTON_A);
@@ -100,13 +97,10 @@ void SdlGamepad::TakeFirstConnected() {
 }
 
 void SdlGamepad::Trigger(PadButton button, int value, bool& down) {
-  if (!down && value > kTriggerDown) {
-    down = true;
-    Tell(button, true);
-  } else if (down && value < kTriggerUp) {
-    down = false;
-    Tell(button, false);
-  }
+  const bool now = TriggerDown(down, double(value) / SDL_JOYSTICK_AXIS_MAX);
+  if (now == down) return;
+  down = now;
+  Tell(button, now);
 }
 
 void SdlGamepad::Tell(PadButton button, bool down) {

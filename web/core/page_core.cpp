@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "display/lcd_segments.h"
 #include "display/plain_pictures.h"
 #include "input/move_keys.h"
+#include "platform/shadow_mask.h"
 
 namespace vorn {
 
@@ -19,25 +21,38 @@ int MovePosition(const TImage* control, MainControls& controls) {
 
 }  // namespace
 
-int PictureOf(const TImage& control) {
-  const Picture& picture = control.GetPicture();
+int PictureOf(const Picture& picture) {
   if (picture.Empty()) return kNoPicture;
   const size_t index = CatalogueIndex(picture.Source());
   return index < kControlCount ? int(index) : kNoPicture;
 }
 
+int PictureOf(const TImage& control) { return PictureOf(control.GetPicture()); }
+
 PageCore::PageCore(PageEvents& page)
     : page_(page),
       sound_(page),
       form_(Form1Services{scheduler_, time_of_day_, window_, desktop_, sound_,
-                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture}) {
+                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture}),
+      lcd_(LcdSegments(form_.Controls()), LcdScreenRect()) {
   form_.Controls().Surface().on_change = [this](TImage& control, ImageChange) {
     page_.ControlChanged(int(CatalogueIndex(control.Name())), control.Visible(), PictureOf(control));
   };
   form_.Controls().Surface().on_popup = [this](int x, int y) { page_.Popup(x, y); };
+  form_.on_pause_changed = [this] { page_.PauseChanged(form_.Paused()); };
+  form_.View().on_change = [this] { lcd_.SetLook(form_.View().Look()); };
 }
 
-void PageCore::StartUp() { form_.FormCreate(); }
+void PageCore::StartUp() {
+  form_.FormCreate();
+  lcd_.SetLook(form_.View().Look());
+}
+
+Rect PageCore::TakeTurning(double now) {
+  Rect turning;
+  for (const Rect& rect : lcd_.TakeTurning(now)) turning = turning.United(WithShadow(rect));
+  return turning;
+}
 
 void PageCore::PointerDown(int pointer, TMouseButton button, int x, int y) {
   ImageSurface& surface = form_.Controls().Surface();

@@ -20,22 +20,30 @@
 // has no window to drag): a left press on one of the four red move buttons
 // acts as its position's key, held until that pointer is released. Keys
 // come by key code (65 "A" .. 90 "Z"), or by position (1 NW .. 4 SE) for
-// touch and gamepads: a position's key is the key code the main window
-// tests for it (none while its KeyCode is 0).
+// touch: a position's key is the key code the main window tests for it (none
+// while its KeyCode is 0). Gamepad buttons, the pause, the options and the
+// view settings are the main window's own commands (Form()).
+//
+// The LCD's looks (platform/lcd_model.h) follow the view settings: the page
+// commits what the segments show before each paint, on its own clock, and
+// draws each segment as Lcd().Ink says; while segments turn it draws again
+// what TakeTurning gives.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
 #include "app/Unit1.h"
+#include "platform/lcd_model.h"
 #include "web/core/page_events.h"
 #include "web/core/page_sound_library.h"
 #include "web/core/page_store.h"
 
 namespace vorn {
 
-// The control whose art `control` shows (the Source of its plain picture),
-// kNoPicture when it holds none.
+// The control whose art a plain picture is (its Source), kNoPicture for the
+// empty picture; the control whose art `control` shows.
+int PictureOf(const Picture& picture);
 int PictureOf(const TImage& control);
 
 class PageCore {
@@ -64,6 +72,10 @@ class PageCore {
   void PositionUp(int position);
 
   TForm1& Form() { return form_; }
+  LcdModel& Lcd() { return lcd_; }
+  // The face rectangle that holds every turning segment needing to be drawn
+  // again at `now`, with the reach of its shadow; empty when none does.
+  Rect TakeTurning(double now);
 
  private:
   // The key code of position 1..4; 0 for none.
@@ -77,6 +89,7 @@ class PageCore {
   PageSoundLibrary sound_;
   MemorySettingsStore stored_;
   TForm1 form_;
+  LcdModel lcd_;
   // The position each pointer holds down on a move button.
   std::map<int, int> held_positions_;
 };

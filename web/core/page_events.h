@@ -33,6 +33,9 @@ class PageEvents {
   virtual void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) = 0;
   // A right-button release at window point (x, y): the page opens its menu.
   virtual void Popup(int x, int y) = 0;
+  // A game was paused, or resumed: the page shows or hides the face's
+  // PAUSE mark (display/pause_mark.h).
+  virtual void PauseChanged(bool paused) = 0;
 };
 
 }  // namespace vorn

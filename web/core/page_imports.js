@@ -20,4 +20,7 @@ mergeInto(LibraryManager.library, {
   vorn_page_popup: function (x, y) {
     Module.page.popup(x, y);
   },
+  vorn_page_pause_changed: function (paused) {
+    Module.page.pauseChanged(paused !== 0);
+  },
 });
