@@ -60,6 +60,7 @@ export class Art {
     this.sheet = drawings.sheet;
     this.scale = 0;
     this.pictures = [];
+    this.sheetCanvas = null;  // the segment sheet at the scale
   }
 
   // Draws every picture at `scale` device pixels per window pixel.
@@ -74,6 +75,7 @@ export class Art {
     // The sheet is drawn once, at this scale: each drawing is cut from it.
     const sheet = canvasOf(Math.ceil(this.sheet.width * scale), Math.ceil(this.sheet.height * scale));
     sheet.getContext('2d').drawImage(this.sheet, 0, 0, this.sheet.width * scale, this.sheet.height * scale);
+    this.sheetCanvas = sheet;
     this.pictures = this.catalogue.map((control) => {
       if (control.art === 'photo') {
         const scene = control.name === 'Im_Base' ? pressed : released;
@@ -145,9 +147,20 @@ export class Art {
     return canvas;
   }
 
-  // What to draw for the art of control `index`: an image, the part of it,
-  // and whether it is ink (to be multiplied in) or a photograph (opaque).
-  picture(index) {
-    return this.pictures[index];
+  // Draws the art of control `index` at its own size, its upper-left corner
+  // at device pixel (left, top): a photograph opaque, ink multiplied into
+  // what lies beneath, at `strength` (1: fully).
+  draw(context, index, left, top, strength = 1) {
+    const picture = this.pictures[index];
+    const size = deviceRect(this.catalogue[index], this.scale);
+    const src = picture.source;
+    context.globalAlpha = strength;
+    context.globalCompositeOperation = picture.ink ? 'multiply' : 'source-over';
+    context.drawImage(picture.image, src.left, src.top, src.width, src.height, left, top, size.width, size.height);
+  }
+
+  // Where the drawing of control `index` lies on the sheet, as drawn now.
+  sheetArea(index) {
+    return this.pictures[index].source;
   }
 }

@@ -1,52 +1,51 @@
-// Gamepads, through the Gamepad API's standard mapping: the table below is
-// the one place that says what each pad button does, the same as the
-// desktop program's gamepad support. A move position acts as that
-// position's key, held while the button is; a face button is pressed and
-// released as by the mouse. Pads are read once a frame, and only while one
-// is connected.
-export const PAD_BUTTONS = [
-  { button: 12, position: 1 },  // D-pad up: upper-left
-  { button: 4, position: 1 },  // left shoulder: upper-left
-  { button: 13, position: 3 },  // D-pad down: lower-left
-  { button: 6, position: 3 },  // left trigger: lower-left
-  { button: 3, position: 2 },  // north face button (Y): upper-right
-  { button: 5, position: 2 },  // right shoulder: upper-right
-  { button: 0, position: 4 },  // south face button (A): lower-right
-  { button: 7, position: 4 },  // right trigger: lower-right
-  { button: 9, control: 'Puls_GameA' },  // Start
-  { button: 8, control: 'Puls_GameB' },  // Back
-];
+// Gamepads, through the Gamepad API's standard mapping. What each button
+// means is the core's, as on the desktop (input/pad_buttons.h: the README's
+// "Gamepad" table): the page names the standard mapping's buttons as the
+// core names a controller's buttons, reads the two analogue triggers by
+// their travel with the core's rule, and tells the core of each button going
+// down or up. As on the desktop the first pad connected plays, and when it
+// is gone the core lets go of everything it held. Presses reach the core
+// only while `active()` says the face takes input; releases always do. Pads
+// are read once a frame, and only while one is connected.
 
-// Pointer numbers of the pad's presses on the face, apart from any real
-// pointer's (which are never negative).
-const PAD_POINTER = -1;
+// The standard mapping's buttons, in its order, by the core's names.
+export const STANDARD_BUTTONS = ['a', 'b', 'x', 'y', 'leftshoulder', 'rightshoulder', 'lefttrigger', 'righttrigger',
+  'back', 'start', 'leftstick', 'rightstick', 'dpup', 'dpdown', 'dpleft', 'dpright', 'guide'];
+// Its two analogue triggers (the lower shoulder buttons).
+const TRIGGERS = new Set(['lefttrigger', 'righttrigger']);
 
 export function attachGamepads(driver, core, active) {
-  const held = new Map();  // "pad:button" -> true while pressed
+  const buttons = STANDARD_BUTTONS.map((name) => ({ number: core.padButton(name), trigger: TRIGGERS.has(name) }));
+  let playing = null;  // the index of the pad that plays
+  let held = [];  // each of its buttons held, by the standard mapping's index
   let frame = 0;
-  const press = (mapping, down) => {
-    if (mapping.position) {
-      driver.run(() => (down ? core.positionDown : core.positionUp)(mapping.position));
-      return;
-    }
-    const control = core.catalogue[core.indexOf(mapping.control)];
-    const x = control.left + Math.floor(control.width / 2);
-    const y = control.top + Math.floor(control.height / 2);
-    driver.run(() => (down ? core.pointerDown : core.pointerUp)(PAD_POINTER - mapping.button, 0, x, y));
+
+  const tell = (button, down) => {
+    if (down && !active()) return;
+    driver.run(() => (down ? core.padButtonDown : core.padButtonUp)(button.number));
   };
   const read = () => {
     frame = 0;
-    const pads = navigator.getGamepads().filter((pad) => pad && pad.mapping === 'standard');
-    for (const pad of pads) {
-      for (const mapping of PAD_BUTTONS) {
-        const key = `${pad.index}:${mapping.button}`;
-        const down = Boolean(pad.buttons[mapping.button]?.pressed) && active();
-        if (down === held.has(key)) continue;
-        if (down) held.set(key, true); else held.delete(key);
-        press(mapping, down);
-      }
+    const pads = navigator.getGamepads().filter((pad) => pad?.connected && pad.mapping === 'standard');
+    let pad = pads.find((candidate) => candidate.index === playing);
+    if (playing !== null && !pad) {
+      playing = null;
+      held = [];
+      driver.run(core.padLost);
     }
-    if (pads.length) frame = requestAnimationFrame(read);
+    pad ??= pads[0];
+    if (!pad) return;
+    playing = pad.index;
+    buttons.forEach((button, i) => {
+      const state = pad.buttons[i];
+      const was = Boolean(held[i]);
+      const down = state !== undefined &&
+        (button.trigger ? core.padTriggerDown(was, state.value) : state.pressed);
+      if (down === was) return;
+      held[i] = down;
+      tell(button, down);
+    });
+    frame = requestAnimationFrame(read);
   };
   window.addEventListener('gamepadconnected', () => { if (!frame) frame = requestAnimationFrame(read); });
 }

@@ -3,19 +3,35 @@
 // layout), so the stored letters play on every layout. Held keys repeat as
 // further key-downs; Shift, Ctrl and Alt make no difference to the game,
 // and the browser keeps its own shortcuts (with Ctrl, Alt or Meta).
+// F5 and the Pause key pause a game and resume it, as on the desktop; F5 is
+// taken from the browser (its reload) only while a game can be paused.
 // Keys reach the core only while `active()` says the face has the keyboard.
+const PAUSE_KEYS = new Set(['F5', 'Pause']);
+
 function keyCode(event) {
   const letter = /^Key([A-Z])$/.exec(event.code);
   return letter ? letter[1].charCodeAt(0) : 0;
+}
+
+function modified(event) {
+  return event.ctrlKey || event.altKey || event.metaKey;
 }
 
 export function attachKeyboard(driver, core, active) {
   const forward = (event, press) => {
     const key = keyCode(event);
     if (!key || !active()) return;
-    if (!event.ctrlKey && !event.altKey && !event.metaKey) event.preventDefault();
+    if (!modified(event)) event.preventDefault();
     driver.run(() => press(key));
   };
-  window.addEventListener('keydown', (event) => forward(event, core.keyDown));
+  window.addEventListener('keydown', (event) => {
+    if (PAUSE_KEYS.has(event.code)) {
+      if (modified(event) || !active() || !core.canPause()) return;
+      event.preventDefault();
+      if (!event.repeat) driver.run(core.togglePause);
+      return;
+    }
+    forward(event, core.keyDown);
+  });
   window.addEventListener('keyup', (event) => forward(event, core.keyUp));
 }

@@ -16,6 +16,7 @@ import { Driver } from './driver.js';
 import { attachGamepads } from './gamepad.js';
 import { attachKeyboard } from './keyboard.js';
 import { attachMenu } from './menu.js';
+import { optionsPart, viewPart } from './menu_parts.js';
 import { attachPointer } from './pointer.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
@@ -38,6 +39,7 @@ const page = {
     const at = screen.clientPoint(x, y);
     menu.open(at.x, at.y);
   },
+  pauseChanged: (paused) => screen.pauseChanged(paused),
 };
 
 const drawings = loadDrawings();
@@ -56,9 +58,13 @@ const active = () => playing && !dialogOpen();
 attachKeyboard(driver, core, active);
 attachPointer(canvas, screen, driver, core, active);
 attachGamepads(driver, core, active);
+// The page shown or hidden is the desktop's window activated or not.
+document.addEventListener('visibilitychange', () => driver.run(() => core.windowActive(!document.hidden)));
 
 const openDocument = documentReader(['readme.txt', 'whatsnew.txt']);
 const openKeys = keysDialog(core);
+const view = viewPart(core, screen);
+const options = optionsPart(core, driver);
 // The menu's items, by their names in the desktop program's menu.
 menu = attachMenu({
   PM_1About: showAbout,
@@ -69,7 +75,9 @@ menu = attachMenu({
     sound.beep();
   },
   PM_12Keys: openKeys,
-});
+  ...view.commands,
+  ...options.commands,
+}, () => ({ ...view.states(), ...options.states() }));
 
 async function play(caption) {
   if (core.soundModes.find((mode) => mode.caption === caption)?.plays) await sound.start();

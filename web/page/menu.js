@@ -3,10 +3,15 @@
 // a menu that the keyboard works too: arrows move between the items, Home
 // and End go to the first and last, Enter or Space chooses, Esc closes and
 // gives the focus back.
-export function attachMenu(commands) {
+//
+// `commands` holds what each item does, by its id; `states()` tells, each
+// time the menu opens, which of the items that can be checked are, and
+// which items are unavailable now (they stay in the menu, greyed, and do
+// nothing).
+export function attachMenu(commands, states = () => ({})) {
   const button = document.getElementById('menu-button');
   const menu = document.getElementById('menu');
-  const items = [...menu.querySelectorAll('[role="menuitem"]')];
+  const items = [...menu.querySelectorAll('[role^="menuitem"]')];
   let returnFocus = null;
 
   const close = () => {
@@ -15,8 +20,16 @@ export function attachMenu(commands) {
     button.setAttribute('aria-expanded', 'false');
     returnFocus?.focus();
   };
+  const show = () => {
+    for (const [id, state] of Object.entries(states())) {
+      const item = document.getElementById(id);
+      if (state.checked !== undefined) item.setAttribute('aria-checked', String(state.checked));
+      item.setAttribute('aria-disabled', String(Boolean(state.disabled)));
+    }
+  };
   const open = (x, y) => {
     returnFocus = document.activeElement;
+    show();
     menu.hidden = false;
     button.setAttribute('aria-expanded', 'true');
     const box = menu.getBoundingClientRect();
@@ -36,6 +49,7 @@ export function attachMenu(commands) {
   });
   for (const item of items) {
     item.addEventListener('click', () => {
+      if (item.getAttribute('aria-disabled') === 'true') return;
       close();
       commands[item.id]();
     });

@@ -1,0 +1,57 @@
+// The menu's View and Options parts, as the desktop program's submenus of
+// those names. Every choice is the core's to make and store (the view
+// settings' LCD looks, app/view_settings.h; the pause and the options,
+// app/Unit1.h); each part gives the menu its commands and the state its
+// items show when it opens.
+
+// A row of choices, one per level (0 is "Off"), in the group `group`:
+// items named `prefix` and the level, as the desktop names them.
+function choices(group, prefix, levels, unit) {
+  for (const level of levels) {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.setAttribute('role', 'menuitemradio');
+    item.id = `${prefix}${level}`;
+    item.textContent = level === 0 ? 'Off' : `${level}${unit}`;
+    group.append(item);
+  }
+}
+
+// The LCD's looks: "Unlit segments", "Segment shadow" and "LCD response".
+// Each choice is shown at once by `screen`.
+export function viewPart(core, screen) {
+  choices(document.getElementById('View_UnlitSegments'), 'View_Unlit', core.unlitSegmentLevels, ' %');
+  choices(document.getElementById('View_LcdResponse'), 'View_Response', core.lcdResponseLevels, ' ms');
+  const choose = (set) => () => {
+    set();
+    screen.setLook(core.look());
+  };
+  const commands = { View_LcdShadow: choose(() => core.setLcdShadow(!core.look().shadow)) };
+  for (const level of core.unlitSegmentLevels) commands[`View_Unlit${level}`] = choose(() => core.setUnlitSegments(level));
+  for (const level of core.lcdResponseLevels) commands[`View_Response${level}`] = choose(() => core.setLcdResponse(level));
+  const states = () => {
+    const look = core.look();
+    const shown = { View_LcdShadow: { checked: look.shadow } };
+    for (const level of core.unlitSegmentLevels) shown[`View_Unlit${level}`] = { checked: look.unlit === level };
+    for (const level of core.lcdResponseLevels) shown[`View_Response${level}`] = { checked: look.response === level };
+    return shown;
+  };
+  return { commands, states };
+}
+
+// "Pause" (available during a game only), "Sound" (mute; unavailable when
+// the sound mode plays none) and "Pause when the page is hidden".
+export function optionsPart(core, driver) {
+  return {
+    commands: {
+      PM_OptPause: () => driver.run(core.togglePause),
+      PM_OptSound: () => core.setMuted(!core.muted()),
+      PM_OptPauseInactive: () => core.setPauseInactive(!core.pauseInactive()),
+    },
+    states: () => ({
+      PM_OptPause: { checked: core.paused(), disabled: !core.canPause() },
+      PM_OptSound: { checked: core.canMute() && !core.muted(), disabled: !core.canMute() },
+      PM_OptPauseInactive: { checked: core.pauseInactive() },
+    }),
+  };
+}
