@@ -3,11 +3,16 @@
 // wolf moved by a key and by a touch on a red button (each checked in the
 // canvas's pixels), a game played to its end with virtual time run faster,
 // the best score in localStorage, after a reload both it and the sound
-// mode kept, and the face fitted anew to a larger window and pixel ratio.
+// mode kept, and the face fitted anew to a larger window and pixel ratio;
+// then a gamepad's Start starting Game A and its buttons moving the basket,
+// the menu's Pause freezing the game under the PAUSE mark, and the unlit
+// segments drawn faintly.
 //   node page_e2e.mjs SITE_FOLDER
 // The faster time is this test's own: before the page's scripts run it
 // makes performance.now() and setTimeout() run `rate` times as fast. The
-// page has no such control.
+// gamepad is its own too: a pad of the standard mapping that
+// navigator.getGamepads() gives once the test plugs it in. The page has no
+// such controls.
 import assert from 'node:assert/strict';
 
 import { launch, skipUnlessBuilt } from './browser.mjs';
@@ -27,9 +32,14 @@ const PLACES = {
   Im_PosNW: [237, 190, 30, 33],  // left of Im_WolfW
   Im_PosSE: [383, 225, 22, 37],  // right of Im_WolfE, left of Im_EnemySE5
   readout: [330, 110, 88, 23],  // Im_NumPos1 .. Im_NumPos4
+  screen: [168, 96, 321, 201],  // Im_SchermoTop
+  mark: [268, 327, 120, 16],  // the PAUSE mark's place, on the bare face
 };
 const STORE = 'Tarvelle/Vorn/';
 const LIT = 40;  // dark pixels that show a segment lit at device pixel ratio 1
+
+// The standard mapping's buttons the test presses.
+const PAD = { start: 9, rightTrigger: 7, rightStick: 11, dpadUp: 12 };
 
 function centre(place) {
   const [left, top, width, height] = PLACES[place];
@@ -73,17 +83,24 @@ try {
     const box = canvas.getBoundingClientRect();
     return [box.left + x * box.width / 654, box.top + y * box.height / 392];
   }, x, y);
-  const pixels = (place) => page.evaluate(async (rect) => {
+  // Each pixel of a place, as `measure` (a function's text) gives it from
+  // its red, green and blue.
+  const measured = (place, measure) => page.evaluate(async (rect, measure) => {
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     const canvas = document.getElementById('face');
     const s = canvas.width / 654;
     const [left, top, width, height] = rect.map((v) => Math.round(v * s));
     const data = canvas.getContext('2d').getImageData(left, top, width, height).data;
-    const dark = [];
-    for (let i = 0; i < data.length; i += 4) dark.push(Math.max(data[i], data[i + 1], data[i + 2]) < 80 ? 1 : 0);
-    return dark;
-  }, PLACES[place]);
-  const ink = async (place) => (await pixels(place)).reduce((a, b) => a + b, 0);
+    const of = eval(measure);  // eslint-disable-line no-eval
+    const values = [];
+    for (let i = 0; i < data.length; i += 4) values.push(of(data[i], data[i + 1], data[i + 2]));
+    return values;
+  }, PLACES[place], measure);
+  const pixels = (place) => measured(place, '(r, g, b) => (Math.max(r, g, b) < 80 ? 1 : 0)');
+  const luma = (place) => measured(place, '(r, g, b) => 0.299 * r + 0.587 * g + 0.114 * b');
+  const navy = (place) => measured(place, '(r, g, b) => (b - r > 40 && b - g > 30 && r < 90 ? 1 : 0)');
+  const count = (values) => values.reduce((a, b) => a + b, 0);
+  const ink = async (place) => count(await pixels(place));
   const stored = (name) => page.evaluate((key) => localStorage.getItem(key), STORE + name);
   const press = async (place) => {
     await page.mouse.move(...await pagePoint(...centre(place)));
@@ -163,6 +180,69 @@ try {
     assert.deepEqual(size, [1199, 1000], 'the aspect kept, the width of the window filled');
     assert.ok(await ink('Im_GameB') >= 4 * LIT, 'GAME B is lit at the new scale');
     assert.ok(await ink('Im_GameA') < LIT / 4, 'GAME A is out');
+  });
+
+  // A pad of the standard mapping, its buttons pressed by setting them.
+  const padButton = (button, pressed, value = pressed ? 1 : 0) => page.evaluate(async (button, pressed, value) => {
+    window.vornTestPad.buttons[button] = { pressed, touched: pressed, value };
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  }, button, pressed, value);
+  let litSE;
+  await step('a gamepad: the right stick is ACL, Start starts Game A, its buttons move the basket', async () => {
+    await page.evaluate(() => {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+      window.vornTestPad = { index: 0, id: 'test pad', connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0] };
+      navigator.getGamepads = () => [window.vornTestPad, null, null, null];
+      window.dispatchEvent(new Event('gamepadconnected'));
+    });
+    await padButton(PAD.rightStick, true);
+    await padButton(PAD.rightStick, false);
+    assert.ok(await ink('Im_GameA') >= LIT && await ink('Im_GameB') >= LIT, 'ACL lit every segment');
+    await padButton(PAD.start, true);
+    await padButton(PAD.start, false);
+    assert.ok(await ink('Im_GameA') >= LIT, 'GAME A is lit');
+    assert.ok(await ink('Im_GameB') < LIT / 4, 'GAME B is out');
+    await padButton(PAD.dpadUp, true);
+    await padButton(PAD.dpadUp, false);
+    assert.ok(await ink('Im_PosNW') >= LIT, 'the D-pad moved the basket to the upper left');
+    // A trigger is read by its travel: past half of it, not yet "pressed".
+    await padButton(PAD.rightTrigger, false, 0.6);
+    await padButton(PAD.rightTrigger, false, 0);
+    assert.ok(await ink('Im_PosSE') >= LIT, 'the right trigger moved it to the lower right');
+    litSE = await luma('Im_PosSE');
+    await padButton(PAD.dpadUp, true);
+    await padButton(PAD.dpadUp, false);
+    assert.ok(await ink('Im_PosSE') < LIT / 4, 'and the D-pad back to the upper left');
+  });
+
+  await step('Pause from the menu freezes the game under the PAUSE mark', async () => {
+    assert.equal(count(await navy('mark')), 0, 'no mark while the game runs');
+    await page.click('#menu-button');
+    await page.click('#PM_OptPause');
+    assert.ok(count(await navy('mark')) >= 4 * LIT, 'the mark shows');
+    const screen = await pixels('screen');
+    await page.evaluate(() => window.vornTestTimeRate(40));
+    await new Promise((resolve) => setTimeout(resolve, 250));  // 10 s of the game's time
+    assert.deepEqual(await pixels('screen'), screen, 'nothing moved');
+    await page.evaluate(() => window.vornTestTimeRate(1));
+  });
+
+  await step('unlit segments at 15 %: a hidden segment shows, far fainter than lit', async () => {
+    const hidden = await luma('Im_PosSE');
+    await page.click('#menu-button');
+    await page.click('#View_Unlit15');
+    assert.equal(await stored('UnlitSegments'), '15');
+    const faint = await luma('Im_PosSE');
+    const unlitDarkening = hidden.map((v, i) => v - faint[i]);
+    const litDarkening = hidden.map((v, i) => v - litSE[i]);
+    assert.ok(unlitDarkening.filter((d) => d >= 8).length >= 4 * LIT, 'the unlit basket is visible');
+    const ratio = count(unlitDarkening) / count(litDarkening);
+    assert.ok(ratio > 0.08 && ratio < 0.25, `the unlit basket darkens ${ratio} as much as the lit one`);
+  });
+
+  await step('the Pause key resumes', async () => {
+    await page.keyboard.press('Pause');
+    assert.equal(count(await navy('mark')), 0, 'the mark is gone');
   });
 
   assert.deepEqual(errors, [], 'no error in the page');
