@@ -15,6 +15,9 @@
 //     whole milliseconds rounded up (all a browser's timeouts offer), so an
 //     event itself is due up to 1 ms before its wait ends.
 //   node bench/web/page_bench.mjs SITE [--loads N] [--events N] [--seconds S]
+//     [--look UNLIT,SHADOW,RESPONSE]
+// --look times the enemy events with the LCD's looks (the unlit segments'
+// percent, the shadow 0 or 1, the response in ms), each off by default.
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -29,6 +32,8 @@ const option = (name, fallback) => {
 const LOADS = option('--loads', 10);
 const EVENTS = option('--events', 500);
 const SECONDS = option('--seconds', 30);
+const lookAt = rest.indexOf('--look');
+const LOOK = lookAt >= 0 ? rest[lookAt + 1].split(',').map(Number) : [0, 0, 0];
 
 function quantile(values, q) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -59,7 +64,7 @@ async function firstPaint(browser, url) {
 
 // Runs in the bench page: the core and the screen of the page's own
 // modules, Game B in virtual time.
-async function eventCost(events) {
+async function eventCost(events, [unlit, shadow, response]) {
   const { loadCore } = await import('./core.js');
   const { Art, loadDrawings } = await import('./art.js');
   const { Screen } = await import('./screen.js');
@@ -75,9 +80,14 @@ async function eventCost(events) {
     silence: () => {},
     storeWritten: () => {},
     popup: () => {},
+    pauseChanged: () => {},
   });
   core.startUp();
   screen = new Screen(document.getElementById('face'), core, new Art(core.catalogue, await loadDrawings()));
+  core.setUnlitSegments(unlit);
+  core.setLcdShadow(shadow !== 0);
+  core.setLcdResponse(response);
+  screen.setLook(core.look());
   screen.paint();
   const gameB = core.catalogue[core.indexOf('Puls_GameB')];
   const x = gameB.left + 15;
@@ -106,8 +116,8 @@ async function enemyEvents(browser, url) {
   const tab = await browser.newPage();
   await tab.setViewport({ width: 1280, height: 800 });
   await tab.goto(`${url}bench.html`);
-  const costs = await tab.evaluate(eventCost, EVENTS);
-  console.log(`enemy event with its paint, ms: ${figure(costs)}`);
+  const costs = await tab.evaluate(eventCost, EVENTS, LOOK);
+  console.log(`enemy event with its paint (look ${LOOK.join(', ')}), ms: ${figure(costs)}`);
   await tab.close();
 }
 
