@@ -83,22 +83,26 @@ try {
     const box = canvas.getBoundingClientRect();
     return [box.left + x * box.width / 654, box.top + y * box.height / 392];
   }, x, y);
-  // Each pixel of a place, as `measure` (a function's text) gives it from
-  // its red, green and blue.
-  const measured = (place, measure) => page.evaluate(async (rect, measure) => {
+  // Each pixel of a place, measured: `dark` (1 for the LCD's ink, else 0),
+  // `luma`, or `navy` (1 for the PAUSE mark's colour).
+  const measured = (place, kind) => page.evaluate(async (rect, kind) => {
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     const canvas = document.getElementById('face');
     const s = canvas.width / 654;
     const [left, top, width, height] = rect.map((v) => Math.round(v * s));
     const data = canvas.getContext('2d').getImageData(left, top, width, height).data;
-    const of = eval(measure);  // eslint-disable-line no-eval
+    const measure = {
+      dark: (r, g, b) => (Math.max(r, g, b) < 80 ? 1 : 0),
+      luma: (r, g, b) => 0.299 * r + 0.587 * g + 0.114 * b,
+      navy: (r, g, b) => (b - r > 40 && b - g > 30 && r < 90 ? 1 : 0),
+    }[kind];
     const values = [];
-    for (let i = 0; i < data.length; i += 4) values.push(of(data[i], data[i + 1], data[i + 2]));
+    for (let i = 0; i < data.length; i += 4) values.push(measure(data[i], data[i + 1], data[i + 2]));
     return values;
-  }, PLACES[place], measure);
-  const pixels = (place) => measured(place, '(r, g, b) => (Math.max(r, g, b) < 80 ? 1 : 0)');
-  const luma = (place) => measured(place, '(r, g, b) => 0.299 * r + 0.587 * g + 0.114 * b');
-  const navy = (place) => measured(place, '(r, g, b) => (b - r > 40 && b - g > 30 && r < 90 ? 1 : 0)');
+  }, PLACES[place], kind);
+  const pixels = (place) => measured(place, 'dark');
+  const luma = (place) => measured(place, 'luma');
+  const navy = (place) => measured(place, 'navy');
   const count = (values) => values.reduce((a, b) => a + b, 0);
   const ink = async (place) => count(await pixels(place));
   const stored = (name) => page.evaluate((key) => localStorage.getItem(key), STORE + name);
