@@ -6,8 +6,8 @@
 //
 // What the core tells the page goes through the functions of page_imports.js,
 // which hand it to the `page` object given to the module at its creation.
-// Times are milliseconds of virtual time as JavaScript numbers (whole
-// numbers, far below 2^53). Strings returned stay valid until the next call
+// Times are milliseconds as JavaScript numbers: of virtual time (whole
+// numbers, far below 2^53), but for the LCD's, which are the page's clock. Strings returned stay valid until the next call
 // that returns one, and so do the numbers vorn_lcd_ink and
 // vorn_lcd_take_turning return (read through the module's HEAPF64 and
 // HEAP32). The functions before vorn_create tell what is fixed (the
