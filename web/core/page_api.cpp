@@ -7,11 +7,13 @@
 // What the core tells the page goes through the functions of page_imports.js,
 // which hand it to the `page` object given to the module at its creation.
 // Times are milliseconds as JavaScript numbers: of virtual time (whole
-// numbers, far below 2^53), but for the LCD's, which are the page's clock. Strings returned stay valid until the next
-// call that returns one, and so do the numbers vorn_lcd_ink and vorn_lcd_take_turning return (read through the module's
-// HEAPF64 and HEAP32). The functions before vorn_create tell what is fixed (the catalogue, the sound modes, the pad's
-// buttons, the looks' levels ...) and need nothing; every other requires vorn_create first, and inputs and commands
-// require vorn_start_up.
+// numbers, far below 2^53), but for the LCD's, which are the page's clock.
+// Strings returned stay valid until the next call that returns one, and so
+// do the numbers vorn_lcd_ink and vorn_lcd_take_turning return (read
+// through the module's HEAPF64 and HEAP32). The functions before
+// vorn_create tell what is fixed (the catalogue, the sound modes, the pad's
+// buttons, the looks' levels ...) and need nothing; every other requires
+// vorn_create first, and inputs and commands require vorn_start_up.
 #include <emscripten/emscripten.h>
 
 #include <array>
