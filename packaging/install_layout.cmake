@@ -12,6 +12,11 @@
 # moved; both folders must therefore be relative to the prefix.
 include(GNUInstallDirs)
 
+# The program's reverse-DNS id: it names the desktop entry, the metainfo and
+# the icon, and the program tells the desktop it is the one that entry
+# starts.
+set(VORN_APP_ID org.tarvelle.Vorn)
+
 set(VORN_INSTALL_PROGRAM_DIR games CACHE STRING "Folder under the install prefix for the program (games or bin)")
 set(VORN_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/vorn)
 foreach(dir VORN_INSTALL_PROGRAM_DIR VORN_INSTALL_DATA_DIR)

@@ -11,6 +11,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The desktop entry that starts the program, so that a dock shows its icon
+  // and name for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VORN_APP_ID));
   // Caught before anything is built: a signal that comes while the program
   // starts waits for the event loop, and none cuts a settings write short.
   const auto quit_signals = vorn::QuitSignals::Install();
