@@ -248,7 +248,8 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     painter.drawImage(0, 0, Shadow(buttons_on_grid.value(), grid_rects, kCastRadius, kCastOpacity));
   }
 
-  const Finish finish{};
+  // The grain of the face's own pixels, laid side by side at a larger scale.
+  const PhotoFinish finish(Finish{}, size, grid);
   FaceArt art;
   for (size_t i = 0; i < ids.size(); ++i) {
     QImage released = ground.copy(rects[i]);
@@ -256,14 +257,14 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
       QPainter painter(&released);
       painter.drawImage(-rects[i].topLeft(), buttons.value());
     }
-    ApplyPhotoFinish(released, finish, rects[i].topLeft(), size);
+    finish.Apply(released, rects[i].topLeft());
     art.buttons.push_back(FaceButton{ids[i], std::move(released)});
   }
   {
     QPainter painter(&ground);
     for (const QRect& r : rects) painter.drawImage(r.topLeft(), pressed, r);
   }
-  ApplyPhotoFinish(ground, finish);
+  finish.Apply(ground);
   art.pressed = std::move(ground);
   return R::Ok(std::move(art));
 }
