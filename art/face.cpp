@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -145,49 +146,53 @@ QImage Shadow(const QImage& layer, const std::vector<QRect>& rects, int radius, 
   return shadow;
 }
 
-// Each button shrunk about the middle of its own rectangle and pushed half a
-// window pixel down, clipped to the rectangle.
+// A button shrunk about the middle of its rectangle `r` and pushed half a
+// window pixel down, cut to the rectangle: an image of r's size.
+QImage SunkButton(const QImage& released, const QRect& r, double scale) {
+  QImage sunk(r.size(), QImage::Format_ARGB32_Premultiplied);
+  sunk.fill(Qt::transparent);
+  QPainter painter(&sunk);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  const QPointF middle = QRectF(r).center();
+  painter.translate(-r.topLeft());
+  painter.translate(middle + QPointF(0, kPressedDrop * scale));
+  painter.scale(kPressedScale, kPressedScale);
+  painter.translate(-middle);
+  painter.drawImage(r.topLeft(), released.copy(r));
+  return sunk;
+}
+
+// Every button sunk, on a layer of the released buttons' size.
 QImage Sunk(const QImage& released, const std::vector<QRect>& rects, double scale) {
   QImage sunk(released.size(), QImage::Format_ARGB32_Premultiplied);
   sunk.fill(Qt::transparent);
   QPainter painter(&sunk);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  for (const QRect& r : rects) {
-    const QPointF middle = QRectF(r).center();
-    painter.save();
-    painter.setClipRect(r);
-    painter.translate(middle + QPointF(0, kPressedDrop * scale));
-    painter.scale(kPressedScale, kPressedScale);
-    painter.translate(-middle);
-    painter.drawImage(r.topLeft(), released.copy(r));
-    painter.restore();
-  }
+  for (const QRect& r : rects) painter.drawImage(r.topLeft(), SunkButton(released, r, scale));
   return sunk;
 }
 
-// The pressed look of the sunk buttons: their tones darker with the
-// highlights pulled down hardest (the shine of the dome no longer catches
-// the light), and an inner shadow where the well's rim hides the light from
-// the upper left, plus a faint dark ring all round where it meets the well.
-// `lit_from` and `body` are the sunk buttons' blurred alpha on the window
-// pixel grid, shifted towards the light and in place.
-QImage Pressed(QImage sunk, const std::vector<QRect>& rects, const Field& lit_from, const Field& body, double scale) {
+// The pressed look of a sunk button standing at `r`: its tones darker with
+// the highlights pulled down hardest (the shine of the dome no longer
+// catches the light), and an inner shadow where the well's rim hides the
+// light from the upper left, plus a faint dark ring all round where it
+// meets the well. `lit_from` and `body` are the sunk buttons' blurred alpha
+// on the window pixel grid, shifted towards the light and in place.
+QImage Pressed(QImage sunk, const QRect& r, const Field& lit_from, const Field& body, double scale) {
   QImage pressed = std::move(sunk).convertToFormat(QImage::Format_ARGB32);
-  for (const QRect& r : rects) {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      for (int x = r.left(); x <= r.right(); ++x) {
-        const QRgb p = pressed.pixel(x, y);
-        if (qAlpha(p) == 0) continue;
-        const double gx = (x + 0.5) / scale - 0.5, gy = (y + 0.5) / scale - 0.5;
-        const double inner = 0.62 * (1.0 - lit_from.At(gx, gy)) + 0.28 * (1.0 - body.At(gx, gy));
-        const double light = kPressedLight * (1.0 - std::min(0.8, inner));
-        auto tone = [&](int c) {
-          const double v = c / 255.0;
-          const double flattened = v - kPressedShine * std::max(0.0, v - 0.55);  // less shine
-          return std::clamp(int(std::lround(255.0 * flattened * light)), 0, 255);
-        };
-        pressed.setPixel(x, y, qRgba(tone(qRed(p)), tone(qGreen(p)), tone(qBlue(p)), qAlpha(p)));
-      }
+  for (int y = 0; y < pressed.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pressed.scanLine(y));
+    for (int x = 0; x < pressed.width(); ++x) {
+      const QRgb p = row[x];
+      if (qAlpha(p) == 0) continue;
+      const double gx = (r.left() + x + 0.5) / scale - 0.5, gy = (r.top() + y + 0.5) / scale - 0.5;
+      const double inner = 0.62 * (1.0 - lit_from.At(gx, gy)) + 0.28 * (1.0 - body.At(gx, gy));
+      const double light = kPressedLight * (1.0 - std::min(0.8, inner));
+      auto tone = [&](int c) {
+        const double v = c / 255.0;
+        const double flattened = v - kPressedShine * std::max(0.0, v - 0.55);  // less shine
+        return std::clamp(int(std::lround(255.0 * flattened * light)), 0, 255);
+      };
+      row[x] = qRgba(tone(qRed(p)), tone(qGreen(p)), tone(qBlue(p)), qAlpha(p));
     }
   }
   return pressed;
@@ -200,26 +205,27 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   const QRectF view(0, 0, kMainWidth, kMainHeight);
   const QSize grid(kMainWidth, kMainHeight);
   const QSize size(DeviceEdge(kMainWidth, scale), DeviceEdge(kMainHeight, scale));
+  const std::string buttons_file = sources + "/face/buttons.svg";
+  // The scenery and the buttons are drawn beside the plate.
+  QFuture<Result<QImage>> scenery_drawn = QtConcurrent::run(RenderSvg, sources + "/face/scenery.svg", view, size);
+  QFuture<Result<QImage>> buttons_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, size);
+  QFuture<Result<QImage>> grid_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, grid);
   QImage ground(size, QImage::Format_ARGB32_Premultiplied);
   ground.fill(Qt::black);
-  {
-    Result<QImage> plate = RenderSvg(sources + "/face/plate.svg", view, size);
-    if (!plate.ok()) return R::Fail(plate.error());
-    QPainter(&ground).drawImage(0, 0, plate.value());
+  if (Result<bool> plate = DrawSvg(sources + "/face/plate.svg", view, ground, ground.rect()); !plate.ok()) {
+    return R::Fail(plate.error());
   }
   {
     // The scenery is printed behind the glass: nothing of it shows outside
     // the screen window.
-    Result<QImage> scenery = RenderSvg(sources + "/face/scenery.svg", view, size);
+    const Result<QImage> scenery = scenery_drawn.result();
     if (!scenery.ok()) return R::Fail(scenery.error());
     QPainter painter(&ground);
     painter.setClipRect(ButtonRect(Im_SchermoTop, scale));
     painter.drawImage(0, 0, scenery.value());
   }
-  const std::string buttons_file = sources + "/face/buttons.svg";
-  Result<QImage> buttons = RenderSvg(buttons_file, view, size);
+  const Result<QImage> buttons = buttons_drawn.result(), buttons_on_grid = grid_drawn.result();
   if (!buttons.ok()) return R::Fail(buttons.error());
-  Result<QImage> buttons_on_grid = scale == 1 ? buttons : RenderSvg(buttons_file, view, grid);
   if (!buttons_on_grid.ok()) return R::Fail(buttons_on_grid.error());
   const std::vector<ControlId> ids = ButtonControls();
   const std::vector<QRect> grid_rects = ButtonRects(ids, 1);
@@ -231,7 +237,6 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   const QImage sunk_on_grid = Sunk(buttons_on_grid.value(), grid_rects, 1);
   const Field lit_from = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(2, 2));
   const Field body = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(0, 0));
-  const QImage pressed = Pressed(Sunk(buttons.value(), rects, scale), rects, lit_from, body, scale);
   {
     // The shadow is nothing but near the buttons: only there is it laid on.
     QPainter painter(&ground);
@@ -262,7 +267,9 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   }
   {
     QPainter painter(&ground);
-    for (const QRect& r : rects) painter.drawImage(r.topLeft(), pressed, r);
+    for (const QRect& r : rects) {
+      painter.drawImage(r.topLeft(), Pressed(SunkButton(buttons.value(), r, scale), r, lit_from, body, scale));
+    }
   }
   finish.Apply(ground);
   art.pressed = std::move(ground);

@@ -28,12 +28,9 @@ double Grain(int x, int y, uint32_t seed) {
   return (sum - 2.0) * std::sqrt(3.0);
 }
 
-// Rounds half away from zero into 0..255.
-int Clamp255(double v) {
-  if (v <= 0) return 0;
-  if (v >= 255) return 255;
-  return int(v + 0.5);
-}
+// Rounds half away from zero into 0..255 (without a branch: the grain makes
+// every pixel's way a toss-up).
+int Clamp255(double v) { return int(std::min(std::max(v, 0.0), 255.0) + 0.5); }
 
 // Runs `row(y)` for every y in 0..count-1, the rows shared out among the
 // cores.
