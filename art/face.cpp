@@ -212,7 +212,7 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   QFuture<Result<QImage>> grid_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, grid);
   QImage ground(size, QImage::Format_ARGB32_Premultiplied);
   ground.fill(Qt::black);
-  if (Result<bool> plate = DrawSvg(sources + "/face/plate.svg", view, ground, ground.rect()); !plate.ok()) {
+  if (Result<bool> plate = DrawSvg(sources + "/face/plate.svg", view, ground); !plate.ok()) {
     return R::Fail(plate.error());
   }
   {

@@ -6,13 +6,11 @@
 // replaced by `view`, so a source can be drawn in window coordinates and
 // still be cut to its control's rectangle, at any size; an empty `view`
 // keeps the file's own viewBox (the whole drawing). DrawSvg draws it the
-// same way over what `image` holds, only inside `clip` (image pixels). A
-// file that cannot be read or parsed gives an error and leaves the image as
-// it was.
+// same way over what `image` holds, filling the image. A file that cannot
+// be read or parsed gives an error and leaves the image as it was.
 #pragma once
 
 #include <QImage>
-#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <string>
@@ -22,6 +20,6 @@
 namespace vorn::art {
 
 Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels);
-Result<bool> DrawSvg(const std::string& path, const QRectF& view, QImage& image, const QRect& clip);
+Result<bool> DrawSvg(const std::string& path, const QRectF& view, QImage& image);
 
 }  // namespace vorn::art
