@@ -1,6 +1,5 @@
 #include "art/vector_pictures.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
@@ -94,19 +93,20 @@ class PictureSet {
     return nullptr;
   }
 
-  // The segments, each on its own: they are shared out among the cores.
   std::vector<ScaledPicture> Segments() const {
-    return QtConcurrent::blockingMapped<std::vector<ScaledPicture>>(
-        ControlsWith({PictureFile::Bitmap1, PictureFile::Bitmap8}), [this](ControlId id) { return Segment(id); });
-  }
-
-  ScaledPicture Segment(ControlId id) const {
-    const ControlSpec& c = kCatalogue[id];
-    if (Drawable(id)) {
-      Result<Picture> drawn = RenderSegment(drawings_ + "/segments/" + std::string(c.name) + ".svg", c, scale_);
-      if (drawn.ok()) return ScaledPicture{controls_[id].GetPicture(), std::move(drawn).value()};
+    std::vector<ScaledPicture> pictures;
+    for (ControlId id : ControlsWith({PictureFile::Bitmap1, PictureFile::Bitmap8})) {
+      const ControlSpec& c = kCatalogue[id];
+      if (Drawable(id)) {
+        Result<Picture> drawn = RenderSegment(drawings_ + "/segments/" + std::string(c.name) + ".svg", c, scale_);
+        if (drawn.ok()) {
+          pictures.push_back(ScaledPicture{controls_[id].GetPicture(), std::move(drawn).value()});
+          continue;
+        }
+      }
+      pictures.push_back(Smooth(id));
     }
-    return Smooth(id);
+    return pictures;
   }
 
   const std::string drawings_;
