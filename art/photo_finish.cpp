@@ -1,11 +1,11 @@
 #include "art/photo_finish.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 #include <vector>
+
+#include "art/parallel.h"
 
 namespace vorn::art {
 namespace {
@@ -32,15 +32,6 @@ double Grain(int x, int y, uint32_t seed) {
 // every pixel's way a toss-up).
 int Clamp255(double v) { return int(std::min(std::max(v, 0.0), 255.0) + 0.5); }
 
-// Runs `row(y)` for every y in 0..count-1, the rows shared out among the
-// cores.
-template <typename RowWork>
-void ForEachRow(int count, RowWork row) {
-  std::vector<int> rows(size_t(std::max(count, 0)));
-  std::iota(rows.begin(), rows.end(), 0);
-  QtConcurrent::blockingMap(rows, row);
-}
-
 }  // namespace
 
 PhotoFinish::PhotoFinish(const Finish& finish, QSize whole, QSize period)
@@ -48,7 +39,7 @@ PhotoFinish::PhotoFinish(const Finish& finish, QSize whole, QSize period)
   const int width = period_.width();
   luma_.resize(size_t(width) * size_t(period_.height()));
   tint_.resize(luma_.size());
-  ForEachRow(period_.height(), [&](int y) {
+  ShareOut(period_.height(), [&](int y) {
     for (int x = 0; x < width; ++x) {
       const size_t i = size_t(y) * size_t(width) + size_t(x);
       luma_[i] = Grain(x, y, finish_.seed) * finish_.grain;
@@ -65,7 +56,7 @@ void PhotoFinish::Apply(QImage& image, QPoint origin) const {
   const qsizetype stride = image.bytesPerLine();
   const int width = image.width();
   const int period_width = period_.width();
-  ForEachRow(image.height(), [&](int row) {
+  ShareOut(image.height(), [&](int row) {
     auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
     const int y = origin.y() + row;
     const double dy = y - cy;
