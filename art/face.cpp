@@ -32,10 +32,10 @@ std::vector<ControlId> ButtonControls() {
   return ids;
 }
 
-QRect ToDevice(const Rect& face, double scale) {
-  const Rect r = DeviceRect(face, scale);
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+QRect ToDevice(const Rect& face, double scale) { return ToQRect(DeviceRect(face, scale)); }
 
 QRect ButtonRect(ControlId id, double scale) {
   const ControlSpec& c = kCatalogue[id];
@@ -83,21 +83,13 @@ struct Field {
 // meet joined into one.
 std::vector<QRect> BlurRegions(const std::vector<QRect>& rects, int radius, QPoint shift, QSize size) {
   const int reach = 3 * radius + 1;
-  std::vector<QRect> regions;
+  std::vector<Rect> grown;
   for (const QRect& r : rects) {
-    regions.push_back(r.united(r.translated(shift)).adjusted(-reach, -reach, reach, reach) & QRect(QPoint(), size));
+    grown.push_back(
+        FromQRect(r.united(r.translated(shift)).adjusted(-reach, -reach, reach, reach) & QRect(QPoint(), size)));
   }
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < regions.size() && !joined; ++i) {
-      for (size_t j = i + 1; j < regions.size() && !joined; ++j) {
-        if (!regions[i].intersects(regions[j])) continue;
-        regions[i] = regions[i].united(regions[j]);
-        regions.erase(regions.begin() + std::ptrdiff_t(j));
-        joined = true;
-      }
-    }
-  }
+  std::vector<QRect> regions;
+  for (const Rect& r : Joined(std::move(grown))) regions.push_back(ToQRect(r));
   return regions;
 }
 
@@ -244,8 +236,7 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     QRegion near_buttons;
     for (const QRect& region : BlurRegions(grid_rects, kCastRadius, QPoint(), grid)) {
       const QRect shadowed = region.translated(kCastOffset);
-      near_buttons +=
-          ToDevice(Rect{shadowed.left(), shadowed.top(), shadowed.right() + 1, shadowed.bottom() + 1}, scale);
+      near_buttons += ToDevice(FromQRect(shadowed), scale);
     }
     painter.setClipRegion(near_buttons);
     painter.translate(kCastOffset.x() * scale, kCastOffset.y() * scale);
