@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -31,10 +32,10 @@ std::vector<ControlId> ButtonControls() {
   return ids;
 }
 
-QRect ToDevice(const Rect& face, double scale) {
-  const Rect r = DeviceRect(face, scale);
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+QRect ToDevice(const Rect& face, double scale) { return ToQRect(DeviceRect(face, scale)); }
 
 QRect ButtonRect(ControlId id, double scale) {
   const ControlSpec& c = kCatalogue[id];
@@ -82,21 +83,13 @@ struct Field {
 // meet joined into one.
 std::vector<QRect> BlurRegions(const std::vector<QRect>& rects, int radius, QPoint shift, QSize size) {
   const int reach = 3 * radius + 1;
-  std::vector<QRect> regions;
+  std::vector<Rect> grown;
   for (const QRect& r : rects) {
-    regions.push_back(r.united(r.translated(shift)).adjusted(-reach, -reach, reach, reach) & QRect(QPoint(), size));
+    grown.push_back(
+        FromQRect(r.united(r.translated(shift)).adjusted(-reach, -reach, reach, reach) & QRect(QPoint(), size)));
   }
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < regions.size() && !joined; ++i) {
-      for (size_t j = i + 1; j < regions.size() && !joined; ++j) {
-        if (!regions[i].intersects(regions[j])) continue;
-        regions[i] = regions[i].united(regions[j]);
-        regions.erase(regions.begin() + std::ptrdiff_t(j));
-        joined = true;
-      }
-    }
-  }
+  std::vector<QRect> regions;
+  for (const Rect& r : Joined(std::move(grown))) regions.push_back(ToQRect(r));
   return regions;
 }
 
@@ -145,49 +138,53 @@ QImage Shadow(const QImage& layer, const std::vector<QRect>& rects, int radius, 
   return shadow;
 }
 
-// Each button shrunk about the middle of its own rectangle and pushed half a
-// window pixel down, clipped to the rectangle.
+// A button shrunk about the middle of its rectangle `r` and pushed half a
+// window pixel down, cut to the rectangle: an image of r's size.
+QImage SunkButton(const QImage& released, const QRect& r, double scale) {
+  QImage sunk(r.size(), QImage::Format_ARGB32_Premultiplied);
+  sunk.fill(Qt::transparent);
+  QPainter painter(&sunk);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  const QPointF middle = QRectF(r).center();
+  painter.translate(-r.topLeft());
+  painter.translate(middle + QPointF(0, kPressedDrop * scale));
+  painter.scale(kPressedScale, kPressedScale);
+  painter.translate(-middle);
+  painter.drawImage(r.topLeft(), released.copy(r));
+  return sunk;
+}
+
+// Every button sunk, on a layer of the released buttons' size.
 QImage Sunk(const QImage& released, const std::vector<QRect>& rects, double scale) {
   QImage sunk(released.size(), QImage::Format_ARGB32_Premultiplied);
   sunk.fill(Qt::transparent);
   QPainter painter(&sunk);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  for (const QRect& r : rects) {
-    const QPointF middle = QRectF(r).center();
-    painter.save();
-    painter.setClipRect(r);
-    painter.translate(middle + QPointF(0, kPressedDrop * scale));
-    painter.scale(kPressedScale, kPressedScale);
-    painter.translate(-middle);
-    painter.drawImage(r.topLeft(), released.copy(r));
-    painter.restore();
-  }
+  for (const QRect& r : rects) painter.drawImage(r.topLeft(), SunkButton(released, r, scale));
   return sunk;
 }
 
-// The pressed look of the sunk buttons: their tones darker with the
-// highlights pulled down hardest (the shine of the dome no longer catches
-// the light), and an inner shadow where the well's rim hides the light from
-// the upper left, plus a faint dark ring all round where it meets the well.
-// `lit_from` and `body` are the sunk buttons' blurred alpha on the window
-// pixel grid, shifted towards the light and in place.
-QImage Pressed(QImage sunk, const std::vector<QRect>& rects, const Field& lit_from, const Field& body, double scale) {
+// The pressed look of a sunk button standing at `r`: its tones darker with
+// the highlights pulled down hardest (the shine of the dome no longer
+// catches the light), and an inner shadow where the well's rim hides the
+// light from the upper left, plus a faint dark ring all round where it
+// meets the well. `lit_from` and `body` are the sunk buttons' blurred alpha
+// on the window pixel grid, shifted towards the light and in place.
+QImage Pressed(QImage sunk, const QRect& r, const Field& lit_from, const Field& body, double scale) {
   QImage pressed = std::move(sunk).convertToFormat(QImage::Format_ARGB32);
-  for (const QRect& r : rects) {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      for (int x = r.left(); x <= r.right(); ++x) {
-        const QRgb p = pressed.pixel(x, y);
-        if (qAlpha(p) == 0) continue;
-        const double gx = (x + 0.5) / scale - 0.5, gy = (y + 0.5) / scale - 0.5;
-        const double inner = 0.62 * (1.0 - lit_from.At(gx, gy)) + 0.28 * (1.0 - body.At(gx, gy));
-        const double light = kPressedLight * (1.0 - std::min(0.8, inner));
-        auto tone = [&](int c) {
-          const double v = c / 255.0;
-          const double flattened = v - kPressedShine * std::max(0.0, v - 0.55);  // less shine
-          return std::clamp(int(std::lround(255.0 * flattened * light)), 0, 255);
-        };
-        pressed.setPixel(x, y, qRgba(tone(qRed(p)), tone(qGreen(p)), tone(qBlue(p)), qAlpha(p)));
-      }
+  for (int y = 0; y < pressed.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pressed.scanLine(y));
+    for (int x = 0; x < pressed.width(); ++x) {
+      const QRgb p = row[x];
+      if (qAlpha(p) == 0) continue;
+      const double gx = (r.left() + x + 0.5) / scale - 0.5, gy = (r.top() + y + 0.5) / scale - 0.5;
+      const double inner = 0.62 * (1.0 - lit_from.At(gx, gy)) + 0.28 * (1.0 - body.At(gx, gy));
+      const double light = kPressedLight * (1.0 - std::min(0.8, inner));
+      auto tone = [&](int c) {
+        const double v = c / 255.0;
+        const double flattened = v - kPressedShine * std::max(0.0, v - 0.55);  // less shine
+        return std::clamp(int(std::lround(255.0 * flattened * light)), 0, 255);
+      };
+      row[x] = qRgba(tone(qRed(p)), tone(qGreen(p)), tone(qBlue(p)), qAlpha(p));
     }
   }
   return pressed;
@@ -200,26 +197,27 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   const QRectF view(0, 0, kMainWidth, kMainHeight);
   const QSize grid(kMainWidth, kMainHeight);
   const QSize size(DeviceEdge(kMainWidth, scale), DeviceEdge(kMainHeight, scale));
+  const std::string buttons_file = sources + "/face/buttons.svg";
+  // The scenery and the buttons are drawn beside the plate.
+  QFuture<Result<QImage>> scenery_drawn = QtConcurrent::run(RenderSvg, sources + "/face/scenery.svg", view, size);
+  QFuture<Result<QImage>> buttons_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, size);
+  QFuture<Result<QImage>> grid_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, grid);
   QImage ground(size, QImage::Format_ARGB32_Premultiplied);
   ground.fill(Qt::black);
-  {
-    Result<QImage> plate = RenderSvg(sources + "/face/plate.svg", view, size);
-    if (!plate.ok()) return R::Fail(plate.error());
-    QPainter(&ground).drawImage(0, 0, plate.value());
+  if (Result<bool> plate = DrawSvg(sources + "/face/plate.svg", view, ground); !plate.ok()) {
+    return R::Fail(plate.error());
   }
   {
     // The scenery is printed behind the glass: nothing of it shows outside
     // the screen window.
-    Result<QImage> scenery = RenderSvg(sources + "/face/scenery.svg", view, size);
+    const Result<QImage> scenery = scenery_drawn.result();
     if (!scenery.ok()) return R::Fail(scenery.error());
     QPainter painter(&ground);
     painter.setClipRect(ButtonRect(Im_SchermoTop, scale));
     painter.drawImage(0, 0, scenery.value());
   }
-  const std::string buttons_file = sources + "/face/buttons.svg";
-  Result<QImage> buttons = RenderSvg(buttons_file, view, size);
+  const Result<QImage> buttons = buttons_drawn.result(), buttons_on_grid = grid_drawn.result();
   if (!buttons.ok()) return R::Fail(buttons.error());
-  Result<QImage> buttons_on_grid = scale == 1 ? buttons : RenderSvg(buttons_file, view, grid);
   if (!buttons_on_grid.ok()) return R::Fail(buttons_on_grid.error());
   const std::vector<ControlId> ids = ButtonControls();
   const std::vector<QRect> grid_rects = ButtonRects(ids, 1);
@@ -231,7 +229,6 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   const QImage sunk_on_grid = Sunk(buttons_on_grid.value(), grid_rects, 1);
   const Field lit_from = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(2, 2));
   const Field body = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(0, 0));
-  const QImage pressed = Pressed(Sunk(buttons.value(), rects, scale), rects, lit_from, body, scale);
   {
     // The shadow is nothing but near the buttons: only there is it laid on.
     QPainter painter(&ground);
@@ -239,8 +236,7 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     QRegion near_buttons;
     for (const QRect& region : BlurRegions(grid_rects, kCastRadius, QPoint(), grid)) {
       const QRect shadowed = region.translated(kCastOffset);
-      near_buttons +=
-          ToDevice(Rect{shadowed.left(), shadowed.top(), shadowed.right() + 1, shadowed.bottom() + 1}, scale);
+      near_buttons += ToDevice(FromQRect(shadowed), scale);
     }
     painter.setClipRegion(near_buttons);
     painter.translate(kCastOffset.x() * scale, kCastOffset.y() * scale);
@@ -248,7 +244,8 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     painter.drawImage(0, 0, Shadow(buttons_on_grid.value(), grid_rects, kCastRadius, kCastOpacity));
   }
 
-  const Finish finish{};
+  // The grain of the face's own pixels, laid side by side at a larger scale.
+  const PhotoFinish finish(Finish{}, size, grid);
   FaceArt art;
   for (size_t i = 0; i < ids.size(); ++i) {
     QImage released = ground.copy(rects[i]);
@@ -256,14 +253,16 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
       QPainter painter(&released);
       painter.drawImage(-rects[i].topLeft(), buttons.value());
     }
-    ApplyPhotoFinish(released, finish, rects[i].topLeft(), size);
+    finish.Apply(released, rects[i].topLeft());
     art.buttons.push_back(FaceButton{ids[i], std::move(released)});
   }
   {
     QPainter painter(&ground);
-    for (const QRect& r : rects) painter.drawImage(r.topLeft(), pressed, r);
+    for (const QRect& r : rects) {
+      painter.drawImage(r.topLeft(), Pressed(SunkButton(buttons.value(), r, scale), r, lit_from, body, scale));
+    }
   }
-  ApplyPhotoFinish(ground, finish);
+  finish.Apply(ground);
   art.pressed = std::move(ground);
   return R::Ok(std::move(art));
 }

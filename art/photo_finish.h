@@ -5,13 +5,21 @@
 // of the same scene that differ in one spot get identical pixels everywhere
 // else and can be cut from one another without a seam; a piece cut from a
 // larger picture gets the finish of its place in it when told where it lies
-// (`origin` in the whole picture of size `whole`).
+// (`origin` in the whole picture).
+//
+// The grain is worked out once for a PhotoFinish, over the whole picture or
+// over a smaller `period` after which it repeats: a scene drawn larger than
+// its own pixels (the face at a zoom) takes the grain of its own size laid
+// side by side, which no eye tells from grain that never repeats, for a
+// fraction of the work. Over a picture no larger than the period the grain
+// is exactly the one that never repeats.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <cstdint>
+#include <vector>
 
 namespace vorn::art {
 
@@ -21,8 +29,28 @@ struct Finish {
   double vignette = 0.10;  // darkening at the corners, 0..1
 };
 
-// Applies the finish in place; the image becomes Format_RGB32.
+class PhotoFinish {
+ public:
+  // The finish of a picture of size `whole`, its grain repeating every
+  // `period` pixels (an empty period: the whole picture's size).
+  PhotoFinish(const Finish& finish, QSize whole, QSize period = QSize());
+
+  // Applies the finish in place to `image`, the part of the whole picture
+  // whose upper-left corner lies at `origin`; the image becomes
+  // Format_RGB32. The rows are shared out among the cores.
+  void Apply(QImage& image, QPoint origin = QPoint()) const;
+
+ private:
+  Finish finish_;
+  QSize whole_;
+  QSize period_;
+  // The grain over one period, row by row, in 0..255 levels: on every
+  // channel, and the tint added to red and taken from blue.
+  std::vector<double> luma_;
+  std::vector<double> tint_;
+};
+
+// The finish of a whole picture, applied to it.
 void ApplyPhotoFinish(QImage& image, const Finish& finish);
-void ApplyPhotoFinish(QImage& image, const Finish& finish, QPoint origin, QSize whole);
 
 }  // namespace vorn::art

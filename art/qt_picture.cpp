@@ -15,11 +15,12 @@ Picture ToPicture(const QImage& image, PictureKind kind, std::string source) {
   } else {
     flat = image.convertToFormat(QImage::Format_RGB32);
   }
-  std::vector<uint32_t> argb;
-  argb.reserve(size_t(flat.width()) * size_t(flat.height()));
+  const size_t width = size_t(flat.width());
+  std::vector<uint32_t> argb(width * size_t(flat.height()));
   for (int y = 0; y < flat.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
-    for (int x = 0; x < flat.width(); ++x) argb.push_back(row[x] | 0xFF000000u);
+    uint32_t* to = &argb[size_t(y) * width];
+    for (size_t x = 0; x < width; ++x) to[x] = row[x] | 0xFF000000u;
   }
   return Picture(flat.width(), flat.height(), kind, std::move(argb), std::move(source));
 }

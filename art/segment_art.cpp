@@ -30,6 +30,10 @@ Block Average(const QImage& render, int x0, int y0, int scale) {
     const auto* row = reinterpret_cast<const QRgb*>(render.constScanLine(y));
     for (int x = x0; x < x0 + scale; ++x) {
       const QRgb p = row[x];
+      if (qAlpha(p) == 0) {  // nothing drawn here: white (most of a segment's samples)
+        light += 1;
+        continue;
+      }
       const double l = Light(p);
       light += l;
       if (l < 0.5) {

@@ -5,16 +5,21 @@
 
 namespace vorn::art {
 
-Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels) {
+Result<bool> DrawSvg(const std::string& path, const QRectF& view, QImage& image) {
   QSvgRenderer renderer(QString::fromStdString(path));
-  if (!renderer.isValid()) return Result<QImage>::Fail(path + ": not a readable SVG drawing");
+  if (!renderer.isValid()) return Result<bool>::Fail(path + ": not a readable SVG drawing");
   if (!view.isEmpty()) renderer.setViewBox(view);
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
   renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-  painter.end();
+  return Result<bool>::Ok(true);
+}
+
+Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  Result<bool> drawn = DrawSvg(path, view, image);
+  if (!drawn.ok()) return Result<QImage>::Fail(drawn.error());
   return Result<QImage>::Ok(image);
 }
 

@@ -5,8 +5,9 @@
 // with a transparent ground, antialiased. Any viewBox the file declares is
 // replaced by `view`, so a source can be drawn in window coordinates and
 // still be cut to its control's rectangle, at any size; an empty `view`
-// keeps the file's own viewBox (the whole drawing). A file that cannot be
-// read or parsed gives an error.
+// keeps the file's own viewBox (the whole drawing). DrawSvg draws it the
+// same way over what `image` holds, filling the image. A file that cannot
+// be read or parsed gives an error and leaves the image as it was.
 #pragma once
 
 #include <QImage>
@@ -19,5 +20,6 @@
 namespace vorn::art {
 
 Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels);
+Result<bool> DrawSvg(const std::string& path, const QRectF& view, QImage& image);
 
 }  // namespace vorn::art

@@ -40,10 +40,12 @@ class PictureSet {
     }
   }
 
+  // The segments are drawn on a thread of the pool, the face here (its own
+  // parts shared out among the cores as well).
   std::vector<ScaledPicture> Make() {
-    QFuture<std::vector<ScaledPicture>> face = QtConcurrent::run([this] { return Face(); });
-    std::vector<ScaledPicture> pictures = Segments();
-    for (ScaledPicture& p : face.result()) pictures.push_back(std::move(p));
+    QFuture<std::vector<ScaledPicture>> segments = QtConcurrent::run([this] { return Segments(); });
+    std::vector<ScaledPicture> pictures = Face();
+    for (ScaledPicture& p : segments.result()) pictures.push_back(std::move(p));
     return pictures;
   }
 

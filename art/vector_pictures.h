@@ -11,8 +11,9 @@
 // picture the control holds still has its fingerprint; otherwise (no
 // drawing, a drawing that cannot be read, a picture file replaced) the
 // control's picture scaled smoothly. Controls without a picture are left
-// out. It never fails; the face and the segments are drawn side by side on
-// two threads.
+// out. It never fails; the face and the segments are drawn side by side,
+// on the calling thread and the threads of Qt's global pool (however few
+// the pool has).
 #pragma once
 
 #include <string>

@@ -17,6 +17,22 @@ Rect Rect::Intersected(const Rect& other) const {
   return r.Empty() ? Rect{} : r;
 }
 
+std::vector<Rect> Joined(std::vector<Rect> rects) {
+  std::erase_if(rects, [](const Rect& r) { return r.Empty(); });
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+        if (rects[i].Intersected(rects[j]).Empty()) continue;
+        rects[i] = rects[i].United(rects[j]);
+        rects.erase(rects.begin() + std::ptrdiff_t(j));
+        joined = true;
+      }
+    }
+  }
+  return rects;
+}
+
 ImageSurface::ImageSurface(int width, int height) : width_(width), height_(height) {}
 
 void ImageSurface::Add(TImage& control) {

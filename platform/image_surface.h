@@ -33,6 +33,11 @@ struct Rect {
   Rect Intersected(const Rect& other) const;
 };
 
+// The rectangles with every two that overlap joined into the one holding
+// both, again until no two overlap; empty ones left out. The first of two
+// takes the place of the pair.
+std::vector<Rect> Joined(std::vector<Rect> rects);
+
 class ImageSurface {
  public:
   ImageSurface(int width, int height);

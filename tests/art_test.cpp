@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,17 @@ const Picture* Find(const std::vector<ScaledPicture>& set, const Picture& origin
   return nullptr;
 }
 
-TEST(PicturesAtScaleTest, DrawnFromTheSourcesButAReplacedPictureScaledAsItIs) {
-  MainControls controls;
+// The program's own picture files.
+void LoadProgramPictures(MainControls& controls) {
   controls.LoadPictures([](const ControlSpec& spec) {
     Result<Picture> loaded = LoadPictureFile(PictureFileName(kPictures, spec));
     return loaded.ok() ? loaded.value() : Picture{};
   });
+}
+
+TEST(PicturesAtScaleTest, DrawnFromTheSourcesButAReplacedPictureScaledAsItIs) {
+  MainControls controls;
+  LoadProgramPictures(controls);
   // The user's own wolf: a black square.
   std::vector<uint32_t> square(63 * 91, 0xFFFFFFFFu);
   for (int y = 10; y < 30; ++y)
@@ -62,6 +68,22 @@ TEST(PicturesAtScaleTest, DrawnFromTheSourcesButAReplacedPictureScaledAsItIs) {
   EXPECT_EQ(face->Height(), 784);
   // Every picture of the window is there, at its place's size.
   EXPECT_EQ(set.size(), size_t(9 + 59));
+}
+
+// On one core, or with the program kept on one, Qt's pool has a single
+// thread: the pictures are made all the same (they once waited forever).
+TEST(PicturesAtScaleTest, MadeWhenThePoolHasASingleThread) {
+  MainControls controls;
+  LoadProgramPictures(controls);
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  const std::vector<ScaledPicture> set = art::PicturesAtScale(kPictures, 1.5, controls);
+  pool.setMaxThreadCount(threads);
+  EXPECT_EQ(set.size(), size_t(9 + 59));
+  const Picture* face = Find(set, controls[Im_Base].GetPicture());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->Width(), 981);
 }
 
 }  // namespace

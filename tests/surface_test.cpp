@@ -104,6 +104,18 @@ TEST_F(SurfaceTest, ChangesCollectIntoOneDirtyAreaUntilTaken) {
   EXPECT_TRUE(surface_.TakeDirty().Empty());
 }
 
+TEST(JoinedTest, OverlappingRectanglesBecomeOneUntilNoneOverlap) {
+  // The third overlaps the first only once the second has joined it.
+  const std::vector<Rect> joined =
+      Joined({Rect{0, 0, 4, 4}, Rect{3, 3, 8, 8}, Rect{7, 0, 9, 2}, Rect{8, 8, 8, 9}, Rect{20, 0, 22, 2}});
+  ASSERT_EQ(joined.size(), 2u) << "the empty one is left out";
+  EXPECT_EQ(std::vector<int>({joined[0].left, joined[0].top, joined[0].right, joined[0].bottom}),
+            std::vector<int>({0, 0, 9, 8}));
+  EXPECT_EQ(std::vector<int>({joined[1].left, joined[1].top, joined[1].right, joined[1].bottom}),
+            std::vector<int>({20, 0, 22, 2}));
+  EXPECT_EQ(Joined({Rect{0, 0, 2, 2}, Rect{2, 0, 4, 2}}).size(), 2u) << "rectangles that only touch stay apart";
+}
+
 class MouseTest : public SurfaceTest {
  protected:
   MouseTest() {

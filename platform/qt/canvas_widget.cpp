@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QToolTip>
 #include <cmath>
@@ -76,7 +77,7 @@ CanvasWidget::CanvasWidget(FaceView& view, PicturesAt pictures_at, LcdModel lcd,
   view_.Surface().on_dirty = [this] { Invalidate(); };
   clock_.start();
   frames_.setTimerType(Qt::PreciseTimer);
-  connect(&frames_, &QTimer::timeout, this, &CanvasWidget::Frame);
+  connect(&frames_, &QTimer::timeout, this, &CanvasWidget::Flush);
   Layout();
 }
 
@@ -131,11 +132,22 @@ void CanvasWidget::Flush() {
   update_pending_ = false;
   if (buffer_stale_) {
     MakeBuffer();
-  } else if (const Rect dirty = view_.Surface().TakeDirty(); !dirty.Empty()) {
-    lcd_.Commit(Now());
-    Repaint(dirty);
+  } else {
+    const double now = Now();
+    std::vector<Rect> changed;
+    if (const Rect dirty = view_.Surface().TakeDirty(); !dirty.Empty()) {
+      lcd_.Commit(now);
+      changed.push_back(dirty);
+    }
+    // The turning segments due a step are drawn in the same repaint.
+    for (const Rect& turning : lcd_.TakeTurning(now)) changed.push_back(turning);
+    Repaint(changed, now);
   }
-  if (lcd_.Turning() && !frames_.isActive()) NextFrame();
+  if (lcd_.Turning()) {
+    NextFrame();
+  } else {
+    frames_.stop();
+  }
 }
 
 void CanvasWidget::NextFrame() {
@@ -144,20 +156,21 @@ void CanvasWidget::NextFrame() {
   frames_.start(int(std::ceil(std::max(1000.0 / rate, lcd_.NextDrawing() - Now()))));
 }
 
-void CanvasWidget::Repaint(const Rect& face) {
-  const Rect device = DeviceRect(lcd_.Look().shadow ? WithShadow(face) : face, view_.DeviceScale());
-  Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, Now()}, device, Bits(buffer_), Stride(buffer_));
-  update(WidgetArea(device.Intersected(Rect{0, 0, buffer_.width(), buffer_.height()})));
-}
-
-void CanvasWidget::Frame() {
-  Flush();
-  for (const Rect& turning : lcd_.TakeTurning(Now())) Repaint(turning);
-  if (lcd_.Turning()) {
-    NextFrame();
-  } else {
-    frames_.stop();
+void CanvasWidget::Repaint(const std::vector<Rect>& face_areas, double now) {
+  const double scale = view_.DeviceScale();
+  const Rect whole{0, 0, buffer_.width(), buffer_.height()};
+  std::vector<Rect> areas;
+  for (const Rect& face : face_areas) {
+    areas.push_back(DeviceRect(lcd_.Look().shadow ? WithShadow(face) : face, scale).Intersected(whole));
   }
+  // One compose of each area however many changes it holds, and one
+  // repaint of them all.
+  QRegion repainted;
+  for (const Rect& area : Joined(std::move(areas))) {
+    Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, now}, area, Bits(buffer_), Stride(buffer_));
+    repainted += WidgetArea(area);
+  }
+  if (!repainted.isEmpty()) update(repainted);
 }
 
 QRect CanvasWidget::WidgetArea(const Rect& device) const {

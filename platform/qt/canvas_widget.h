@@ -22,9 +22,11 @@
 // The LCD model, when given, draws the segments with the look set by
 // SetLook (by default the plain one). The model is told what the segments
 // show at each repaint; while segments turn, the canvas repaints their
-// rectangles alone, each time one has moved by a visible step, at most 30
-// times a second and never faster than the screen refreshes, from a timer
-// that runs only while something turns.
+// rectangles alone, each time one has moved by a visible step: with any
+// other change, or in frames of their own at most 30 times a second and
+// never faster than the screen refreshes, from a timer that runs only while
+// something turns. The areas of one repaint are composed once each where
+// they overlap and handed to Qt as one region.
 #pragma once
 
 #include <QElapsedTimer>
@@ -59,8 +61,8 @@ class CanvasWidget : public QWidget {
   // The back buffer: the face at the output scale, as painted so far (for
   // tests and screenshots).
   const QImage& Buffer() const { return buffer_; }
-  // Brings the back buffer up to date with the surface now and asks for a
-  // repaint of the area that changed.
+  // Brings the back buffer up to date with the surface now, with every
+  // turning segment due a step, and asks for a repaint of what changed.
   void Flush();
   // Whether segments are turning, and repainted as they do.
   bool Turning() const { return frames_.isActive(); }
@@ -84,12 +86,12 @@ class CanvasWidget : public QWidget {
   void MakeBuffer();
   // The widget area (window pixels) that shows a device rectangle of the face.
   QRect WidgetArea(const Rect& device) const;
-  // Composes an area of the face (face pixels, with the reach of the
-  // segments' shadows) and asks for its repaint.
-  void Repaint(const Rect& face);
-  // One frame of the turning segments, and the time of the next: when one
-  // of them next needs drawing, a frame period after this one at least.
-  void Frame();
+  // Composes areas of the face (face pixels, with the reach of the
+  // segments' shadows) as they are at `now`, those that overlap as one, and
+  // asks for one repaint of them all.
+  void Repaint(const std::vector<Rect>& face_areas, double now);
+  // Times the next frame of the turning segments: when one of them next
+  // needs drawing, a frame period from now at least.
   void NextFrame();
   double Now() const;
   void UpdateCursor(QPointF position);
