@@ -39,6 +39,10 @@ fail() {
   echo "FAIL: $*" >&2
   if [ -n "${DISPLAY:-}" ]; then import -window root "/tmp/vorn-e2e-failure.png" 2>/dev/null || true; fi
   [ -f "$STORE" ] && { echo "store:"; cat "$STORE"; } >&2
+  if [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    echo "the X server has ended; its output:" >&2
+    cat "$E2E_TMP/xvfb.log" >&2
+  fi
   if [ -n "$APP_PID" ]; then
     if app_running; then
       echo "the program is still running; its output:" >&2
@@ -59,7 +63,9 @@ E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 start_x() {
   [ -z "$XVFB_PID" ] || return 0
   exec 5> "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and
+  # a program started again at that moment finds no display.
+  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do
     [ -s "$E2E_TMP/display" ] && break
