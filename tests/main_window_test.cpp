@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -102,6 +104,29 @@ TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
       ASSERT_EQ(shown.pixel(x, y), expected[size_t(y) * size_t(surface.Width()) + size_t(x)]) << x << "," << y;
     }
   }
+}
+
+TEST_F(MainWindowTest, ARepaintLeavesOutTheSpaceBetweenChangesFarApart) {
+  struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } painted;
+  window_.installEventFilter(&painted);
+  window_.show();
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return painted.region.contains(window_.rect()); }, 5000));
+  painted.region = QRegion();
+  // The wolf goes from the lower right to the upper left, the upper-left
+  // button goes down; the face between that button and the screen stays.
+  Send(QEvent::KeyPress, Qt::Key_Q, false);
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 5000));
+  EXPECT_TRUE(painted.region.contains(QPoint(76, 265))) << "the button";
+  EXPECT_TRUE(painted.region.contains(QPoint(260, 200))) << "the wolf's arms at the upper left";
+  EXPECT_FALSE(painted.region.contains(QPoint(130, 265)));
 }
 
 TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {

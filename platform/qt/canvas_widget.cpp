@@ -134,11 +134,8 @@ void CanvasWidget::Flush() {
     MakeBuffer();
   } else {
     const double now = Now();
-    std::vector<Rect> changed;
-    if (const Rect dirty = view_.Surface().TakeDirty(); !dirty.Empty()) {
-      lcd_.Commit(now);
-      changed.push_back(dirty);
-    }
+    std::vector<Rect> changed = view_.Surface().TakeDirtyAreas();
+    if (!changed.empty()) lcd_.Commit(now);
     // The turning segments due a step are drawn in the same repaint.
     for (const Rect& turning : lcd_.TakeTurning(now)) changed.push_back(turning);
     Repaint(changed, now);

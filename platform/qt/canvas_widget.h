@@ -10,9 +10,10 @@
 // flushed.
 //
 // It paints the surface's controls through the compositor into a back
-// buffer, only the area the surface reports dirty, once the running handler
-// has returned, so all changes made in one handler show together; then it
-// repaints that area of the window alone from the back buffer (the rest of
+// buffer, only the rectangles of the controls the surface reports changed
+// (not the space between changes far apart), once the running handler has
+// returned, so all changes made in one handler show together; then it
+// repaints those areas of the window alone from the back buffer (the rest of
 // the window is neither drawn again nor sent to the window system). Mouse
 // presses, moves and releases go to the surface through the FaceView; the
 // pointer shape and the hint follow the control under the pointer.
