@@ -65,7 +65,7 @@ Rect ImageSurface::TakeDirty() {
   return r;
 }
 
-std::vector<Rect> ImageSurface::TakeDirtyAreas() { return Joined(std::exchange(dirty_, {})); }
+std::vector<Rect> ImageSurface::TakeDirtyAreas() { return std::exchange(dirty_, {}); }
 
 TImage* ImageSurface::ControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {

@@ -69,8 +69,8 @@ class ImageSurface {
 
   // The area changed since the last call, and a clean slate.
   Rect TakeDirty();
-  // The same as the rectangles of the changed controls, those that overlap
-  // joined (Joined).
+  // The same as the rectangles of the changed controls (they may overlap;
+  // one within another taken is left out).
   std::vector<Rect> TakeDirtyAreas();
   // Called on the first change after the dirty area was taken.
   std::function<void()> on_dirty;
@@ -83,7 +83,7 @@ class ImageSurface {
   int width_, height_;
   std::vector<TImage*> controls_;
   TImage* captured_ = nullptr;
-  std::vector<Rect> dirty_;  // each held by no other
+  std::vector<Rect> dirty_;
 };
 
 }  // namespace vorn

@@ -129,6 +129,31 @@ TEST_F(MainWindowTest, ARepaintLeavesOutTheSpaceBetweenChangesFarApart) {
   EXPECT_FALSE(painted.region.contains(QPoint(130, 265)));
 }
 
+TEST_F(MainWindowTest, RepaintsWithTheLooksLeaveTheFaceAsComposingItWholeShowsIt) {
+  window_.show();
+  h_.form.View().SetUnlitSegments(15);
+  h_.form.View().SetLcdShadow(true);
+  h_.form.View().SetLcdResponse(30);
+  window_.Flush();
+  // The wolf goes round the screen and the buttons up and down, the ink
+  // turning and its shadows moving in repaints of their own areas.
+  for (int key : {Qt::Key_Q, Qt::Key_L, Qt::Key_A, Qt::Key_P}) {
+    Send(QEvent::KeyPress, key, false);
+    window_.Flush();
+    Send(QEvent::KeyRelease, key, false);
+    window_.Flush();
+  }
+  h_.form.PauseGame();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.Turning(); }, 5000));
+  window_.Flush();
+  const QImage repainted = window_.Buffer().copy();
+  // Another look and back: the whole face composed again.
+  h_.form.View().SetLcdResponse(0);
+  h_.form.View().SetLcdResponse(30);
+  window_.Flush();
+  EXPECT_TRUE(window_.Buffer() == repainted);
+}
+
 TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {
   window_.move(50, 60);
   window_.show();

@@ -26,8 +26,9 @@
 // rectangles alone, each time one has moved by a visible step: with any
 // other change, or in frames of their own at most 30 times a second and
 // never faster than the screen refreshes, from a timer that runs only while
-// something turns. The areas of one repaint are composed once each where
-// they overlap and handed to Qt as one region.
+// something turns. The areas of one repaint (each with its shadows' reach
+// on the screen's backing) become one region: each of its pixels is
+// composed once, and the region is handed to Qt as one repaint.
 #pragma once
 
 #include <QElapsedTimer>
@@ -88,8 +89,8 @@ class CanvasWidget : public QWidget {
   // The widget area (window pixels) that shows a device rectangle of the face.
   QRect WidgetArea(const Rect& device) const;
   // Composes areas of the face (face pixels, with the reach of the
-  // segments' shadows) as they are at `now`, those that overlap as one, and
-  // asks for one repaint of them all.
+  // segments' shadows on the screen's backing) as they are at `now`, each
+  // pixel once where they overlap, and asks for one repaint of them all.
   void Repaint(const std::vector<Rect>& face_areas, double now);
   // Times the next frame of the turning segments: when one of them next
   // needs drawing, a frame period from now at least.
