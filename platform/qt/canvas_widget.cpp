@@ -156,11 +156,14 @@ void CanvasWidget::NextFrame() {
 void CanvasWidget::Repaint(const std::vector<Rect>& face_areas, double now) {
   const double scale = view_.DeviceScale();
   const Rect whole{0, 0, buffer_.width(), buffer_.height()};
+  const Rect backing = DeviceRect(lcd_.Backing(), scale);
   QRegion areas;
   for (const Rect& face : face_areas) {
+    const Rect device = DeviceRect(face, scale);
     // Shadows fall on the screen's backing alone.
-    for (const Rect& reached : {face, lcd_.Look().shadow ? WithShadow(face).Intersected(lcd_.Backing()) : Rect{}}) {
-      const Rect area = DeviceRect(reached, scale).Intersected(whole);
+    for (const Rect& reached :
+         {device, lcd_.Look().shadow ? WithShadowAt(device, scale).Intersected(backing) : Rect{}}) {
+      const Rect area = reached.Intersected(whole);
       if (!area.Empty()) areas += QRect(area.left, area.top, area.Width(), area.Height());
     }
   }
