@@ -46,11 +46,6 @@ Rect FaceArea(const Rect& area, double scale) {
 // Whether a control's rectangle meets a face rectangle.
 bool Meets(const Rect& control, const Rect& face_area) { return !control.Intersected(face_area).Empty(); }
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
 // The screen with every segment unlit, then the shadows of the lit and
 // fading ink of every segment, within `area`.
 void LayBacking(const ImageSurface& surface, const Drawing& drawing, const Rect& area, uint32_t* pixels, int stride) {
@@ -101,7 +96,7 @@ void Compose(const ImageSurface& surface, const Drawing& drawing, Rect area, uin
   const LcdModel* lcd = drawing.lcd != nullptr && !drawing.lcd->Plain() ? drawing.lcd : nullptr;
   // Within the backing, the screen with every segment unlit holds all that
   // lies beneath the segments.
-  const bool on_backing = lcd != nullptr && Within(area, DeviceRect(lcd->Backing(), drawing.pictures.Scale()));
+  const bool on_backing = lcd != nullptr && DeviceRect(lcd->Backing(), drawing.pictures.Scale()).Contains(area);
   if (!on_backing) {
     for (int y = area.top; y < area.bottom; ++y) {
       std::fill_n(&pixels[size_t(y) * size_t(stride) + size_t(area.left)], area.Width(), background);

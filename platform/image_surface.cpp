@@ -1,6 +1,7 @@
 #include "platform/image_surface.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorn {
 
@@ -9,6 +10,10 @@ Rect Rect::United(const Rect& other) const {
   if (other.Empty()) return *this;
   return Rect{std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
               std::max(bottom, other.bottom)};
+}
+
+bool Rect::Contains(const Rect& other) const {
+  return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
 }
 
 Rect Rect::Intersected(const Rect& other) const {
@@ -42,19 +47,25 @@ void ImageSurface::Add(TImage& control) {
 }
 
 void ImageSurface::Changed(TImage& control, ImageChange change) {
-  const bool was_clean = dirty_.Empty();
-  dirty_ = dirty_.United(
+  const bool was_clean = dirty_.empty();
+  const Rect changed =
       Rect{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()}
-          .Intersected(Rect{0, 0, width_, height_}));
+          .Intersected(Rect{0, 0, width_, height_});
+  if (!changed.Empty() &&
+      std::none_of(dirty_.begin(), dirty_.end(), [&](const Rect& r) { return r.Contains(changed); })) {
+    dirty_.push_back(changed);
+  }
   if (on_change) on_change(control, change);
-  if (was_clean && !dirty_.Empty() && on_dirty) on_dirty();
+  if (was_clean && !dirty_.empty() && on_dirty) on_dirty();
 }
 
 Rect ImageSurface::TakeDirty() {
-  Rect r = dirty_;
-  dirty_ = Rect{};
+  Rect r;
+  for (const Rect& d : TakeDirtyAreas()) r = r.United(d);
   return r;
 }
+
+std::vector<Rect> ImageSurface::TakeDirtyAreas() { return std::exchange(dirty_, {}); }
 
 TImage* ImageSurface::ControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {

@@ -14,7 +14,9 @@
 // a right-button release has been delivered, the popup hook opens the
 // window's menu at the pointer.
 // Every visible change of a control adds its rectangle to the dirty area;
-// the front end repaints that area once the running handler has returned.
+// the front end repaints that area once the running handler has returned,
+// either as the one rectangle holding it all or as the changed controls'
+// own rectangles (two changes far apart leave the space between them out).
 #pragma once
 
 #include <functional>
@@ -31,6 +33,8 @@ struct Rect {
   int Height() const { return bottom - top; }
   Rect United(const Rect& other) const;
   Rect Intersected(const Rect& other) const;
+  // Whether `other` lies wholly within this one.
+  bool Contains(const Rect& other) const;
 };
 
 // The rectangles with every two that overlap joined into the one holding
@@ -65,6 +69,9 @@ class ImageSurface {
 
   // The area changed since the last call, and a clean slate.
   Rect TakeDirty();
+  // The same as the rectangles of the changed controls (they may overlap;
+  // one within another taken is left out).
+  std::vector<Rect> TakeDirtyAreas();
   // Called on the first change after the dirty area was taken.
   std::function<void()> on_dirty;
   // Told of every change of a control's visibility or picture.
@@ -76,7 +83,7 @@ class ImageSurface {
   int width_, height_;
   std::vector<TImage*> controls_;
   TImage* captured_ = nullptr;
-  Rect dirty_;
+  std::vector<Rect> dirty_;
 };
 
 }  // namespace vorn

@@ -28,7 +28,25 @@ void BoxBlur(std::vector<int>& values, int width, int height, int r, bool along_
   }
 }
 
+// The shadow at a scale, in device pixels: the ink moved by (dx, dy), then
+// blurred three times over `radius`, which spreads it 3 * radius further.
+struct Spread {
+  int radius, dx, dy;
+  int Margin() const { return 3 * radius; }
+};
+
+Spread SpreadAt(double scale) {
+  return Spread{std::max(1, int(std::lround(kShadowSoftness * scale))), int(std::lround(kShadowOffsetX * scale)),
+                int(std::lround(kShadowOffsetY * scale))};
+}
+
 }  // namespace
+
+Rect WithShadowAt(const Rect& device, double scale) {
+  const Spread s = SpreadAt(scale);
+  return Rect{device.left + s.dx - s.Margin(), device.top + s.dy - s.Margin(), device.right + s.dx + s.Margin(),
+              device.bottom + s.dy + s.Margin()};
+}
 
 Rect WithShadow(const Rect& picture) {
   // The blur spreads three box widths, rounded up at every scale; one more
@@ -43,9 +61,8 @@ Rect WithShadow(const Rect& picture) {
 ShadowMask MakeShadowMask(const Picture& picture, double scale) {
   uint32_t key = 0;
   if (picture.Empty() || !picture.TransparentColor(key)) return ShadowMask{};
-  const int r = std::max(1, int(std::lround(kShadowSoftness * scale)));
-  const int margin = 3 * r;
-  const int dx = int(std::lround(kShadowOffsetX * scale)), dy = int(std::lround(kShadowOffsetY * scale));
+  const Spread spread = SpreadAt(scale);
+  const int margin = spread.Margin();
   const int w = picture.Width() + 2 * margin, h = picture.Height() + 2 * margin;
   std::vector<int> values(size_t(w) * size_t(h), 0);
   for (int y = 0; y < picture.Height(); ++y) {
@@ -53,9 +70,9 @@ ShadowMask MakeShadowMask(const Picture& picture, double scale) {
       if (picture.Pixel(x, y) != key) values[size_t(y + margin) * size_t(w) + size_t(x + margin)] = 255;
     }
   }
-  BoxBlur(values, w, h, r, true);
-  BoxBlur(values, w, h, r, false);
-  ShadowMask mask{Rect{dx - margin, dy - margin, dx - margin + w, dy - margin + h}, {}};
+  BoxBlur(values, w, h, spread.radius, true);
+  BoxBlur(values, w, h, spread.radius, false);
+  ShadowMask mask{WithShadowAt(Rect{0, 0, picture.Width(), picture.Height()}, scale), {}};
   mask.alpha.assign(values.begin(), values.end());
   return mask;
 }

@@ -9,7 +9,9 @@
 #include "display/lcd_segments.h"
 #include "display/segments.h"
 #include "platform/compositor.h"
+#include "platform/device_rect.h"
 #include "platform/picture_file.h"
+#include "platform/shadow_mask.h"
 
 namespace vorn {
 namespace {
@@ -197,6 +199,35 @@ TEST_F(LcdResponseTest, OnlyTurningSegmentsAreRepaintedAndOnlyWhileTheyTurn) {
   EXPECT_FALSE(lcd_.Turning());
   EXPECT_TRUE(lcd_.TakeTurning(300).empty());
   EXPECT_TRUE(InkAt(300).fading->Empty());
+}
+
+// The area a repaint gives a segment's shadow holds every pixel the shadow
+// darkens, and not much more, at each scale.
+TEST(ShadowReachTest, TheShadowsReachHoldsItsMaskWithinAPixel) {
+  const Rect face{10, 20, 19, 30};  // an egg's size
+  for (double scale : {1.0, 1.5, 2.0, 3.0, 4.0}) {
+    const Rect device = DeviceRect(face, scale);
+    std::vector<uint32_t> ink(size_t(device.Width()) * size_t(device.Height()), 0xFF000000u);
+    ink.back() = 0xFFFFFFFFu;
+    const ShadowMask mask =
+        MakeShadowMask(Picture(device.Width(), device.Height(), PictureKind::Bitmap1, std::move(ink)), scale);
+    Rect darkened;  // where the mask is not 0, from the picture's corner
+    for (int y = 0; y < mask.place.Height(); ++y) {
+      for (int x = 0; x < mask.place.Width(); ++x) {
+        if (mask.alpha[size_t(y) * size_t(mask.place.Width()) + size_t(x)] == 0) continue;
+        darkened = darkened.United(
+            Rect{mask.place.left + x, mask.place.top + y, mask.place.left + x + 1, mask.place.top + y + 1});
+      }
+    }
+    darkened = Rect{darkened.left + device.left, darkened.top + device.top, darkened.right + device.left,
+                    darkened.bottom + device.top};
+    const Rect reach = WithShadowAt(device, scale);
+    EXPECT_TRUE(reach.Contains(darkened)) << scale;
+    EXPECT_LE(darkened.left - reach.left, 1) << scale;
+    EXPECT_LE(darkened.top - reach.top, 1) << scale;
+    EXPECT_LE(reach.right - darkened.right, 1) << scale;
+    EXPECT_LE(reach.bottom - darkened.bottom, 1) << scale;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -102,6 +104,54 @@ TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
       ASSERT_EQ(shown.pixel(x, y), expected[size_t(y) * size_t(surface.Width()) + size_t(x)]) << x << "," << y;
     }
   }
+}
+
+TEST_F(MainWindowTest, ARepaintLeavesOutTheSpaceBetweenChangesFarApart) {
+  struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } painted;
+  window_.installEventFilter(&painted);
+  window_.show();
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return painted.region.contains(window_.rect()); }, 5000));
+  painted.region = QRegion();
+  // The wolf goes from the lower right to the upper left, the upper-left
+  // button goes down; the face between that button and the screen stays.
+  Send(QEvent::KeyPress, Qt::Key_Q, false);
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 5000));
+  EXPECT_TRUE(painted.region.contains(QPoint(76, 265))) << "the button";
+  EXPECT_TRUE(painted.region.contains(QPoint(260, 200))) << "the wolf's arms at the upper left";
+  EXPECT_FALSE(painted.region.contains(QPoint(130, 265)));
+}
+
+TEST_F(MainWindowTest, RepaintsWithTheLooksLeaveTheFaceAsComposingItWholeShowsIt) {
+  window_.show();
+  h_.form.View().SetUnlitSegments(15);
+  h_.form.View().SetLcdShadow(true);
+  h_.form.View().SetLcdResponse(30);
+  window_.Flush();
+  // The wolf goes round the screen and the buttons up and down, the ink
+  // turning and its shadows moving in repaints of their own areas.
+  for (int key : {Qt::Key_Q, Qt::Key_L, Qt::Key_A, Qt::Key_P}) {
+    Send(QEvent::KeyPress, key, false);
+    window_.Flush();
+    Send(QEvent::KeyRelease, key, false);
+    window_.Flush();
+  }
+  h_.form.PauseGame();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.Turning(); }, 5000));
+  window_.Flush();
+  const QImage repainted = window_.Buffer().copy();
+  // Another look and back: the whole face composed again.
+  h_.form.View().SetLcdResponse(0);
+  h_.form.View().SetLcdResponse(30);
+  window_.Flush();
+  EXPECT_TRUE(window_.Buffer() == repainted);
 }
 
 TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {

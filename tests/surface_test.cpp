@@ -104,6 +104,28 @@ TEST_F(SurfaceTest, ChangesCollectIntoOneDirtyAreaUntilTaken) {
   EXPECT_TRUE(surface_.TakeDirty().Empty());
 }
 
+TEST(DirtyAreasTest, EachChangedControlsRectangleOnceAndTheSpaceBetweenLeftOut) {
+  ImageSurface surface(20, 4);
+  TImage left{"left", 0, 0, 2, 2}, overlapping{"overlapping", 1, 1, 2, 2}, inside{"inside", 0, 0, 1, 1};
+  TImage right{"right", 10, 0, 2, 2};
+  for (TImage* c : {&left, &overlapping, &inside, &right}) surface.Add(*c);
+  surface.TakeDirtyAreas();
+  int wakes = 0;
+  surface.on_dirty = [&] { ++wakes; };
+  left.SetVisible(false);
+  right.SetVisible(false);
+  inside.SetVisible(false);
+  overlapping.SetVisible(false);
+  left.SetVisible(true);
+  EXPECT_EQ(wakes, 1);
+  std::vector<std::vector<int>> areas;
+  for (const Rect& r : surface.TakeDirtyAreas()) areas.push_back({r.left, r.top, r.right, r.bottom});
+  EXPECT_EQ(areas, (std::vector<std::vector<int>>{{0, 0, 2, 2}, {10, 0, 12, 2}, {1, 1, 3, 3}}))
+      << "one within another is left out";
+  EXPECT_TRUE(surface.TakeDirtyAreas().empty());
+  EXPECT_TRUE(surface.TakeDirty().Empty());
+}
+
 TEST(JoinedTest, OverlappingRectanglesBecomeOneUntilNoneOverlap) {
   // The third overlaps the first only once the second has joined it.
   const std::vector<Rect> joined =

@@ -134,11 +134,8 @@ void CanvasWidget::Flush() {
     MakeBuffer();
   } else {
     const double now = Now();
-    std::vector<Rect> changed;
-    if (const Rect dirty = view_.Surface().TakeDirty(); !dirty.Empty()) {
-      lcd_.Commit(now);
-      changed.push_back(dirty);
-    }
+    std::vector<Rect> changed = view_.Surface().TakeDirtyAreas();
+    if (!changed.empty()) lcd_.Commit(now);
     // The turning segments due a step are drawn in the same repaint.
     for (const Rect& turning : lcd_.TakeTurning(now)) changed.push_back(turning);
     Repaint(changed, now);
@@ -159,14 +156,22 @@ void CanvasWidget::NextFrame() {
 void CanvasWidget::Repaint(const std::vector<Rect>& face_areas, double now) {
   const double scale = view_.DeviceScale();
   const Rect whole{0, 0, buffer_.width(), buffer_.height()};
-  std::vector<Rect> areas;
+  const Rect backing = DeviceRect(lcd_.Backing(), scale);
+  QRegion areas;
   for (const Rect& face : face_areas) {
-    areas.push_back(DeviceRect(lcd_.Look().shadow ? WithShadow(face) : face, scale).Intersected(whole));
+    const Rect device = DeviceRect(face, scale);
+    // Shadows fall on the screen's backing alone.
+    for (const Rect& reached :
+         {device, lcd_.Look().shadow ? WithShadowAt(device, scale).Intersected(backing) : Rect{}}) {
+      const Rect area = reached.Intersected(whole);
+      if (!area.Empty()) areas += QRect(area.left, area.top, area.Width(), area.Height());
+    }
   }
-  // One compose of each area however many changes it holds, and one
-  // repaint of them all.
+  // The region's rectangles do not overlap: each pixel is composed once
+  // however many changes it holds, and all of them are repainted at once.
   QRegion repainted;
-  for (const Rect& area : Joined(std::move(areas))) {
+  for (const QRect& r : areas) {
+    const Rect area{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, now}, area, Bits(buffer_), Stride(buffer_));
     repainted += WidgetArea(area);
   }

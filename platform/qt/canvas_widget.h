@@ -10,9 +10,10 @@
 // flushed.
 //
 // It paints the surface's controls through the compositor into a back
-// buffer, only the area the surface reports dirty, once the running handler
-// has returned, so all changes made in one handler show together; then it
-// repaints that area of the window alone from the back buffer (the rest of
+// buffer, only the rectangles of the controls the surface reports changed
+// (not the space between changes far apart), once the running handler has
+// returned, so all changes made in one handler show together; then it
+// repaints those areas of the window alone from the back buffer (the rest of
 // the window is neither drawn again nor sent to the window system). Mouse
 // presses, moves and releases go to the surface through the FaceView; the
 // pointer shape and the hint follow the control under the pointer.
@@ -25,8 +26,9 @@
 // rectangles alone, each time one has moved by a visible step: with any
 // other change, or in frames of their own at most 30 times a second and
 // never faster than the screen refreshes, from a timer that runs only while
-// something turns. The areas of one repaint are composed once each where
-// they overlap and handed to Qt as one region.
+// something turns. The areas of one repaint (each with its shadows' reach
+// on the screen's backing) become one region: each of its pixels is
+// composed once, and the region is handed to Qt as one repaint.
 #pragma once
 
 #include <QElapsedTimer>
@@ -87,8 +89,8 @@ class CanvasWidget : public QWidget {
   // The widget area (window pixels) that shows a device rectangle of the face.
   QRect WidgetArea(const Rect& device) const;
   // Composes areas of the face (face pixels, with the reach of the
-  // segments' shadows) as they are at `now`, those that overlap as one, and
-  // asks for one repaint of them all.
+  // segments' shadows on the screen's backing) as they are at `now`, each
+  // pixel once where they overlap, and asks for one repaint of them all.
   void Repaint(const std::vector<Rect>& face_areas, double now);
   // Times the next frame of the turning segments: when one of them next
   // needs drawing, a frame period from now at least.
