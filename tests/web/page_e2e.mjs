@@ -250,22 +250,32 @@ try {
     assert.equal(count(await navy('mark')), 0, 'the mark is gone');
   });
 
-  // The canvas as it is, against the same page painted whole again (a
-  // resize event to the same size): the count of pixels that differ.
+  // The canvas once it no longer changes, against the same page painted
+  // whole again (a resize event to the same size): the count of pixels that
+  // differ.
   const unlikePaintedWhole = () => page.evaluate(async () => {
     const frames = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    await frames();
     const canvas = document.getElementById('face');
     const shown = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const before = shown();
+    const unlike = (a, b) => {
+      let count = 0;
+      for (let i = 0; i < a.length; i += 4) {
+        if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) count++;
+      }
+      return count;
+    };
+    await frames();
+    let before = shown();
+    for (;;) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      await frames();
+      const again = shown();
+      if (!unlike(before, again)) break;
+      before = again;
+    }
     window.dispatchEvent(new Event('resize'));
     await frames();
-    const after = shown();
-    let unlike = 0;
-    for (let i = 0; i < before.length; i += 4) {
-      if (before[i] !== after[i] || before[i + 1] !== after[i + 1] || before[i + 2] !== after[i + 2]) unlike++;
-    }
-    return unlike;
+    return unlike(before, shown());
   });
   await step('with the shadow at half size, segments put out leave no shadow behind', async () => {
     await page.click('#menu-button');
@@ -285,7 +295,6 @@ try {
         await new Promise((resolve) => setTimeout(resolve, 150));
       }
       await page.keyboard.press('Pause');
-      await new Promise((resolve) => setTimeout(resolve, 300));  // every turn ended
       assert.equal(await unlikePaintedWhole(), 0, `${response ?? 'no response'}: what was repainted is what a whole paint shows`);
       await page.keyboard.press('Pause');
     }
