@@ -3,6 +3,7 @@
 // reach the main window's logic.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -221,8 +222,9 @@ TEST(PageCoreTest, TheLcdFollowsTheViewSettings) {
   EXPECT_EQ(PictureOf(*ink.unlit), int(Im_WolfE));
   EXPECT_FALSE(core.Lcd().Ink(core.Form().Controls()[Im_Base], 0, ink));
 
-  // With a response time, a segment put out turns: drawn again, with the
-  // reach of its shadow, while it fades, and once more as it ends.
+  // With a response time, a segment put out turns: its own rectangle drawn
+  // again while it fades, and once more as it ends (the page grows it by
+  // the shadow's reach at its scale).
   core.Form().View().SetLcdResponse(60);
   EXPECT_EQ(core.Lcd().Look().response_ms, 60);
   core.Lcd().Commit(1000);
@@ -231,10 +233,8 @@ TEST(PageCoreTest, TheLcdFollowsTheViewSettings) {
   EXPECT_TRUE(core.Lcd().Turning());
   const ControlSpec& wolf = kCatalogue[Im_WolfE];
   const Rect taken = core.TakeTurning(1030);
-  EXPECT_LT(taken.left, wolf.left);
-  EXPECT_LT(taken.top, wolf.top);
-  EXPECT_GT(taken.right, wolf.left + wolf.width + 1);
-  EXPECT_GT(taken.bottom, wolf.top + wolf.height + 1);
+  EXPECT_EQ((std::array{taken.left, taken.top, taken.right, taken.bottom}),
+            (std::array{wolf.left, wolf.top, wolf.left + wolf.width, wolf.top + wolf.height}));
   EXPECT_FALSE(core.TakeTurning(1000 + 2 * 60).Empty());
   EXPECT_FALSE(core.Lcd().Turning());
   EXPECT_TRUE(core.TakeTurning(1200).Empty());

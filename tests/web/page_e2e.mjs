@@ -5,8 +5,9 @@
 // the best score in localStorage, after a reload both it and the sound
 // mode kept, and the face fitted anew to a larger window and pixel ratio;
 // then a gamepad's Start starting Game A and its buttons moving the basket,
-// the menu's Pause freezing the game under the PAUSE mark, and the unlit
-// segments drawn faintly.
+// the menu's Pause freezing the game under the PAUSE mark, the unlit
+// segments drawn faintly, and at half size the segments' shadow repainted
+// as a whole paint draws it while segments go out and come on.
 //   node page_e2e.mjs SITE_FOLDER
 // The faster time is this test's own: before the page's scripts run it
 // makes performance.now() and setTimeout() run `rate` times as fast. The
@@ -247,6 +248,56 @@ try {
   await step('the Pause key resumes', async () => {
     await page.keyboard.press('Pause');
     assert.equal(count(await navy('mark')), 0, 'the mark is gone');
+  });
+
+  // The canvas once it no longer changes, against the same page painted
+  // whole again (a resize event to the same size): the count of pixels that
+  // differ.
+  const unlikePaintedWhole = () => page.evaluate(async () => {
+    const frames = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const canvas = document.getElementById('face');
+    const shown = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const unlike = (a, b) => {
+      let count = 0;
+      for (let i = 0; i < a.length; i += 4) {
+        if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) count++;
+      }
+      return count;
+    };
+    await frames();
+    let before = shown();
+    for (;;) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      await frames();
+      const again = shown();
+      if (!unlike(before, again)) break;
+      before = again;
+    }
+    window.dispatchEvent(new Event('resize'));
+    await frames();
+    return unlike(before, shown());
+  });
+  await step('with the shadow at half size, segments put out leave no shadow behind', async () => {
+    await page.click('#menu-button');
+    await page.click('#View_LcdShadow');
+    assert.equal(await stored('LcdShadow'), '1');
+    // Half the face's size, where the shadow reaches a device pixel or two
+    // further than its reach in window pixels scaled.
+    await page.setViewport({ width: 654, height: 392, deviceScaleFactor: 0.5, hasTouch: true });
+    await page.waitForFunction(() => document.getElementById('face').width === 327);
+    for (const response of [null, 'View_Response60']) {
+      if (response) {
+        await page.click('#menu-button');
+        await page.click(`#${response}`);
+      }
+      for (const key of ['q', 'p', 'l', 'a', 'q', 'l', 'p']) {
+        await page.keyboard.press(key);
+        await new Promise((resolve) => setTimeout(resolve, 150));
+      }
+      await page.keyboard.press('Pause');
+      assert.equal(await unlikePaintedWhole(), 0, `${response ?? 'no response'}: what was repainted is what a whole paint shows`);
+      await page.keyboard.press('Pause');
+    }
   });
 
   assert.deepEqual(errors, [], 'no error in the page');

@@ -159,15 +159,15 @@ EMSCRIPTEN_KEEPALIVE int vorn_unlit_segment_level(int i) { return vorn::kUnlitSe
 EMSCRIPTEN_KEEPALIVE int vorn_lcd_response_level_count() { return int(vorn::kLcdResponseLevels.size()); }
 EMSCRIPTEN_KEEPALIVE int vorn_lcd_response_level(int i) { return vorn::kLcdResponseLevels[size_t(i)]; }
 // The segments' shadow (platform/shadow_mask.h): its offset and softness in
-// window pixels, its darkening under full ink (0 .. 1), and how far it
-// reaches beyond a picture's rectangle on side 0 left, 1 top, 2 right,
-// 3 bottom.
+// window pixels, its darkening under full ink (0 .. 1), and how far the
+// shadow made at `scale` (device pixels a window pixel) reaches beyond a
+// picture's device rectangle on side 0 left, 1 top, 2 right, 3 bottom.
 EMSCRIPTEN_KEEPALIVE double vorn_shadow_offset_x() { return vorn::kShadowOffsetX; }
 EMSCRIPTEN_KEEPALIVE double vorn_shadow_offset_y() { return vorn::kShadowOffsetY; }
 EMSCRIPTEN_KEEPALIVE double vorn_shadow_softness() { return vorn::kShadowSoftness; }
 EMSCRIPTEN_KEEPALIVE double vorn_shadow_strength() { return vorn::kShadowStrength; }
-EMSCRIPTEN_KEEPALIVE int vorn_shadow_reach(int side) {
-  const vorn::Rect reach = vorn::WithShadow(vorn::Rect{});
+EMSCRIPTEN_KEEPALIVE int vorn_shadow_reach_at(double scale, int side) {
+  const vorn::Rect reach = vorn::WithShadowAt(vorn::Rect{}, scale);
   const std::array<int, 4> sides{-reach.left, -reach.top, reach.right, reach.bottom};
   return sides[size_t(side)];
 }

@@ -5,7 +5,6 @@
 #include "display/lcd_segments.h"
 #include "display/plain_pictures.h"
 #include "input/move_keys.h"
-#include "platform/shadow_mask.h"
 
 namespace vorn {
 
@@ -50,7 +49,7 @@ void PageCore::StartUp() {
 
 Rect PageCore::TakeTurning(double now) {
   Rect turning;
-  for (const Rect& rect : lcd_.TakeTurning(now)) turning = turning.United(WithShadow(rect));
+  for (const Rect& rect : lcd_.TakeTurning(now)) turning = turning.United(rect);
   return turning;
 }
 

@@ -74,7 +74,8 @@ class PageCore {
   TForm1& Form() { return form_; }
   LcdModel& Lcd() { return lcd_; }
   // The face rectangle that holds every turning segment needing to be drawn
-  // again at `now`, with the reach of its shadow; empty when none does.
+  // again at `now`, without its shadow (the page grows it by the shadow's
+  // reach at its own scale); empty when none does.
   Rect TakeTurning(double now);
 
  private:

@@ -46,6 +46,7 @@ export async function loadCore(page) {
   const padButton = call('vorn_pad_button', 'number', 'string');
   const lcdInk = number('vorn_lcd_ink', 'control', 'now');
   const lcdTakeTurning = number('vorn_lcd_take_turning', 'now');
+  const shadowReachAt = number('vorn_shadow_reach_at', 'scale', 'side');
   const rgb = number('vorn_pause_mark_rgb')();
   const unlitSegments = number('vorn_unlit_segments');
   const lcdShadow = question('vorn_lcd_shadow');
@@ -78,13 +79,15 @@ export async function loadCore(page) {
     unlitSegmentLevels: levels('vorn_unlit_segment_level_count', 'vorn_unlit_segment_level'),
     lcdResponseLevels: levels('vorn_lcd_response_level_count', 'vorn_lcd_response_level'),
     // The segments' shadow: offset and softness in window pixels, strength
-    // 0 .. 1, and its reach beyond a picture's rectangle on each side.
+    // 0 .. 1, and how far the shadow drawn at `scale` (device pixels a window
+    // pixel) reaches beyond a picture's device rectangle on each side (left,
+    // top, right, bottom).
     shadow: {
       offsetX: number('vorn_shadow_offset_x')(),
       offsetY: number('vorn_shadow_offset_y')(),
       softness: number('vorn_shadow_softness')(),
       strength: number('vorn_shadow_strength')(),
-      reach: [0, 1, 2, 3].map((side) => number('vorn_shadow_reach', 'side')(side)),
+      reachAt: (scale) => [0, 1, 2, 3].map((side) => shadowReachAt(scale, side)),
     },
 
     putStored: call('vorn_put_stored', null, 'string', 'string'),

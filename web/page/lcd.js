@@ -63,6 +63,7 @@ export class LcdLooks {
     this.screen = this.catalogue.find((control) => control.name === 'Im_SchermoTop');
     this.look = core.look();
     this.scale = 0;
+    this.reachAtScale = null;
     this.backing = null;
     this.mask = null;
     this.shadows = new Map();
@@ -83,16 +84,18 @@ export class LcdLooks {
     return this.segments.includes(index);
   }
 
-  // The window rectangle a control's change repaints: with the shadow on,
-  // grown by the shadow's reach.
-  reach(control) {
-    if (!this.look.shadow) return control;
-    const [left, top, right, bottom] = this.core.shadow.reach;
+  // The device rectangle the shadows of the segments within window
+  // rectangle `rect` can darken: its own grown by as far as the shadow
+  // drawn at this scale reaches; null with the shadow off.
+  shadowReach(rect) {
+    if (!this.look.shadow) return null;
+    const [left, top, right, bottom] = this.reachAtScale;
+    const at = deviceRect(rect, this.scale);
     return {
-      left: control.left - left,
-      top: control.top - top,
-      width: control.width + left + right,
-      height: control.height + top + bottom,
+      left: at.left - left,
+      top: at.top - top,
+      width: at.width + left + right,
+      height: at.height + top + bottom,
     };
   }
 
@@ -100,6 +103,7 @@ export class LcdLooks {
   rescale() {
     if (this.scale === this.art.scale) return;
     this.scale = this.art.scale;
+    this.reachAtScale = this.core.shadow.reachAt(this.scale);
     this.backing = null;
     this.mask = null;
     this.shadows = new Map();
@@ -119,7 +123,7 @@ export class LcdLooks {
     context.rect(place.left, place.top, place.width, place.height);
     context.clip();
     for (const i of this.segments) {
-      if (!meets(deviceRect(this.reach(this.catalogue[i]), this.scale), area)) continue;
+      if (!meets(this.shadowReach(this.catalogue[i]), area)) continue;
       const ink = this.core.lcdInk(i, now);
       const lit = 1 - ink.unlitLevel;
       if (ink.lit >= 0) this.drawShadow(context, i, ink.lit, lit * ink.kept);

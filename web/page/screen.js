@@ -3,9 +3,11 @@
 // window allows with the face's aspect kept, at the device pixel ratio.
 //
 // The core tells each change of a control (controlChanged); the screen notes
-// the control's rectangle as changed and paints what changed once, in the
-// next animation frame, so that every change made by one event shows
-// together. A new size or pixel ratio draws the art again and paints all.
+// the device pixels of the control's rectangle as changed (with the
+// segments' shadow on, as far as the shadow drawn at the canvas's scale
+// reaches) and paints what changed once, in the next animation frame, so
+// that every change made by one event shows together. A new size or pixel
+// ratio draws the art again and paints all.
 //
 // With a look of the LCD chosen (lcd.js) the segments are drawn as the core
 // says they look; while any of them turns, the screen draws again what the
@@ -53,6 +55,7 @@ export class Screen {
     this.scale = width / WIDTH;
     this.art.render(this.scale);
     this.lcd.rescale();
+    this.dirty = null;  // noted at the scale before: the whole is painted
     this.changed({ left: 0, top: 0, width: WIDTH, height: HEIGHT });
     // A new pixel ratio (the window moved to another screen, a zoom) is no
     // resize event: watch for a change of this one.
@@ -64,7 +67,7 @@ export class Screen {
   controlChanged(index, visible, pictureOf) {
     this.visible[index] = visible;
     this.pictureOf[index] = pictureOf;
-    this.changed(this.lcd.reach(this.catalogue[index]));
+    this.changed(this.catalogue[index], true);
   }
 
   // The look of the LCD chosen now (core.look()).
@@ -78,33 +81,42 @@ export class Screen {
     this.changed(this.core.pauseMark);
   }
 
-  // Notes a rectangle in window pixels to paint at the next frame.
-  changed(rect) {
-    const right = rect.left + rect.width;
-    const bottom = rect.top + rect.height;
+  // Notes a rectangle in window pixels to paint at the next frame: the
+  // device pixels it covers, and with `shadowed` (it holds segments whose
+  // ink changed) as far as their shadows reach at this scale.
+  changed(rect, shadowed = false) {
+    const s = this.scale;
+    this.note({
+      left: Math.floor(rect.left * s),
+      top: Math.floor(rect.top * s),
+      right: Math.ceil((rect.left + rect.width) * s),
+      bottom: Math.ceil((rect.top + rect.height) * s),
+    });
+    const reach = shadowed ? this.lcd.shadowReach(rect) : null;
+    if (reach) {
+      this.note({ left: reach.left, top: reach.top, right: reach.left + reach.width, bottom: reach.top + reach.height });
+    }
+    if (!this.frame) this.frame = requestAnimationFrame(() => this.paint());
+  }
+
+  // Adds a device rectangle (left, top, right, bottom) to the area to paint.
+  note(area) {
     const d = this.dirty;
     this.dirty = d ? {
-      left: Math.min(d.left, rect.left),
-      top: Math.min(d.top, rect.top),
-      right: Math.max(d.right, right),
-      bottom: Math.max(d.bottom, bottom),
-    } : { left: rect.left, top: rect.top, right, bottom };
-    if (!this.frame) this.frame = requestAnimationFrame(() => this.paint());
+      left: Math.min(d.left, area.left),
+      top: Math.min(d.top, area.top),
+      right: Math.max(d.right, area.right),
+      bottom: Math.max(d.bottom, area.bottom),
+    } : area;
   }
 
   // Paints the changed area now: every visible control over it, in order.
   paint() {
     this.frame = 0;
-    const d = this.dirty;
-    if (!d) return;
+    const area = this.dirty;
+    if (!area) return;
     this.dirty = null;
     const s = this.scale;
-    const area = {
-      left: Math.floor(d.left * s),
-      top: Math.floor(d.top * s),
-      right: Math.ceil(d.right * s),
-      bottom: Math.ceil(d.bottom * s),
-    };
     const context = this.context;
     context.save();
     context.beginPath();
@@ -154,7 +166,7 @@ export class Screen {
       this.turnTimeout = 0;
       const turned = this.core.lcdTakeTurning(performance.now());
       if (turned) {
-        this.changed(turned);
+        this.changed(turned, true);
       } else {
         this.drawTurning(performance.now());
       }
