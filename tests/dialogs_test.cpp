@@ -287,6 +287,7 @@ TEST_F(DialogsTest, AWindowManagerCloseLeavesTheKeysAndEnablesTheMainWindow) {
 class MenuTest : public DialogsTest {
  protected:
   void TearDown() override {
+    shortcut_window_.reset();
     menu_.reset();
     about_.reset();
     DialogsTest::TearDown();
@@ -300,9 +301,19 @@ class MenuTest : public DialogsTest {
     menu_ = std::make_unique<PopupMenu>(Form(), *about_, *keys_, [this] { events_.push_back("quit"); });
   }
   QAction* Item(const char* name) { return menu_->Menu().findChild<QAction*>(QString::fromLatin1(name)); }
+  // A main window carrying the menu's shortcuts, shown and asked to become
+  // active (a test waits for that with QTest::qWaitForWindowActive).
+  QWidget& ShortcutWindow() {
+    shortcut_window_ = std::make_unique<QWidget>();
+    menu_->AttachShortcutsTo(shortcut_window_.get());
+    shortcut_window_->show();
+    shortcut_window_->activateWindow();
+    return *shortcut_window_;
+  }
 
   std::unique_ptr<TAboutForm> about_;
   std::unique_ptr<PopupMenu> menu_;
+  std::unique_ptr<QWidget> shortcut_window_;
 };
 
 TEST_F(MenuTest, ItemsInOrder) {
@@ -350,10 +361,7 @@ TEST_F(MenuTest, ShortcutKeysActWhileTheMainWindowIsActive) {
     }
     StartMenu();
     events_.clear();
-    QWidget main_window;
-    menu_->AttachShortcutsTo(&main_window);
-    main_window.show();
-    main_window.activateWindow();
+    QWidget& main_window = ShortcutWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
 
     QTest::keyClick(&main_window, c.key);
@@ -431,10 +439,7 @@ TEST_F(OptionsMenuTest, ChoosingAnItemTellsTheLogicWhichStoresIt) {
 
 TEST_F(OptionsMenuTest, PauseKeysActInAGameAfterTheMenuShowedTheItemGreyed) {
   StartMenu();
-  QWidget main_window;
-  menu_->AttachShortcutsTo(&main_window);
-  main_window.show();
-  main_window.activateWindow();
+  QWidget& main_window = ShortcutWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
   OpenAndClose();  // no game: the item shows greyed
   QTest::keyClick(&main_window, Qt::Key_F5);
@@ -452,10 +457,7 @@ TEST_F(OptionsMenuTest, PauseKeysActInAGameAfterTheMenuShowedTheItemGreyed) {
 
 TEST_F(MenuTest, TheViewMenuShowsAndSetsTheZoomAndF11TogglesFullScreen) {
   StartMenu();
-  QWidget main_window;
-  menu_->AttachShortcutsTo(&main_window);
-  main_window.show();
-  main_window.activateWindow();
+  QWidget& main_window = ShortcutWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window));
 
   QMenu* view = nullptr;
