@@ -59,12 +59,6 @@ void ImageSurface::Changed(TImage& control, ImageChange change) {
   if (was_clean && !dirty_.empty() && on_dirty) on_dirty();
 }
 
-Rect ImageSurface::TakeDirty() {
-  Rect r;
-  for (const Rect& d : TakeDirtyAreas()) r = r.United(d);
-  return r;
-}
-
 std::vector<Rect> ImageSurface::TakeDirtyAreas() { return std::exchange(dirty_, {}); }
 
 TImage* ImageSurface::ControlAt(int x, int y) const {

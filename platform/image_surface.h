@@ -15,8 +15,8 @@
 // window's menu at the pointer.
 // Every visible change of a control adds its rectangle to the dirty area;
 // the front end repaints that area once the running handler has returned,
-// either as the one rectangle holding it all or as the changed controls'
-// own rectangles (two changes far apart leave the space between them out).
+// as the changed controls' own rectangles (two changes far apart leave the
+// space between them out).
 #pragma once
 
 #include <functional>
@@ -67,10 +67,8 @@ class ImageSurface {
   // Opens the window's popup menu at a window position (right release).
   std::function<void(int x, int y)> on_popup;
 
-  // The area changed since the last call, and a clean slate.
-  Rect TakeDirty();
-  // The same as the rectangles of the changed controls (they may overlap;
-  // one within another taken is left out).
+  // The rectangles of the controls changed since the last call (they may
+  // overlap; one within another taken is left out), and a clean slate.
   std::vector<Rect> TakeDirtyAreas();
   // Called on the first change after the dirty area was taken.
   std::function<void()> on_dirty;

@@ -29,7 +29,7 @@ class SurfaceTest : public ::testing::Test {
  protected:
   SurfaceTest() : surface_(8, 4) {
     for (auto* c : {&bottom_, &middle_, &top_}) surface_.Add(*c);
-    surface_.TakeDirty();
+    surface_.TakeDirtyAreas();
   }
   std::vector<uint32_t> Paint() {
     std::vector<uint32_t> px(32, 0);
@@ -98,10 +98,11 @@ TEST_F(SurfaceTest, ChangesCollectIntoOneDirtyAreaUntilTaken) {
   top_.SetVisible(false);
   top_.SetVisible(false);  // the same value: no change
   EXPECT_EQ(wakes, 1);
-  const Rect dirty = surface_.TakeDirty();
+  Rect dirty;
+  for (const Rect& area : surface_.TakeDirtyAreas()) dirty = dirty.United(area);
   EXPECT_EQ(dirty.left, 2);
   EXPECT_EQ(dirty.right, 8);
-  EXPECT_TRUE(surface_.TakeDirty().Empty());
+  EXPECT_TRUE(surface_.TakeDirtyAreas().empty());
 }
 
 TEST(DirtyAreasTest, EachChangedControlsRectangleOnceAndTheSpaceBetweenLeftOut) {
@@ -123,7 +124,6 @@ TEST(DirtyAreasTest, EachChangedControlsRectangleOnceAndTheSpaceBetweenLeftOut) 
   EXPECT_EQ(areas, (std::vector<std::vector<int>>{{0, 0, 2, 2}, {10, 0, 12, 2}, {1, 1, 3, 3}}))
       << "one within another is left out";
   EXPECT_TRUE(surface.TakeDirtyAreas().empty());
-  EXPECT_TRUE(surface.TakeDirty().Empty());
 }
 
 TEST(JoinedTest, OverlappingRectanglesBecomeOneUntilNoneOverlap) {

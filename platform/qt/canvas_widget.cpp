@@ -113,7 +113,7 @@ void CanvasWidget::MakeBuffer() {
     buffer_ = QImage(view_.DeviceWidth(), view_.DeviceHeight(), QImage::Format_RGB32);
   }
   buffer_.setDevicePixelRatio(view_.DevicePixelRatio());
-  view_.Surface().TakeDirty();
+  view_.Surface().TakeDirtyAreas();  // all of it is composed below
   const double now = Now();
   lcd_.Commit(now);
   Compose(view_.Surface(), Drawing{pictures_, &lcd_, &lcd_backing_, now}, Rect{0, 0, buffer_.width(), buffer_.height()},
