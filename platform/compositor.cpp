@@ -56,11 +56,10 @@ void LayBacking(const ImageSurface& surface, const Drawing& drawing, const Rect&
   const double scale = drawing.pictures.Scale();
   const Rect clip = DeviceRect(lcd.Backing(), scale).Intersected(area);
   if (clip.Empty()) return;
-  const Rect face_area = FaceArea(clip, scale);
   LcdInk ink;
   for (const TImage* control : surface.Controls()) {
-    if (!Meets(WithShadow(ControlRect(*control)), face_area) || !lcd.Ink(*control, drawing.now, ink)) continue;
     const Rect place = DeviceRect(ControlRect(*control), scale);
+    if (WithShadowAt(place, scale).Intersected(clip).Empty() || !lcd.Ink(*control, drawing.now, ink)) continue;
     const double lit = 1 - ink.unlit_level;
     if (!ink.lit->Empty())
       PaintShadow(drawing.pictures.ShadowOf(*ink.lit), lit * ink.kept, place, clip, pixels, stride);

@@ -48,16 +48,6 @@ Rect WithShadowAt(const Rect& device, double scale) {
               device.bottom + s.dy + s.Margin()};
 }
 
-Rect WithShadow(const Rect& picture) {
-  // The blur spreads three box widths, rounded up at every scale; one more
-  // pixel for the rounding of the offset.
-  const double spread = 3 * kShadowSoftness + 1;
-  return Rect{picture.left - int(std::ceil(spread - kShadowOffsetX)),
-              picture.top - int(std::ceil(spread - kShadowOffsetY)),
-              picture.right + int(std::ceil(spread + kShadowOffsetX)),
-              picture.bottom + int(std::ceil(spread + kShadowOffsetY))};
-}
-
 ShadowMask MakeShadowMask(const Picture& picture, double scale) {
   uint32_t key = 0;
   if (picture.Empty() || !picture.TransparentColor(key)) return ShadowMask{};

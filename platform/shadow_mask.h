@@ -32,10 +32,6 @@ struct ShadowMask {
 
 ShadowMask MakeShadowMask(const Picture& picture, double scale);
 
-// A picture's rectangle (face pixels) grown by as far as its shadow can
-// reach on each side, at any scale.
-Rect WithShadow(const Rect& picture);
-
 // A picture's rectangle in device pixels grown by as far as the shadow made
 // at `scale` reaches on each side: the place of its mask.
 Rect WithShadowAt(const Rect& device, double scale);
