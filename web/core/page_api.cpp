@@ -158,13 +158,11 @@ EMSCRIPTEN_KEEPALIVE int vorn_unlit_segment_level_count() { return int(vorn::kUn
 EMSCRIPTEN_KEEPALIVE int vorn_unlit_segment_level(int i) { return vorn::kUnlitSegmentLevels[size_t(i)]; }
 EMSCRIPTEN_KEEPALIVE int vorn_lcd_response_level_count() { return int(vorn::kLcdResponseLevels.size()); }
 EMSCRIPTEN_KEEPALIVE int vorn_lcd_response_level(int i) { return vorn::kLcdResponseLevels[size_t(i)]; }
-// The segments' shadow (platform/shadow_mask.h): its offset and softness in
-// window pixels, its darkening under full ink (0 .. 1), and how far the
-// shadow made at `scale` (device pixels a window pixel) reaches beyond a
-// picture's device rectangle on side 0 left, 1 top, 2 right, 3 bottom.
-EMSCRIPTEN_KEEPALIVE double vorn_shadow_offset_x() { return vorn::kShadowOffsetX; }
-EMSCRIPTEN_KEEPALIVE double vorn_shadow_offset_y() { return vorn::kShadowOffsetY; }
-EMSCRIPTEN_KEEPALIVE double vorn_shadow_softness() { return vorn::kShadowSoftness; }
+// The segments' shadow (platform/shadow_mask.h): its darkening under full
+// ink (0 .. 1), and how far the shadow made at `scale` (device pixels a
+// window pixel) reaches beyond a picture's device rectangle on side 0 left,
+// 1 top, 2 right, 3 bottom: the ink moved by half the difference of two
+// opposite sides and blurred over a third of half their sum.
 EMSCRIPTEN_KEEPALIVE double vorn_shadow_strength() { return vorn::kShadowStrength; }
 EMSCRIPTEN_KEEPALIVE int vorn_shadow_reach_at(double scale, int side) {
   const vorn::Rect reach = vorn::WithShadowAt(vorn::Rect{}, scale);

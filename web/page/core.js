@@ -78,14 +78,10 @@ export async function loadCore(page) {
     },
     unlitSegmentLevels: levels('vorn_unlit_segment_level_count', 'vorn_unlit_segment_level'),
     lcdResponseLevels: levels('vorn_lcd_response_level_count', 'vorn_lcd_response_level'),
-    // The segments' shadow: offset and softness in window pixels, strength
-    // 0 .. 1, and how far the shadow drawn at `scale` (device pixels a window
-    // pixel) reaches beyond a picture's device rectangle on each side (left,
-    // top, right, bottom).
+    // The segments' shadow: strength 0 .. 1, and how far the shadow drawn at
+    // `scale` (device pixels a window pixel) reaches beyond a picture's
+    // device rectangle on each side (left, top, right, bottom).
     shadow: {
-      offsetX: number('vorn_shadow_offset_x')(),
-      offsetY: number('vorn_shadow_offset_y')(),
-      softness: number('vorn_shadow_softness')(),
       strength: number('vorn_shadow_strength')(),
       reachAt: (scale) => [0, 1, 2, 3].map((side) => shadowReachAt(scale, side)),
     },

@@ -197,32 +197,29 @@ export class LcdLooks {
   }
 
   // The shadow of a picture's ink on white, at its full strength: the ink
-  // moved down and right and blurred as three box blurs of the softness
-  // would (a Gaussian of the same spread), placed relative to the picture.
+  // moved down and right and blurred as three box blurs would (a Gaussian
+  // of the same spread), placed relative to the picture. The core's reach
+  // at this scale holds the move and the blur: the blur spreads three box
+  // widths on each side of the moved ink.
   shadowOf(picture) {
     const known = this.shadows.get(picture);
     if (known) return known;
-    const { offsetX, offsetY, softness, strength } = this.core.shadow;
-    const s = this.scale;
-    const radius = Math.max(1, Math.round(softness * s));
-    const margin = 3 * radius;
-    const size = deviceRect(this.catalogue[picture], s);
+    const [reachLeft, reachTop, reachRight] = this.reachAtScale;
+    const margin = (reachLeft + reachRight) / 2;
+    const radius = margin / 3;
+    const size = deviceRect(this.catalogue[picture], this.scale);
     const canvas = document.createElement('canvas');
     canvas.width = size.width + 2 * margin;
     canvas.height = size.height + 2 * margin;
     const context = canvas.getContext('2d');
     context.fillStyle = '#fff';
     context.fillRect(0, 0, canvas.width, canvas.height);
-    context.globalAlpha = strength;
+    context.globalAlpha = this.core.shadow.strength;
     context.filter = `blur(${Math.sqrt(radius * (radius + 1))}px)`;
     const src = this.art.sheetArea(picture);
     this.mask ??= this.inkMask();
     context.drawImage(this.mask, src.left, src.top, src.width, src.height, margin, margin, size.width, size.height);
-    const shadow = {
-      canvas,
-      left: Math.round(offsetX * s) - margin,
-      top: Math.round(offsetY * s) - margin,
-    };
+    const shadow = { canvas, left: -reachLeft, top: -reachTop };
     this.shadows.set(picture, shadow);
     return shadow;
   }
