@@ -244,17 +244,14 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     painter.drawImage(0, 0, Shadow(buttons_on_grid.value(), grid_rects, kCastRadius, kCastOpacity));
   }
 
-  // The grain of the face's own pixels, laid side by side at a larger scale.
-  const PhotoFinish finish(Finish{}, size, grid);
-  FaceArt art;
+  std::vector<FaceButton> released_buttons;
   for (size_t i = 0; i < ids.size(); ++i) {
     QImage released = ground.copy(rects[i]);
     {
       QPainter painter(&released);
       painter.drawImage(-rects[i].topLeft(), buttons.value());
     }
-    finish.Apply(released, rects[i].topLeft());
-    art.buttons.push_back(FaceButton{ids[i], std::move(released)});
+    released_buttons.push_back(FaceButton{ids[i], std::move(released), rects[i].topLeft()});
   }
   {
     QPainter painter(&ground);
@@ -262,9 +259,13 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
       painter.drawImage(r.topLeft(), Pressed(SunkButton(buttons.value(), r, scale), r, lit_from, body, scale));
     }
   }
-  finish.Apply(ground);
-  art.pressed = std::move(ground);
-  return R::Ok(std::move(art));
+  // The grain of the face's own pixels, laid side by side at a larger scale.
+  return R::Ok(FaceArt{std::move(ground), std::move(released_buttons), PhotoFinish(Finish{}, size, grid)});
+}
+
+void FinishFace(FaceArt& face) {
+  face.finish.Apply(face.pressed);
+  for (FaceButton& button : face.buttons) face.finish.Apply(button.released, button.place);
 }
 
 }  // namespace vorn::art

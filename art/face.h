@@ -13,7 +13,10 @@
 // for the face picture, and each button in its released look, cut at its
 // control's rectangle at that scale (DeviceRect), for the button pictures.
 // Both get the same cast shadows and the same photo finish, so they differ
-// only inside the button rectangles. The soft parts (the buttons' cast
+// only inside the button rectangles. The finish is handed over beside the
+// pictures, not yet applied: a caller applies it to each picture at its
+// place (FinishFace does it to all of them), or takes the finished pixels
+// straight from it without another copy of the face. The soft parts (the buttons' cast
 // shadow and the sunk buttons' inner shadow) are worked out on the window
 // pixel grid and laid on smoothly at other scales: they are soft by nature.
 // At scale 1 this is exactly the art of the program's picture files. A
@@ -24,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "art/photo_finish.h"
 #include "display/catalogue.h"
 #include "platform/result.h"
 
@@ -32,13 +36,19 @@ namespace vorn::art {
 struct FaceButton {
   ControlId control;
   QImage released;  // the control's rectangle at the scale
+  QPoint place;     // where that rectangle lies in the whole face
 };
 
+// The pictures are opaque, in a 32-bit format, before their finish.
 struct FaceArt {
   QImage pressed;  // the whole face, every button pressed
   std::vector<FaceButton> buttons;
+  PhotoFinish finish;  // of the whole face, at the scale
 };
 
 Result<FaceArt> RenderFace(const std::string& sources, double scale);
+
+// Applies the face's finish to each of its pictures, at its place.
+void FinishFace(FaceArt& face);
 
 }  // namespace vorn::art

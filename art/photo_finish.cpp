@@ -28,9 +28,16 @@ double Grain(int x, int y, uint32_t seed) {
   return (sum - 2.0) * std::sqrt(3.0);
 }
 
-// Rounds half away from zero into 0..255 (without a branch: the grain makes
-// every pixel's way a toss-up).
-int Clamp255(double v) { return int(std::min(std::max(v, 0.0), 255.0) + 0.5); }
+// Rounds half up into 0..255: the same as rounding the value already held
+// to 0..255, for any value a pixel can take. Without a branch (the grain
+// makes every pixel's way a toss-up), and in a form the compiler turns into
+// vector code.
+int Clamp255(double v) { return std::clamp(int(v + 0.5), 0, 255); }
+
+// The pixels of a row are finished in runs of at most this many, each run's
+// light worked out first: short loops without a branch, which the compiler
+// turns into vector code.
+constexpr int kRun = 256;
 
 }  // namespace
 
@@ -48,31 +55,52 @@ PhotoFinish::PhotoFinish(const Finish& finish, QSize whole, QSize period)
   });
 }
 
-void PhotoFinish::Apply(QImage& image, QPoint origin) const {
-  image = std::move(image).convertToFormat(QImage::Format_RGB32);
+void PhotoFinish::FinishRows(const QImage& image, QPoint origin, uint32_t* to, qsizetype to_stride) const {
   const double cx = whole_.width() / 2.0, cy = whole_.height() / 2.0;
   const double reach_squared = cx * cx + cy * cy;
-  uchar* const bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
+  const double vignette = finish_.vignette;
   const int width = image.width();
   const int period_width = period_.width();
   ShareOut(image.height(), [&](int row) {
-    auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    uint32_t* out = to + row * to_stride;
     const int y = origin.y() + row;
     const double dy = y - cy;
-    const size_t grain_row = size_t(y % period_.height()) * size_t(period_width);
+    const double dy_squared = dy * dy;
+    const double* luma_row = &luma_[size_t(y % period_.height()) * size_t(period_width)];
+    const double* tint_row = &tint_[size_t(y % period_.height()) * size_t(period_width)];
     int grain_column = origin.x() % period_width;
-    for (int column = 0; column < width; ++column) {
-      const double dx = origin.x() + column - cx;
-      const double light = 1.0 - finish_.vignette * ((dx * dx + dy * dy) / reach_squared);
-      const double luma_grain = luma_[grain_row + size_t(grain_column)];
-      const double tint = tint_[grain_row + size_t(grain_column)];
-      const QRgb p = pixels[column];
-      pixels[column] = qRgb(Clamp255(qRed(p) * light + luma_grain + tint), Clamp255(qGreen(p) * light + luma_grain),
-                            Clamp255(qBlue(p) * light + luma_grain - tint));
-      if (++grain_column == period_width) grain_column = 0;
+    for (int first = 0; first < width;) {
+      // A run stops where the grain starts over.
+      const int count = std::min({kRun, width - first, period_width - grain_column});
+      double light[kRun];
+      for (int i = 0; i < count; ++i) {
+        const double dx = (origin.x() + first + i) - cx;
+        light[i] = 1.0 - vignette * ((dx * dx + dy_squared) / reach_squared);
+      }
+      const double* luma = luma_row + grain_column;
+      const double* tint = tint_row + grain_column;
+      for (int i = 0; i < count; ++i) {
+        const QRgb p = from[first + i];
+        out[first + i] =
+            qRgb(Clamp255(qRed(p) * light[i] + luma[i] + tint[i]), Clamp255(qGreen(p) * light[i] + luma[i]),
+                 Clamp255(qBlue(p) * light[i] + luma[i] - tint[i]));
+      }
+      first += count;
+      grain_column = (grain_column + count) % period_width;
     }
   });
+}
+
+void PhotoFinish::Apply(QImage& image, QPoint origin) const {
+  image = std::move(image).convertToFormat(QImage::Format_RGB32);
+  FinishRows(image, origin, reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4);
+}
+
+std::vector<uint32_t> PhotoFinish::Finished(const QImage& image, QPoint origin) const {
+  std::vector<uint32_t> pixels(size_t(image.width()) * size_t(image.height()));
+  FinishRows(image, origin, pixels.data(), image.width());
+  return pixels;
 }
 
 void ApplyPhotoFinish(QImage& image, const Finish& finish) { PhotoFinish(finish, image.size()).Apply(image); }

@@ -39,8 +39,17 @@ class PhotoFinish {
   // whose upper-left corner lies at `origin`; the image becomes
   // Format_RGB32. The rows are shared out among the cores.
   void Apply(QImage& image, QPoint origin = QPoint()) const;
+  // The finished pixels of `image`, the part of the whole picture at
+  // `origin`, row by row as 0xFFrrggbb; `image` itself is left as it is.
+  // It must be opaque and of a 32-bit format (RGB32, ARGB32 or
+  // ARGB32_Premultiplied): its pixels are read as they are stored.
+  std::vector<uint32_t> Finished(const QImage& image, QPoint origin = QPoint()) const;
 
  private:
+  // Finishes the rows of `image` into `to` (`to_stride` pixels a row; it may
+  // be the image's own pixels).
+  void FinishRows(const QImage& image, QPoint origin, uint32_t* to, qsizetype to_stride) const;
+
   Finish finish_;
   QSize whole_;
   QSize period_;

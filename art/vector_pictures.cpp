@@ -11,7 +11,6 @@
 
 #include "art/face.h"
 #include "art/picture_fingerprint.h"
-#include "art/qt_picture.h"
 #include "art/segment_picture.h"
 #include "art/smooth_scale.h"
 #include "platform/device_rect.h"
@@ -78,21 +77,24 @@ class PictureSet {
     }
     std::vector<ScaledPicture> pictures;
     for (ControlId id : photos) {
-      const QImage* image = art && Drawable(id) ? FaceImage(*art, id) : nullptr;
       const Picture& original = controls_[id].GetPicture();
-      pictures.push_back(image != nullptr
-                             ? ScaledPicture{original, ToPicture(*image, PictureKind::Photo, original.Source())}
-                             : Smooth(id));
+      std::optional<Picture> drawn;
+      if (art && Drawable(id)) drawn = Finished(*art, id, original.Source());
+      pictures.push_back(drawn ? ScaledPicture{original, std::move(*drawn)} : Smooth(id));
     }
     return pictures;
   }
 
-  static const QImage* FaceImage(const FaceArt& art, ControlId id) {
-    if (id == Im_Base) return &art.pressed;
+  // The picture of `id` in the face's art, with its finish.
+  static std::optional<Picture> Finished(const FaceArt& art, ControlId id, const std::string& source) {
+    const auto finished = [&](const QImage& image, QPoint place) {
+      return Picture(image.width(), image.height(), PictureKind::Photo, art.finish.Finished(image, place), source);
+    };
+    if (id == Im_Base) return finished(art.pressed, QPoint());
     for (const FaceButton& button : art.buttons) {
-      if (button.control == id) return &button.released;
+      if (button.control == id) return finished(button.released, button.place);
     }
-    return nullptr;
+    return std::nullopt;
   }
 
   std::vector<ScaledPicture> Segments() const {

@@ -95,7 +95,8 @@ QImage Released(const art::FaceArt& face) {
 Result<bool> WritePhotoPictures(const std::string& sources, const std::string& folder) {
   Result<art::FaceArt> rendered = art::RenderFace(sources, 1);
   if (!rendered.ok()) return Result<bool>::Fail(rendered.error());
-  const art::FaceArt& face = rendered.value();
+  art::FaceArt face = std::move(rendered).value();
+  art::FinishFace(face);
   Result<bool> base = WriteJpeg(face.pressed, folder + "/Im_Base.jpg", kFaceQuality);
   if (!base.ok()) return base;
   for (const art::FaceButton& b : face.buttons) {
