@@ -138,8 +138,9 @@ QImage Shadow(const QImage& layer, const std::vector<QRect>& rects, int radius, 
   return shadow;
 }
 
-// A button shrunk about the middle of its rectangle `r` and pushed half a
-// window pixel down, cut to the rectangle: an image of r's size.
+// A button, `released` at its rectangle `r`, shrunk about the middle of the
+// rectangle and pushed half a window pixel down, cut to the rectangle: an
+// image of r's size.
 QImage SunkButton(const QImage& released, const QRect& r, double scale) {
   QImage sunk(r.size(), QImage::Format_ARGB32_Premultiplied);
   sunk.fill(Qt::transparent);
@@ -150,7 +151,7 @@ QImage SunkButton(const QImage& released, const QRect& r, double scale) {
   painter.translate(middle + QPointF(0, kPressedDrop * scale));
   painter.scale(kPressedScale, kPressedScale);
   painter.translate(-middle);
-  painter.drawImage(r.topLeft(), released.copy(r));
+  painter.drawImage(r.topLeft(), released);
   return sunk;
 }
 
@@ -159,7 +160,7 @@ QImage Sunk(const QImage& released, const std::vector<QRect>& rects, double scal
   QImage sunk(released.size(), QImage::Format_ARGB32_Premultiplied);
   sunk.fill(Qt::transparent);
   QPainter painter(&sunk);
-  for (const QRect& r : rects) painter.drawImage(r.topLeft(), SunkButton(released, r, scale));
+  for (const QRect& r : rects) painter.drawImage(r.topLeft(), SunkButton(released.copy(r), r, scale));
   return sunk;
 }
 
@@ -198,9 +199,14 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   const QSize grid(kMainWidth, kMainHeight);
   const QSize size(DeviceEdge(kMainWidth, scale), DeviceEdge(kMainHeight, scale));
   const std::string buttons_file = sources + "/face/buttons.svg";
-  // The scenery and the buttons are drawn beside the plate.
+  const std::vector<ControlId> ids = ButtonControls();
+  const std::vector<QRect> rects = ButtonRects(ids, scale);
+  // The scenery and the buttons are drawn beside the plate, the buttons only
+  // in their rectangles. (The scenery is drawn whole: its gradients come out
+  // a level apart here and there when drawn in a part alone.)
   QFuture<Result<QImage>> scenery_drawn = QtConcurrent::run(RenderSvg, sources + "/face/scenery.svg", view, size);
-  QFuture<Result<QImage>> buttons_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, size);
+  QFuture<Result<std::vector<QImage>>> buttons_drawn =
+      QtConcurrent::run(RenderSvgParts, buttons_file, view, size, rects);
   QFuture<Result<QImage>> grid_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, grid);
   QImage ground(size, QImage::Format_ARGB32_Premultiplied);
   ground.fill(Qt::black);
@@ -216,15 +222,14 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     painter.setClipRect(ButtonRect(Im_SchermoTop, scale));
     painter.drawImage(0, 0, scenery.value());
   }
-  const Result<QImage> buttons = buttons_drawn.result(), buttons_on_grid = grid_drawn.result();
+  const Result<std::vector<QImage>> buttons = buttons_drawn.result();
+  const Result<QImage> buttons_on_grid = grid_drawn.result();
   if (!buttons.ok()) return R::Fail(buttons.error());
   if (!buttons_on_grid.ok()) return R::Fail(buttons_on_grid.error());
-  const std::vector<ControlId> ids = ButtonControls();
   const std::vector<QRect> grid_rects = ButtonRects(ids, 1);
   if (!InsideButtons(buttons_on_grid.value(), grid_rects)) {
     return R::Fail("face/buttons.svg draws outside the button rectangles");
   }
-  const std::vector<QRect> rects = ButtonRects(ids, scale);
 
   const QImage sunk_on_grid = Sunk(buttons_on_grid.value(), grid_rects, 1);
   const Field lit_from = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(2, 2));
@@ -249,14 +254,15 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     QImage released = ground.copy(rects[i]);
     {
       QPainter painter(&released);
-      painter.drawImage(-rects[i].topLeft(), buttons.value());
+      painter.drawImage(0, 0, buttons.value()[i]);
     }
     released_buttons.push_back(FaceButton{ids[i], std::move(released), rects[i].topLeft()});
   }
   {
     QPainter painter(&ground);
-    for (const QRect& r : rects) {
-      painter.drawImage(r.topLeft(), Pressed(SunkButton(buttons.value(), r, scale), r, lit_from, body, scale));
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const QRect& r = rects[i];
+      painter.drawImage(r.topLeft(), Pressed(SunkButton(buttons.value()[i], r, scale), r, lit_from, body, scale));
     }
   }
   // The grain of the face's own pixels, laid side by side at a larger scale.

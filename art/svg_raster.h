@@ -5,21 +5,28 @@
 // with a transparent ground, antialiased. Any viewBox the file declares is
 // replaced by `view`, so a source can be drawn in window coordinates and
 // still be cut to its control's rectangle, at any size; an empty `view`
-// keeps the file's own viewBox (the whole drawing). DrawSvg draws it the
-// same way over what `image` holds, filling the image. A file that cannot
-// be read or parsed gives an error and leaves the image as it was.
+// keeps the file's own viewBox (the whole drawing). RenderSvgParts draws it
+// the same way but keeps only the rectangles `parts` of that image of
+// `pixels` (each inside it): one image for each, of its size, in order, for
+// the cost of the parts alone. They hold what the whole image holds there,
+// but for gradients, which may come out a level apart in places. DrawSvg draws it the same way over what `image` holds,
+// filling the image. A file that cannot be read or parsed gives an error and leaves the image as it was.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <string>
+#include <vector>
 
 #include "platform/result.h"
 
 namespace vorn::art {
 
 Result<QImage> RenderSvg(const std::string& path, const QRectF& view, QSize pixels);
+Result<std::vector<QImage>> RenderSvgParts(const std::string& path, const QRectF& view, QSize pixels,
+                                           const std::vector<QRect>& parts);
 Result<bool> DrawSvg(const std::string& path, const QRectF& view, QImage& image);
 
 }  // namespace vorn::art
