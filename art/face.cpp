@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/parallel.h"
 #include "art/photo_finish.h"
 #include "art/svg_raster.h"
 #include "display/main_controls.h"
@@ -16,13 +17,14 @@
 namespace vorn::art {
 namespace {
 
-constexpr double kPressedLight = 0.80;  // overall light on a sunk button
-constexpr double kPressedShine = 0.55;  // how much of the highlights is lost
-constexpr double kPressedScale = 0.93;  // a sunk button shows a little smaller
-constexpr double kPressedDrop = 0.5;    // and sits half a pixel lower
-constexpr int kCastRadius = 2;          // the buttons' cast shadow: its softness,
-constexpr double kCastOpacity = 0.55;   // its strength
-const QPoint kCastOffset(1, 2);         // and where it falls
+const QSize kGrid(kMainWidth, kMainHeight);  // the window-pixel grid
+constexpr double kPressedLight = 0.80;       // overall light on a sunk button
+constexpr double kPressedShine = 0.55;       // how much of the highlights is lost
+constexpr double kPressedScale = 0.93;       // a sunk button shows a little smaller
+constexpr double kPressedDrop = 0.5;         // and sits half a pixel lower
+constexpr int kCastRadius = 2;               // the buttons' cast shadow: its softness,
+constexpr double kCastOpacity = 0.55;        // its strength
+const QPoint kCastOffset(1, 2);              // and where it falls
 
 std::vector<ControlId> ButtonControls() {
   std::vector<ControlId> ids;
@@ -191,23 +193,44 @@ QImage Pressed(QImage sunk, const QRect& r, const Field& lit_from, const Field& 
   return pressed;
 }
 
+// What is worked out on the window-pixel grid from the released buttons
+// drawn there, for any scale.
+struct SoftParts {
+  Field lit_from;  // the sunk buttons' blurred alpha, shifted towards the light
+  Field body;      // and in place
+  QImage cast;     // the buttons' cast shadow, before its offset
+};
+
+Result<SoftParts> SoftPartsOnGrid(const std::string& buttons_file, const std::vector<QRect>& grid_rects) {
+  using R = Result<SoftParts>;
+  const Result<QImage> on_grid = RenderSvg(buttons_file, QRectF(0, 0, kMainWidth, kMainHeight), kGrid);
+  if (!on_grid.ok()) return R::Fail(on_grid.error());
+  if (!InsideButtons(on_grid.value(), grid_rects))
+    return R::Fail("face/buttons.svg draws outside the button rectangles");
+  const QImage sunk = Sunk(on_grid.value(), grid_rects, 1);
+  return R::Ok(SoftParts{BlurredAlpha(sunk, grid_rects, 1, QPoint(2, 2)),
+                         BlurredAlpha(sunk, grid_rects, 1, QPoint(0, 0)),
+                         Shadow(on_grid.value(), grid_rects, kCastRadius, kCastOpacity)});
+}
+
 }  // namespace
 
 Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   using R = Result<FaceArt>;
   const QRectF view(0, 0, kMainWidth, kMainHeight);
-  const QSize grid(kMainWidth, kMainHeight);
   const QSize size(DeviceEdge(kMainWidth, scale), DeviceEdge(kMainHeight, scale));
   const std::string buttons_file = sources + "/face/buttons.svg";
   const std::vector<ControlId> ids = ButtonControls();
   const std::vector<QRect> rects = ButtonRects(ids, scale);
-  // The scenery and the buttons are drawn beside the plate, the buttons only
-  // in their rectangles. (The scenery is drawn whole: its gradients come out
-  // a level apart here and there when drawn in a part alone.)
+  const std::vector<QRect> grid_rects = ButtonRects(ids, 1);
+  // The scenery, the buttons and the soft parts are made beside the plate,
+  // the buttons only in their rectangles. (The scenery is drawn whole: its
+  // gradients come out a level apart here and there when drawn in a part
+  // alone.)
   QFuture<Result<QImage>> scenery_drawn = QtConcurrent::run(RenderSvg, sources + "/face/scenery.svg", view, size);
   QFuture<Result<std::vector<QImage>>> buttons_drawn =
       QtConcurrent::run(RenderSvgParts, buttons_file, view, size, rects);
-  QFuture<Result<QImage>> grid_drawn = QtConcurrent::run(RenderSvg, buttons_file, view, grid);
+  QFuture<Result<SoftParts>> soft_made = QtConcurrent::run(SoftPartsOnGrid, buttons_file, grid_rects);
   QImage ground(size, QImage::Format_ARGB32_Premultiplied);
   ground.fill(Qt::black);
   if (Result<bool> plate = DrawSvg(sources + "/face/plate.svg", view, ground); !plate.ok()) {
@@ -223,30 +246,22 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     painter.drawImage(0, 0, scenery.value());
   }
   const Result<std::vector<QImage>> buttons = buttons_drawn.result();
-  const Result<QImage> buttons_on_grid = grid_drawn.result();
+  const Result<SoftParts> soft = soft_made.result();
   if (!buttons.ok()) return R::Fail(buttons.error());
-  if (!buttons_on_grid.ok()) return R::Fail(buttons_on_grid.error());
-  const std::vector<QRect> grid_rects = ButtonRects(ids, 1);
-  if (!InsideButtons(buttons_on_grid.value(), grid_rects)) {
-    return R::Fail("face/buttons.svg draws outside the button rectangles");
-  }
-
-  const QImage sunk_on_grid = Sunk(buttons_on_grid.value(), grid_rects, 1);
-  const Field lit_from = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(2, 2));
-  const Field body = BlurredAlpha(sunk_on_grid, grid_rects, 1, QPoint(0, 0));
+  if (!soft.ok()) return R::Fail(soft.error());
   {
     // The shadow is nothing but near the buttons: only there is it laid on.
     QPainter painter(&ground);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QRegion near_buttons;
-    for (const QRect& region : BlurRegions(grid_rects, kCastRadius, QPoint(), grid)) {
+    for (const QRect& region : BlurRegions(grid_rects, kCastRadius, QPoint(), kGrid)) {
       const QRect shadowed = region.translated(kCastOffset);
       near_buttons += ToDevice(FromQRect(shadowed), scale);
     }
     painter.setClipRegion(near_buttons);
     painter.translate(kCastOffset.x() * scale, kCastOffset.y() * scale);
     painter.scale(scale, scale);
-    painter.drawImage(0, 0, Shadow(buttons_on_grid.value(), grid_rects, kCastRadius, kCastOpacity));
+    painter.drawImage(0, 0, soft.value().cast);
   }
 
   std::vector<FaceButton> released_buttons;
@@ -259,14 +274,18 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     released_buttons.push_back(FaceButton{ids[i], std::move(released), rects[i].topLeft()});
   }
   {
+    // The pressed buttons are made side by side, then laid on.
+    std::vector<QImage> pressed(ids.size());
+    ShareOut(int(ids.size()), [&](int i) {
+      const QRect& r = rects[size_t(i)];
+      pressed[size_t(i)] =
+          Pressed(SunkButton(buttons.value()[size_t(i)], r, scale), r, soft.value().lit_from, soft.value().body, scale);
+    });
     QPainter painter(&ground);
-    for (size_t i = 0; i < ids.size(); ++i) {
-      const QRect& r = rects[i];
-      painter.drawImage(r.topLeft(), Pressed(SunkButton(buttons.value()[i], r, scale), r, lit_from, body, scale));
-    }
+    for (size_t i = 0; i < ids.size(); ++i) painter.drawImage(rects[i].topLeft(), pressed[i]);
   }
   // The grain of the face's own pixels, laid side by side at a larger scale.
-  return R::Ok(FaceArt{std::move(ground), std::move(released_buttons), PhotoFinish(Finish{}, size, grid)});
+  return R::Ok(FaceArt{std::move(ground), std::move(released_buttons), PhotoFinish(Finish{}, size, kGrid)});
 }
 
 void FinishFace(FaceArt& face) {
