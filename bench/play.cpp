@@ -9,25 +9,28 @@
 // After a warm-up of 2 s it measures `--runs` windows of `--seconds` each:
 // the CPU time of the process (all its threads, getrusage) over the wall
 // time. Prints the CPU share (median and worst window); in gameb also the
-// input latency of every move key (KeyToPaint), the pace the game kept and
-// the peak memory. `--sound` chooses "DirectSound" instead of "(no sound)";
+// input latency of every move key (KeyToPaint), the pace the game kept, the
+// peak memory and how often the main window was repainted (bench_floor
+// measures a bare repaint at that rate). `--sound` chooses "DirectSound" instead of "(no sound)";
 // `--zoom Z` shows the window at Z % and `--lcd MS` turns the looks of a
 // real LCD on (unlit segments at 15 %, the shadow, a response of MS ms),
 // all chosen as the View menu chooses them, before PLAY. The settings live
 // in a temporary folder of the run.
 //   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/cpu_share.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
 #include "bench/key_to_paint.h"
@@ -55,6 +58,33 @@ std::string ViewText(const Options& options) {
               ? ", unlit segments 15 %, shadow, response " + std::to_string(options.lcd_response) + " ms"
               : "");
 }
+
+// Counts the repaints of a window: each time Qt paints what changed in it
+// and sends that to the window system.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& window) : window_(window) {
+    window.installEventFilter(this);
+    clock_.start();
+  }
+
+  void Restart() {
+    count_ = 0;
+    clock_.restart();
+  }
+  double PerSecond() const { return count_ * 1000.0 / double(std::max<qint64>(1, clock_.elapsed())); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::UpdateRequest) ++count_;
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QElapsedTimer clock_;
+  int count_ = 0;
+};
 
 // Answers every enemy event with the move key it needs, and counts the pace.
 class PerfectPlayer {
@@ -114,30 +144,12 @@ int Run(const Options& options) {
     PostClick(window, form.Face(), form.Controls()[Puls_Time]);
   }
 
-  std::vector<double> shares;
-  double cpu_at_start = 0;
-  auto wall_at_start = std::chrono::steady_clock::now();
-  const auto begin = [&] {
-    cpu_at_start = CpuSeconds();
-    wall_at_start = std::chrono::steady_clock::now();
-  };
-  QTimer windows;
-  windows.setTimerType(Qt::PreciseTimer);
-  windows.setInterval(options.seconds * 1000);
-  QObject::connect(&windows, &QTimer::timeout, [&] {
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_at_start).count();
-    shares.push_back(100.0 * (CpuSeconds() - cpu_at_start) / wall);
-    if (int(shares.size()) == options.runs) {
-      QCoreApplication::exit(0);
-      return;
-    }
-    begin();
-  });
-  QTimer::singleShot(2000, [&] {
-    begin();
-    windows.start();
-  });
-  const int status = QApplication::exec();
+  // The repaints of the main window while it is measured, for the cost of
+  // a bare repaint at the same rate (bench_floor).
+  PaintCounter paints(window);
+  const CpuShares measured = MeasureCpuShares(options.seconds, options.runs, [&paints] { paints.Restart(); });
+  const std::vector<double>& shares = measured.shares;
+  const int status = measured.status;
 
   const std::string windows_text =
       std::to_string(options.runs) + " windows of " + std::to_string(options.seconds) + " s";
@@ -177,6 +189,7 @@ int Run(const Options& options) {
       "%.1f%% still playing\n",
       player->events, 100.0 * player->at_fastest / std::max(1, player->events),
       100.0 * player->two_lanes / std::max(1, player->events), 100.0 * player->playing / std::max(1, player->events));
+  std::printf("info | the main window was repainted %.1f times a second\n", paints.PerSecond());
   return status;
 }
 
