@@ -61,7 +61,8 @@ int Run(const Options& options) {
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
   frames.setInterval(int(1000 / options.fps + 0.5));
-  QObject::connect(&frames, &QTimer::timeout, [&] { widget.update(size.width() / 2, size.height() / 2, options.side, options.side); });
+  QObject::connect(&frames, &QTimer::timeout,
+                   [&] { widget.update(size.width() / 2, size.height() / 2, options.side, options.side); });
   frames.start();
   const CpuShares measured = MeasureCpuShares(options.seconds, options.runs);
   const Summary share = Summarise(measured.shares);

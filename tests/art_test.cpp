@@ -5,14 +5,20 @@
 
 #include <QGuiApplication>
 #include <QThreadPool>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "art/face.h"
+#include "art/photo_finish.h"
+#include "art/qt_picture.h"
 #include "art/segment_picture.h"
 #include "art/smooth_scale.h"
+#include "art/svg_raster.h"
 #include "art/vector_pictures.h"
 #include "platform/picture_file.h"
 #include "tests/qt_environment.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -84,6 +90,78 @@ TEST(PicturesAtScaleTest, MadeWhenThePoolHasASingleThread) {
   const Picture* face = Find(set, controls[Im_Base].GetPicture());
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->Width(), 981);
+}
+
+// The program takes the finished face straight from the finish; the picture
+// files are made by finishing the face in place. Both give the same pixels,
+// the face's and each released button's at its place.
+TEST(PicturesAtScaleTest, TheFaceIsFinishedAsThePictureFilesAre) {
+  MainControls controls;
+  LoadProgramPictures(controls);
+  const std::vector<ScaledPicture> set = art::PicturesAtScale(kPictures, 1.5, controls);
+  Result<art::FaceArt> rendered = art::RenderFace(kPictures + "/vector", 1.5);
+  ASSERT_TRUE(rendered.ok()) << rendered.error();
+  art::FaceArt face = std::move(rendered).value();
+  art::FinishFace(face);
+
+  const Picture* pressed = Find(set, controls[Im_Base].GetPicture());
+  ASSERT_NE(pressed, nullptr);
+  EXPECT_EQ(pressed->Pixels(), art::ToPicture(face.pressed, PictureKind::Photo).Pixels());
+  ASSERT_EQ(face.buttons.size(), size_t(8));
+  for (const art::FaceButton& button : face.buttons) {
+    const Picture* released = Find(set, controls[button.control].GetPicture());
+    ASSERT_NE(released, nullptr) << kCatalogue[button.control].name;
+    EXPECT_EQ(released->Pixels(), art::ToPicture(button.released, PictureKind::Photo).Pixels())
+        << kCatalogue[button.control].name;
+  }
+}
+
+// A piece of a picture, taken finished from the finish or finished in place,
+// at a place where the grain starts over, with black and white pixels where
+// the grain is cut off at the ends of the scale.
+TEST(PhotoFinishTest, FinishedPixelsAreThoseFinishedInPlace) {
+  const art::PhotoFinish finish(art::Finish{5, 6.0, 0.3}, QSize(90, 60), QSize(16, 8));
+  QImage piece(37, 13, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < piece.height(); ++y) {
+    for (int x = 0; x < piece.width(); ++x)
+      piece.setPixel(x, y, x % 3 == 0 ? 0xFF000000u : x % 3 == 1 ? 0xFFFFFFFFu : qRgb(x * 7, y * 19, 128));
+  }
+  for (const QPoint origin : {QPoint(0, 0), QPoint(13, 5), QPoint(50, 47)}) {
+    QImage in_place = piece;
+    finish.Apply(in_place, origin);
+    const std::vector<uint32_t> finished = finish.Finished(piece, origin);
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < in_place.height(); ++y) {
+      for (int x = 0; x < in_place.width(); ++x) expected.push_back(in_place.pixel(x, y));
+    }
+    EXPECT_EQ(finished, expected) << "at " << origin.x() << "," << origin.y();
+    EXPECT_NE(finished[1], 0xFFFFFFFFu) << "the grain shows";
+  }
+}
+
+// Parts of a drawing without gradients are exactly the whole drawing's
+// pixels there, also cut through an antialiased edge; a file that is not a
+// drawing is an error.
+TEST(RenderSvgTest, PartsAreThePixelsOfTheWhole) {
+  testing::TempDir folder("svg-parts");
+  const std::string drawing = (folder.path() / "shapes.svg").string();
+  std::ofstream(drawing) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30" width="40" height="30">
+    <circle cx="15.3" cy="12.7" r="9.1" fill="#c03020"/>
+    <rect x="22.5" y="4.25" width="13" height="20" rx="3" fill="#2040a0" fill-opacity="0.7"/></svg>)";
+  const QRectF view(0, 0, 40, 30);
+  const QSize pixels(100, 75);
+  const std::vector<QRect> parts = {QRect(10, 10, 30, 25), QRect(55, 0, 45, 75), QRect(0, 0, 100, 75)};
+  Result<QImage> whole = art::RenderSvg(drawing, view, pixels);
+  Result<std::vector<QImage>> drawn = art::RenderSvgParts(drawing, view, pixels, parts);
+  ASSERT_TRUE(whole.ok()) << whole.error();
+  ASSERT_TRUE(drawn.ok()) << drawn.error();
+  ASSERT_EQ(drawn.value().size(), parts.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_EQ(drawn.value()[i], whole.value().copy(parts[i])) << "part " << i;
+  }
+
+  std::ofstream(folder.path() / "not.svg") << "not a drawing";
+  EXPECT_FALSE(art::RenderSvgParts((folder.path() / "not.svg").string(), view, pixels, parts).ok());
 }
 
 }  // namespace
