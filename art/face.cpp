@@ -231,6 +231,8 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
   QFuture<Result<std::vector<QImage>>> buttons_drawn =
       QtConcurrent::run(RenderSvgParts, buttons_file, view, size, rects);
   QFuture<Result<SoftParts>> soft_made = QtConcurrent::run(SoftPartsOnGrid, buttons_file, grid_rects);
+  // The grain of the face's own pixels, laid side by side at a larger scale.
+  QFuture<PhotoFinish> finish_made = QtConcurrent::run([size] { return PhotoFinish(Finish{}, size, kGrid); });
   QImage ground(size, QImage::Format_ARGB32_Premultiplied);
   ground.fill(Qt::black);
   if (Result<bool> plate = DrawSvg(sources + "/face/plate.svg", view, ground); !plate.ok()) {
@@ -284,8 +286,7 @@ Result<FaceArt> RenderFace(const std::string& sources, double scale) {
     QPainter painter(&ground);
     for (size_t i = 0; i < ids.size(); ++i) painter.drawImage(rects[i].topLeft(), pressed[i]);
   }
-  // The grain of the face's own pixels, laid side by side at a larger scale.
-  return R::Ok(FaceArt{std::move(ground), std::move(released_buttons), PhotoFinish(Finish{}, size, kGrid)});
+  return R::Ok(FaceArt{std::move(ground), std::move(released_buttons), finish_made.takeResult()});
 }
 
 void FinishFace(FaceArt& face) {
