@@ -205,8 +205,9 @@ Result<SoftParts> SoftPartsOnGrid(const std::string& buttons_file, const std::ve
   using R = Result<SoftParts>;
   const Result<QImage> on_grid = RenderSvg(buttons_file, QRectF(0, 0, kMainWidth, kMainHeight), kGrid);
   if (!on_grid.ok()) return R::Fail(on_grid.error());
-  if (!InsideButtons(on_grid.value(), grid_rects))
+  if (!InsideButtons(on_grid.value(), grid_rects)) {
     return R::Fail("face/buttons.svg draws outside the button rectangles");
+  }
   const QImage sunk = Sunk(on_grid.value(), grid_rects, 1);
   return R::Ok(SoftParts{BlurredAlpha(sunk, grid_rects, 1, QPoint(2, 2)),
                          BlurredAlpha(sunk, grid_rects, 1, QPoint(0, 0)),

@@ -16,9 +16,10 @@
 // only inside the button rectangles. The finish is handed over beside the
 // pictures, not yet applied: a caller applies it to each picture at its
 // place (FinishFace does it to all of them), or takes the finished pixels
-// straight from it without another copy of the face. The soft parts (the buttons' cast
-// shadow and the sunk buttons' inner shadow) are worked out on the window
-// pixel grid and laid on smoothly at other scales: they are soft by nature.
+// straight from it without another copy of the face. The soft parts (the
+// buttons' cast shadow and the sunk buttons' inner shadow) are worked out on
+// the window pixel grid and laid on smoothly at other scales: they are soft
+// by nature.
 // At scale 1 this is exactly the art of the program's picture files. A
 // missing source, or a button drawn outside its rectangle, is an error.
 #pragma once
