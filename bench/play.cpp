@@ -11,11 +11,11 @@
 // time. Prints the CPU share (median and worst window); in gameb also the
 // input latency of every move key (KeyToPaint), the pace the game kept, the
 // peak memory and how often the main window was repainted (bench_floor
-// measures a bare repaint at that rate). `--sound` chooses "DirectSound" instead of "(no sound)";
-// `--zoom Z` shows the window at Z % and `--lcd MS` turns the looks of a
-// real LCD on (unlit segments at 15 %, the shadow, a response of MS ms),
-// all chosen as the View menu chooses them, before PLAY. The settings live
-// in a temporary folder of the run.
+// measures a bare repaint at that rate). `--sound` chooses "DirectSound"
+// instead of "(no sound)"; `--zoom Z` shows the window at Z % and `--lcd MS`
+// turns the looks of a real LCD on (unlit segments at 15 %, the shadow, a
+// response of MS ms), all chosen as the View menu chooses them, before PLAY.
+// The settings live in a temporary folder of the run.
 //   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]
 #include <QApplication>
 #include <QElapsedTimer>
