@@ -1,5 +1,5 @@
 // Whole-file reading and writing as byte blocks, for the picture and sound
-// codecs and the asset generator.
+// codecs, the asset generator and the maker of the page's segment sheet.
 //
 // ReadFileBytes returns the file's bytes or an error naming the path.
 // WriteFileBytes replaces the file with the given bytes; on failure the file

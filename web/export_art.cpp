@@ -7,10 +7,9 @@
 // Exits 1 with one line on standard error, writing nothing, when a drawing
 // is missing or malformed or the sheet cannot be written.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/file_bytes.h"
 #include "web/core/segment_sheet.h"
 
 int main(int argc, char** argv) {
@@ -20,22 +19,18 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const vorn::Result<std::string> sheet = vorn::SegmentSheet([&folder](std::string_view name) {
-    const std::string path = folder + "/" + std::string(name) + ".svg";
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return vorn::Result<std::string>::Fail("cannot read " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return vorn::Result<std::string>::Ok(text.str());
+    const vorn::Result<vorn::Bytes> drawing = vorn::ReadFileBytes(folder + "/" + std::string(name) + ".svg");
+    if (!drawing.ok()) return vorn::Result<std::string>::Fail(drawing.error());
+    return vorn::Result<std::string>::Ok(std::string(drawing.value().begin(), drawing.value().end()));
   });
   if (!sheet.ok()) {
     std::fprintf(stderr, "vorn-export-art: %s\n", sheet.error().c_str());
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary);
-  out << sheet.value();
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "vorn-export-art: cannot write %s\n", argv[2]);
+  const std::string& text = sheet.value();
+  const vorn::Result<bool> written = vorn::WriteFileBytes(argv[2], vorn::Bytes(text.begin(), text.end()));
+  if (!written.ok()) {
+    std::fprintf(stderr, "vorn-export-art: %s\n", written.error().c_str());
     return 1;
   }
   return 0;
