@@ -144,9 +144,10 @@ void TForm1::Im_BaseMouseDown(TImage& sender, TMouseButton, TShiftState, int x, 
 
 void TForm1::Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y) {
   if (!shift.left || view_.FullScreen()) return;
-  WindowHost& window = services_.window;
-  window.MoveTo(window.Left() + face_.WindowX(sender.Left() + x) - grasp_x_,
-                window.Top() + face_.WindowY(sender.Top() + y) - grasp_y_);
+  // The window goes where the grasped point lies under the pointer on the
+  // screen. The event's window position alone is not enough: an event made
+  // before the latest move was handled is relative to where the window was.
+  services_.window.MoveTo(face_.ScreenX(sender.Left() + x) - grasp_x_, face_.ScreenY(sender.Top() + y) - grasp_y_);
 }
 
 void TForm1::AcceptMoveKeys(const std::array<int32_t, 5>& key_index) {

@@ -85,8 +85,9 @@ class TForm1 {
   void FormKeyUp(uint16_t key) { move_keys_.FormKeyUp(key); }
 
   // The drag handlers shared by the seven drag controls.
-  // A drag moves the window by the pointer's own motion in window pixels, at
-  // any zoom, and never in full screen.
+  // A drag keeps the grasped point under the pointer on the screen (the
+  // face's ScreenX and ScreenY at the event), however late the event is
+  // handled, at any zoom, and never moves the window in full screen.
   void Im_BaseMouseDown(TImage& sender, TMouseButton button, TShiftState shift, int x, int y);
   void Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y);
 

@@ -42,33 +42,38 @@ int Nearest(double position) { return int(std::floor(position + 0.5)); }
 }  // namespace
 
 int FaceView::WindowX(int face_x) const {
-  if (face_x == FaceX(pointer_x_)) return Nearest(pointer_x_);
+  if (face_x == FaceX(pointer_.window_x)) return Nearest(pointer_.window_x);
   return Nearest((face_x * device_scale_ + device_left_) / device_pixel_ratio_);
 }
 
 int FaceView::WindowY(int face_y) const {
-  if (face_y == FaceY(pointer_y_)) return Nearest(pointer_y_);
+  if (face_y == FaceY(pointer_.window_y)) return Nearest(pointer_.window_y);
   return Nearest((face_y * device_scale_ + device_top_) / device_pixel_ratio_);
 }
 
-void FaceView::Point(double window_x, double window_y) {
-  pointer_x_ = window_x;
-  pointer_y_ = window_y;
+int FaceView::ScreenX(int face_x) const {
+  if (face_x == FaceX(pointer_.window_x)) return Nearest(pointer_.screen_x);
+  return Nearest(pointer_.screen_x - pointer_.window_x) + WindowX(face_x);
 }
 
-void FaceView::MouseDown(TMouseButton button, TShiftState shift, double window_x, double window_y) {
-  Point(window_x, window_y);
-  surface_.MouseDown(button, shift, FaceX(window_x), FaceY(window_y));
+int FaceView::ScreenY(int face_y) const {
+  if (face_y == FaceY(pointer_.window_y)) return Nearest(pointer_.screen_y);
+  return Nearest(pointer_.screen_y - pointer_.window_y) + WindowY(face_y);
 }
 
-void FaceView::MouseMove(TShiftState shift, double window_x, double window_y) {
-  Point(window_x, window_y);
-  surface_.MouseMove(shift, FaceX(window_x), FaceY(window_y));
+void FaceView::MouseDown(TMouseButton button, TShiftState shift, PointerPlace at) {
+  pointer_ = at;
+  surface_.MouseDown(button, shift, FaceX(at.window_x), FaceY(at.window_y));
 }
 
-void FaceView::MouseUp(TMouseButton button, TShiftState shift, double window_x, double window_y) {
-  Point(window_x, window_y);
-  surface_.MouseUp(button, shift, FaceX(window_x), FaceY(window_y));
+void FaceView::MouseMove(TShiftState shift, PointerPlace at) {
+  pointer_ = at;
+  surface_.MouseMove(shift, FaceX(at.window_x), FaceY(at.window_y));
+}
+
+void FaceView::MouseUp(TMouseButton button, TShiftState shift, PointerPlace at) {
+  pointer_ = at;
+  surface_.MouseUp(button, shift, FaceX(at.window_x), FaceY(at.window_y));
 }
 
 }  // namespace vorn

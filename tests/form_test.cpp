@@ -127,14 +127,16 @@ TEST_P(DragTest, LeftDragKeepsTheGraspedPointUnderThePointer) {
   ASSERT_EQ(surface.ControlAt(x, y), &control);
   TShiftState held;
   held.left = true;
-  surface.MouseDown(TMouseButton::Left, held, x, y);
+  // The face is shown at 1:1 in the window at 100,50.
+  FaceView& face = h.form.Face();
+  face.MouseDown(TMouseButton::Left, held, {double(x), double(y), 100.0 + x, 50.0 + y});
   EXPECT_EQ(h.form.DragX, x - control.Left());
   EXPECT_EQ(h.form.DragY, y - control.Top());
   // The pointer moves 30 right and 700 up: the window follows, off the screen.
-  surface.MouseMove(held, x + 30, y - 700);
+  face.MouseMove(held, {x + 30.0, y - 700.0, 130.0 + x, -650.0 + y});
   EXPECT_EQ(h.window.Left(), 130);
   EXPECT_EQ(h.window.Top(), -650);
-  surface.MouseUp(TMouseButton::Left, {}, x + 30, y - 700);
+  face.MouseUp(TMouseButton::Left, {}, {x + 30.0, y - 700.0, 130.0 + x, -650.0 + y});
 }
 
 INSTANTIATE_TEST_SUITE_P(DragControls, DragTest,

@@ -90,24 +90,27 @@ TEST_P(FacePointerTest, AClickAtTheScaledCentreOfGameAPressesGameA) {
   const double y = (button.Top() + button.Height() / 2.0) * Zoom();
   TShiftState held;
   held.left = true;
-  h_.form.Face().MouseDown(TMouseButton::Left, held, x, y);
+  h_.form.Face().MouseDown(TMouseButton::Left, held, {x, y, x, y});
   EXPECT_FALSE(button.Visible()) << "GAME A shows pressed";
-  h_.form.Face().MouseUp(TMouseButton::Left, {}, x, y);
+  h_.form.Face().MouseUp(TMouseButton::Left, {}, {x, y, x, y});
   EXPECT_EQ(h_.form.State().GameMode, kModeGameA);
   EXPECT_TRUE(h_.form.State().Playing);
 }
 
-TEST_P(FacePointerTest, ADragMovesTheWindowByThePointersMotion) {
-  h_.window.MoveTo(100, 50);
-  const TImage& cover = h_.form.Controls()[Im_SchermoTop];
-  const double x = (cover.Left() + 7) * Zoom() + 0.5, y = (cover.Top() + 9) * Zoom() + 0.5;
-  // The pointer on the screen; the window sees it relative to itself.
+// A drag's pointer motion, step by step on the screen; `late` says the
+// window system made each event before the program had moved the window for
+// the ones before it (as when the program is busy while the player drags),
+// so the event's window position is relative to where the drag began.
+void Drag(FormHarness& h, double zoom, bool late) {
+  h.window.MoveTo(100, 50);
+  const TImage& cover = h.form.Controls()[Im_SchermoTop];
+  const double x = (cover.Left() + 7) * zoom + 0.5, y = (cover.Top() + 9) * zoom + 0.5;
   const double start_x = 100 + x, start_y = 50 + y;
   double screen_x = start_x, screen_y = start_y;
   TShiftState held;
   held.left = true;
-  FaceView& face = h_.form.Face();
-  face.MouseDown(TMouseButton::Left, held, x, y);
+  FaceView& face = h.form.Face();
+  face.MouseDown(TMouseButton::Left, held, {x, y, screen_x, screen_y});
   // Steps smaller than a face pixel at this zoom move the window as well.
   struct Step {
     int dx, dy;
@@ -115,12 +118,17 @@ TEST_P(FacePointerTest, ADragMovesTheWindowByThePointersMotion) {
   for (const Step step : {Step{1, 0}, Step{0, -1}, Step{3, 2}, Step{-250, 700}, Step{1, 1}}) {
     screen_x += step.dx;
     screen_y += step.dy;
-    face.MouseMove(held, screen_x - h_.window.Left(), screen_y - h_.window.Top());
-    EXPECT_EQ(h_.window.Left(), 100 + int(screen_x - start_x)) << step.dx << "," << step.dy;
-    EXPECT_EQ(h_.window.Top(), 50 + int(screen_y - start_y)) << step.dx << "," << step.dy;
+    const double window_left = late ? 100 : h.window.Left(), window_top = late ? 50 : h.window.Top();
+    face.MouseMove(held, {screen_x - window_left, screen_y - window_top, screen_x, screen_y});
+    EXPECT_EQ(h.window.Left(), 100 + int(screen_x - start_x)) << step.dx << "," << step.dy;
+    EXPECT_EQ(h.window.Top(), 50 + int(screen_y - start_y)) << step.dx << "," << step.dy;
   }
-  face.MouseUp(TMouseButton::Left, {}, screen_x - h_.window.Left(), screen_y - h_.window.Top());
+  face.MouseUp(TMouseButton::Left, {}, {screen_x - h.window.Left(), screen_y - h.window.Top(), screen_x, screen_y});
 }
+
+TEST_P(FacePointerTest, ADragMovesTheWindowByThePointersMotion) { Drag(h_, Zoom(), false); }
+
+TEST_P(FacePointerTest, ADragHandledLateStillKeepsTheGraspedPointUnderThePointer) { Drag(h_, Zoom(), true); }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, FacePointerTest,
                          ::testing::Values(Placement{100, 1}, Placement{150, 1}, Placement{200, 1}, Placement{300, 1},
@@ -144,22 +152,22 @@ TEST(FullScreenTest, TheFaceFitsCentredTheSurroundOpensTheMenuAndNothingDrags) {
   held.left = true;
 
   // GAME A's centre, (568.5, 53.5) on the face.
-  face.MouseDown(TMouseButton::Left, held, 1112.7, 232.7);
+  face.MouseDown(TMouseButton::Left, held, {1112.7, 232.7, 1112.7, 232.7});
   EXPECT_FALSE(h.form.Controls()[Puls_GameA].Visible());
-  face.MouseUp(TMouseButton::Left, {}, 1112.7, 232.7);
+  face.MouseUp(TMouseButton::Left, {}, {1112.7, 232.7, 1112.7, 232.7});
   EXPECT_EQ(h.form.State().GameMode, kModeGameA);
 
   // A right click on the surround above the face.
   TShiftState right;
   right.right = true;
-  face.MouseDown(TMouseButton::Right, right, 640, 40);
-  face.MouseUp(TMouseButton::Right, {}, 640, 40);
+  face.MouseDown(TMouseButton::Right, right, {640, 40, 640, 40});
+  face.MouseUp(TMouseButton::Right, {}, {640, 40, 640, 40});
   EXPECT_EQ(popups, (std::vector<std::pair<int, int>>{{640, 40}}));
 
   // Pressing the LCD and moving moves no window.
-  face.MouseDown(TMouseButton::Left, held, 640, 500);
-  face.MouseMove(held, 700, 560);
-  face.MouseUp(TMouseButton::Left, {}, 700, 560);
+  face.MouseDown(TMouseButton::Left, held, {640, 500, 640, 500});
+  face.MouseMove(held, {700, 560, 700, 560});
+  face.MouseUp(TMouseButton::Left, {}, {700, 560, 700, 560});
   EXPECT_EQ(h.window.Left(), 0);
   EXPECT_EQ(h.window.Top(), 0);
   // Full screen is never stored.

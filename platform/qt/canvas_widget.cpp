@@ -31,6 +31,10 @@ TShiftState ShiftOf(const QMouseEvent* event, bool double_click = false) {
   return s;
 }
 
+PointerPlace PlaceOf(const QMouseEvent* event) {
+  return {event->position().x(), event->position().y(), event->globalPosition().x(), event->globalPosition().y()};
+}
+
 bool ButtonOf(Qt::MouseButton button, TMouseButton& out) {
   switch (button) {
     case Qt::LeftButton:
@@ -218,19 +222,19 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (before_input) before_input();
-  view_.MouseDown(button, ShiftOf(event), event->position().x(), event->position().y());
+  view_.MouseDown(button, ShiftOf(event), PlaceOf(event));
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (before_input) before_input();
-  view_.MouseDown(button, ShiftOf(event, true), event->position().x(), event->position().y());
+  view_.MouseDown(button, ShiftOf(event, true), PlaceOf(event));
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (before_input) before_input();
-  view_.MouseMove(ShiftOf(event), event->position().x(), event->position().y());
+  view_.MouseMove(ShiftOf(event), PlaceOf(event));
   UpdateCursor(event->position());
 }
 
@@ -238,7 +242,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (before_input) before_input();
-  view_.MouseUp(button, ShiftOf(event), event->position().x(), event->position().y());
+  view_.MouseUp(button, ShiftOf(event), PlaceOf(event));
 }
 
 void CanvasWidget::UpdateCursor(QPointF position) {

@@ -15,8 +15,11 @@
 // returned, so all changes made in one handler show together; then it
 // repaints those areas of the window alone from the back buffer (the rest of
 // the window is neither drawn again nor sent to the window system). Mouse
-// presses, moves and releases go to the surface through the FaceView; the
-// pointer shape and the hint follow the control under the pointer.
+// presses, moves and releases go to the surface through the FaceView, each
+// with the pointer's place in the widget and on the screen as the event
+// carries them (the widget is a window of its own, so the two differ by
+// where the window stood when the event was made); the pointer shape and
+// the hint follow the control under the pointer.
 // `before_input` runs before every input is handed on (the scheduler catches
 // up there). The view (and its surface) must outlive the widget.
 //

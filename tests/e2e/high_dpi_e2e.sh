@@ -27,9 +27,18 @@ shoot() {
     sleep 0.1
   done
   [ -n "$main" ] || fail "no main window of $((654 * scale))x$((392 * scale)) on the screen at scale $scale"
+  # The pointer away from the face (no hint shows), and the window painted
+  # and standing still: two shots in a row the same.
   xdotool mousemove 0 0
-  sleep 1
-  import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$2"
+  wait_until 10 face_shown "$main" || fail "the main window shows no face at scale $scale"
+  settled() {
+    import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$E2E_TMP/settling.png"
+    [ -f "$1" ] && [ "$(compare -metric AE "$1" "$E2E_TMP/settling.png" null: 2>&1 || true)" = 0 ] && return 0
+    mv "$E2E_TMP/settling.png" "$1"
+    return 1
+  }
+  rm -f "$2"
+  wait_until 10 settled "$2" || fail "the main window did not stand still at scale $scale"
   kill "$APP_PID"
   wait "$APP_PID" 2>/dev/null || true
 }

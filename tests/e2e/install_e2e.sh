@@ -57,7 +57,7 @@ fi
 colours=$(import -window "$main" -format '%k' info:)
 (( colours > 1000 )) || fail "the main window shows $colours colours: no face"
 
-xdotool windowfocus "$main" 2>/dev/null || true
+focus_window "$main"
 xdotool key F2
 for _ in $(seq 100); do
   [ -f "$E2E_TMP/opened" ] && break

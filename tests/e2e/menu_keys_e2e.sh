@@ -17,12 +17,7 @@ brightness() {
 # Right click on the face: the menu; its "Keys settings" item.
 click_at() { xdotool mousemove "$((m[0] + $1))" "$((m[1] + $2))" click "$3"; }
 click_at 120 200 3
-sleep 0.5
-menu=$(xdotool search --onlyvisible --class 'Vorn' 2>/dev/null | while read -r id; do
-  read -r -a g <<<"$(geometry "$id")"
-  (( g[2] > 100 && g[2] < 400 && g[3] > 150 && g[3] < 400 )) && echo "$id"
-done | head -n1)
-[ -n "$menu" ] || fail "the right click opened no menu"
+menu=$(wait_until 10 open_menu) || fail "the right click opened no menu"
 read -r -a pm <<<"$(geometry "$menu")"
 # "Keys settings" from the top: below About, the two views, the manual and
 # Reset Hiscores, and the separators between them (the submenus that follow
@@ -31,29 +26,35 @@ xdotool mousemove "$((pm[0] + pm[2] / 2))" "$((pm[1] + 128))" click 1
 keys=$(wait_window '^Keys settings$') || fail "the keys dialog did not open"
 
 # Upper-left list: Q (17th letter) down six to W, then ACCEPT.
-click_in "$keys" 40 27
-sleep 0.5
-xdotool key Down Down Down Down Down Down Return
-sleep 0.3
+choose_in_list "$keys" 40 27 Down Down Down Down Down Down Return
 click_in "$keys" 140 105
-sleep 0.5
-[ "$(stored Key1)" = "23" ] || fail "Key1 is '$(stored Key1)', not W (23)"
-xdotool search --onlyvisible --name '^Keys settings$' >/dev/null && fail "the keys dialog stayed open"
+key1_is_w() { [ "$(stored Key1)" = "23" ]; }
+wait_until 10 key1_is_w || fail "Key1 is '$(stored Key1)', not W (23)"
+keys_closed() { ! xdotool search --onlyvisible --name '^Keys settings$' >/dev/null; }
+wait_until 10 keys_closed || fail "the keys dialog stayed open"
 
+# The upper-left basket's place on the LCD: lit (dark) on the lit screen,
+# out once a game has begun with the basket at the lower right.
+basket=(237 190 52 33)
+lit=$(brightness "${basket[@]}")
 # GAME A (a click), then W: the basket moves to the upper left.
-xdotool windowfocus "$main" 2>/dev/null || true
+focus_window "$main"
 click_at 568 53 1
-sleep 0.5
-before=$(brightness 237 190 52 33)
 xdotool mousemove "$((m[0] + 300))" "$((m[1] + 200))"
+game_begun() {
+  before=$(brightness "${basket[@]}")
+  awk -v b="$before" -v l="$lit" 'BEGIN { exit !(b > l + 0.05) }'
+}
+wait_until 10 game_begun || fail "GAME A began no game (upper-left basket brightness $lit -> $before)"
 xdotool key w
-sleep 0.4
-after=$(brightness 237 190 52 33)
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.05) }' ||
-  fail "W did not bring the basket to the upper left (brightness $before -> $after)"
+basket_up() {
+  after=$(brightness "${basket[@]}")
+  awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.05) }'
+}
+wait_until 10 basket_up || fail "W did not bring the basket to the upper left (brightness $before -> $after)"
 
 # Esc: the program ends at once.
 xdotool key Escape
-for _ in $(seq 50); do app_running || break; sleep 0.1; done
-app_running && fail "Esc did not end the program"
+ended() { ! app_running; }
+wait_until 5 ended || fail "Esc did not end the program"
 echo "menu and keys end to end: ok"

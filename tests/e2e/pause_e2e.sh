@@ -25,25 +25,40 @@ lcd_changes() {
 }
 darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
 
+shot lit
 xdotool mousemove "$((m[0] + 568))" "$((m[1] + 98))" click 1  # GAME B
-sleep 1
 xdotool mousemove "$((m[0] + 300))" "$((m[1] + 370))"
-shot running
+running() {
+  shot running
+  [ "$(lcd_changes lit running)" != 0 ]
+}
+wait_until 10 running || fail "GAME B began no game"
+mark_running=$(brightness running 268 327 120 16)
+
+focus_window "$main"
 xdotool key F5
-sleep 0.4
-shot paused
+paused() {
+  shot paused
+  mark_paused=$(brightness paused 268 327 120 16)
+  darker "$mark_paused" "$mark_running"
+}
+wait_until 10 paused || fail "no PAUSE mark (brightness $mark_running -> $mark_paused)"
+# A game runs on by the second: over a second and a half nothing may change.
 sleep 1.5
 shot still
-mark_running=$(brightness running 268 327 120 16)
-mark_paused=$(brightness paused 268 327 120 16)
-darker "$mark_paused" "$mark_running" || fail "no PAUSE mark (brightness $mark_running -> $mark_paused)"
 [ "$(lcd_changes paused still)" = 0 ] || fail "the LCD changed while paused"
 
 xdotool key F5
-sleep 2
-shot resumed
-mark_resumed=$(brightness resumed 268 327 120 16)
-darker "$mark_paused" "$mark_resumed" || fail "the PAUSE mark stayed (brightness $mark_resumed)"
-[ "$(lcd_changes still resumed)" != 0 ] || fail "the game did not run on after F5"
+mark_gone() {
+  shot resumed
+  mark_resumed=$(brightness resumed 268 327 120 16)
+  darker "$mark_paused" "$mark_resumed"
+}
+wait_until 10 mark_gone || fail "the PAUSE mark stayed (brightness $mark_resumed)"
+ran_on() {
+  shot resumed
+  [ "$(lcd_changes still resumed)" != 0 ]
+}
+wait_until 10 ran_on || fail "the game did not run on after F5"
 app_running || fail "the program ended"
 echo "pause and always on top end to end: ok"

@@ -29,17 +29,6 @@ click_face() {
   xdotool mousemove "$((m[0] + $1))" "$((m[1] + $2))" click "$3"
 }
 
-# The open popup menu's window id, if any: a visible window of the program
-# of a menu's size.
-open_menu() {
-  local id g
-  for id in $(xdotool search --onlyvisible --class 'Vorn' 2>/dev/null); do
-    read -r -a g <<<"$(geometry "$id")"
-    (( g[2] > 100 && g[2] < 400 && g[3] > 150 && g[3] < 400 )) && { echo "$id"; return 0; }
-  done
-  return 1
-}
-
 # A right click opens the menu; Esc, sent only while the menu is open (it
 # holds the keyboard), closes it again.
 menu_round() {

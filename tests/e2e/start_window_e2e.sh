@@ -17,10 +17,7 @@ sleep 0.5
 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window went away"
 
 # Choose "(no sound)", the third item of the list, then PLAY.
-click_in "$splash" 181 268
-sleep 0.5
-xdotool key Down Down Down Return
-sleep 0.5
+choose_in_list "$splash" 181 268 Down Down Down Return
 click_in "$splash" 127 306
 
 # The notice and the main window share the application title; the main
@@ -30,14 +27,14 @@ main=$(wait_titled_window main) || fail "no main window"
 read -r -a m <<<"$(geometry "$main")"
 (( m[0] + m[2] <= 0 || m[1] + m[3] <= 0 )) || fail "the main window is on the screen during the notice (${m[0]},${m[1]})"
 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null && fail "the start window is still shown"
-xdotool windowactivate --sync "$notice" key Return 2>/dev/null || xdotool key Return
+focus_window "$notice"
+xdotool key Return
 
-for _ in $(seq 50); do
+centred() {
   read -r -a m <<<"$(geometry "$main")"
-  [ "${m[0]},${m[1]}" = "185,188" ] && break
-  sleep 0.1
-done
-[ "${m[0]},${m[1]}" = "185,188" ] || fail "main window at ${m[0]},${m[1]}, not centred"
+  [ "${m[0]},${m[1]}" = "185,188" ]
+}
+wait_until 10 centred || fail "main window at ${m[0]},${m[1]}, not centred"
 [ "$(stored SoundMode)" = "2" ] || fail "SoundMode is '$(stored SoundMode)'"
 [ "$(stored FirstRun)" = "1" ] || fail "FirstRun is '$(stored FirstRun)'"
 app_running || fail "the program ended"

@@ -35,9 +35,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failure's screenshot: one file a test and run, so tests failing side by
+# side keep their own.
+FAILURE_SHOT="${TMPDIR:-/tmp}/vorn-e2e-failure-$(basename "$0" .sh)-$$.png"
+
 fail() {
   echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then import -window root "/tmp/vorn-e2e-failure.png" 2>/dev/null || true; fi
+  if [ -n "${DISPLAY:-}" ] && import -window root "$FAILURE_SHOT" 2>/dev/null; then
+    echo "the screen at the failure: $FAILURE_SHOT" >&2
+  fi
   [ -f "$STORE" ] && { echo "store:"; cat "$STORE"; } >&2
   if [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
     echo "the X server has ended; its output:" >&2
@@ -92,6 +98,19 @@ reap_app() {
   wait "$APP_PID" 2>/dev/null || APP_STATUS=$?
 }
 
+# Runs a command every 0.1 s until it succeeds, for at most $1 seconds;
+# fails as the command last did. Every test waits for what it checks this way,
+# never for a fixed time, so a busy machine makes it slower, not wrong.
+wait_until() {
+  local tries=$(( $1 * 10 ))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
 # Waits for a visible window whose name matches $1; prints its id.
 wait_window() {
   local id=""
@@ -121,6 +140,44 @@ wait_titled_window() {
   done
   return 1
 }
+
+# The number of the program's visible windows, its menus and drop-down
+# lists among them.
+window_count() { xdotool search --onlyvisible --class 'Vorn' 2>/dev/null | wc -l; }
+windows_are() { [ "$(window_count)" = "$1" ]; }
+
+# The open popup menu's window id, if any: a visible window of the program
+# of a menu's size.
+open_menu() {
+  local id g
+  for id in $(xdotool search --onlyvisible --class 'Vorn' 2>/dev/null); do
+    read -r -a g <<<"$(geometry "$id")"
+    (( g[2] > 100 && g[2] < 400 && g[3] > 150 && g[3] < 400 )) && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Opens the drop-down list clicked at $2,$3 of window $1, sends it the keys
+# that follow and waits until it has closed again. Keys reach a list only
+# once it is open (before, they would act on the window below), so the list
+# is waited for, never a fixed time.
+choose_in_list() {
+  local window=$1 x=$2 y=$3 shown
+  shift 3
+  shown=$(window_count)
+  click_in "$window" "$x" "$y"
+  wait_until 10 windows_are $((shown + 1)) || fail "the list at $x,$y did not open"
+  xdotool key "$@"
+  wait_until 10 windows_are "$shown" || fail "the list at $x,$y did not close after $*"
+}
+
+# Gives window $1 the keyboard focus, as a click would under a window
+# manager, and waits until the X server has given it.
+focus_window() { timeout 10 xdotool windowfocus --sync "$1" || fail "window $1 did not take the keyboard focus"; }
+
+# Whether window $1 has been painted: a face shows thousands of colours, an
+# empty window one.
+face_shown() { (( $(import -window "$1" -format '%k' info: 2>/dev/null || echo 0) > 1000 )); }
 
 # Prints "X Y W H" of a window.
 geometry() {
@@ -153,8 +210,8 @@ store_second_start() {
 }
 
 # A second start of the program (store_second_start $1): PLAY at once, then
-# waits for the main window on the screen. Sets `main` to its id and `m` to
-# its geometry (X Y W H).
+# waits for the main window on the screen with its face painted. Sets `main`
+# to its id and `m` to its geometry (X Y W H).
 start_playing() {
   store_second_start "${1:-2}"
   start_x
@@ -162,10 +219,10 @@ start_playing() {
   wait_splash
   click_in "$splash" 127 306
   main=$(wait_titled_window main) || fail "no main window"
-  for _ in $(seq 50); do
+  on_screen() {
     read -r -a m <<<"$(geometry "$main")"
-    (( m[0] >= 0 )) && return 0
-    sleep 0.1
-  done
-  fail "the main window never came on the screen"
+    (( m[0] >= 0 ))
+  }
+  wait_until 5 on_screen || fail "the main window never came on the screen"
+  wait_until 10 face_shown "$main" || fail "the main window shows no face"
 }
