@@ -2,6 +2,7 @@
 // left in the store, and the pointer on a face shown at another size.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -129,6 +130,22 @@ void Drag(FormHarness& h, double zoom, bool late) {
 TEST_P(FacePointerTest, ADragMovesTheWindowByThePointersMotion) { Drag(h_, Zoom(), false); }
 
 TEST_P(FacePointerTest, ADragHandledLateStillKeepsTheGraspedPointUnderThePointer) { Drag(h_, Zoom(), true); }
+
+// A right click made while the window stood at 40,30, handled once the
+// program has moved it on to 100,50: the menu's place is the pointer's own on
+// the screen.
+TEST_P(FacePointerTest, TheMenuOpensAtThePointerOnTheScreen) {
+  h_.window.MoveTo(100, 50);
+  std::vector<std::pair<int, int>> popups;
+  FaceView& face = h_.form.Face();
+  h_.form.Controls().Surface().on_popup = [&](int x, int y) { popups.emplace_back(face.ScreenX(x), face.ScreenY(y)); };
+  const double x = 300.4 * Zoom(), y = 200.6 * Zoom();
+  TShiftState right;
+  right.right = true;
+  face.MouseDown(TMouseButton::Right, right, {x, y, 40 + x, 30 + y});
+  face.MouseUp(TMouseButton::Right, {}, {x, y, 40 + x, 30 + y});
+  EXPECT_EQ(popups, (std::vector<std::pair<int, int>>{{int(std::floor(40.5 + x)), int(std::floor(30.5 + y))}}));
+}
 
 INSTANTIATE_TEST_SUITE_P(Zooms, FacePointerTest,
                          ::testing::Values(Placement{100, 1}, Placement{150, 1}, Placement{200, 1}, Placement{300, 1},

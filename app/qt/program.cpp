@@ -52,7 +52,7 @@ Program::Program(const QString& picture_folder) {
   menu = std::make_unique<PopupMenu>(*form, *about, *keys);
   menu->AttachShortcutsTo(window.get());
   form->Controls().Surface().on_popup = [this](int x, int y) {
-    menu->PopupAt(window->mapToGlobal(QPoint(form->Face().WindowX(x), form->Face().WindowY(y))));
+    menu->PopupAt(QPoint(form->Face().ScreenX(x), form->Face().ScreenY(y)));
   };
 
   form->show_splash = [this] {
