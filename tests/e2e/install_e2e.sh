@@ -19,7 +19,7 @@ for file in "$VORN_INSTALL_PROGRAM_DIR/vorn" "$VORN_INSTALL_DATA_DIR/SOUND/NW.WA
             "$VORN_INSTALL_DATA_DIR/SOUND/Over.wav" "$VORN_INSTALL_DATA_DIR/pictures/Im_Base.jpg" \
             "$VORN_INSTALL_DATA_DIR/readme.txt" "$VORN_INSTALL_DATA_DIR/whatsnew.txt" \
             "share/applications/$VORN_APP_ID.desktop" "share/metainfo/$VORN_APP_ID.metainfo.xml" \
-            "share/icons/hicolor/scalable/apps/$VORN_APP_ID.svg" share/man/man6/vorn.6; do
+            "share/icons/hicolor/scalable/apps/$VORN_APP_ID.svg" share/man/man6/vorn.6 share/doc/vorn/copyright; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/$VORN_INSTALL_PROGRAM_DIR/vorn" ] || fail "the program is not executable"
