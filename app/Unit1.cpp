@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/messages.h"
 #include "platform/settings_names.h"
 
 namespace vorn {
@@ -24,12 +25,6 @@ TMouseEvent ButtonHandler(Game& game, void (Game::*handler)(TMouseButton)) {
 constexpr const char* kReadmeFile = "readme.txt";
 constexpr const char* kWhatsnewFile = "whatsnew.txt";
 
-// What the user is told when the document at `path` could not be opened.
-std::string CannotOpenText(const std::string& path, OpenResult result) {
-  const char* why = result == OpenResult::NotFound ? "the file was not found." : "there is no program to open it with.";
-  return "Cannot open '" + path + "': " + why;
-}
-
 // Binds a timer to its handler in the game.
 void Bind(TTimer& timer, Game& game, void (Game::*handler)()) {
   timer.OnTimer = [&game, handler](TTimer&) { (game.*handler)(); };
@@ -45,6 +40,16 @@ TForm1::TForm1(Form1Services services)
       move_keys_(state_, groups_, keys_) {
   missing_pictures_ = controls_.LoadPictures(services_.pictures);
   AttachHandlers();
+  view_.on_change = [this] {
+    FollowView();
+    if (on_view_change) on_view_change();
+  };
+}
+
+void TForm1::FollowView() {
+  if (lcd_.Look() == view_.Look()) return;
+  lcd_.SetLook(view_.Look());
+  repaints_.NoteAll();
 }
 
 void TForm1::AttachHandlers() {
@@ -92,6 +97,7 @@ void TForm1::FormCreate() {
   if (ReadOption(setting::kOnTop)) services_.window.SetStaysOnTop(true);
   pause_inactive_ = ReadOption(setting::kPauseInactive);
   view_.Load(*settings_);
+  FollowView();
 }
 
 void TForm1::SetMoveKey(int i, int32_t k) {
@@ -138,8 +144,8 @@ void TForm1::ViewDocument(const char* file_name) {
 void TForm1::Im_BaseMouseDown(TImage& sender, TMouseButton, TShiftState, int x, int y) {
   DragX = x;
   DragY = y;
-  grasp_x_ = face_.WindowX(sender.Left() + x);
-  grasp_y_ = face_.WindowY(sender.Top() + y);
+  grasp_x_ = face_.WindowX(sender.Left() + DragX);
+  grasp_y_ = face_.WindowY(sender.Top() + DragY);
 }
 
 void TForm1::Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y) {

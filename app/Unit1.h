@@ -3,8 +3,9 @@
 // TForm1 owns the 75 picture controls, the segment groups, the game state,
 // the nine timers, the random source, the sample set, the move-key data, the
 // view settings with the face's place in the window (FaceView: pointer
-// positions arrive through it) and the settings store it opens in
-// FormCreate; the scheduler, the time of day,
+// positions arrive through it), the LCD's model, whose look follows the view
+// settings, the repaint policy its front end paints by, and the settings
+// store it opens in FormCreate; the scheduler, the time of day,
 // the sound library, the real window (WindowHost) and the desktop belong to
 // the caller and must outlive it. The Qt view beside it only forwards mouse
 // and key events to the surface and these handlers, and paints the surface.
@@ -28,6 +29,7 @@
 
 #include "app/sound_mode.h"
 #include "app/view_settings.h"
+#include "display/lcd_segments.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
 #include "game/game.h"
@@ -39,13 +41,15 @@
 #include "input/pad_buttons.h"
 #include "platform/data_folders.h"
 #include "platform/desktop.h"
-#include "platform/face_view.h"
 #include "platform/pad_button.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/sound_library.h"
 #include "platform/time_of_day.h"
 #include "platform/window_host.h"
+#include "render/face_view.h"
+#include "render/lcd_model.h"
+#include "render/repaint_policy.h"
 #include "sound/sample_set.h"
 
 namespace vorn {
@@ -141,7 +145,8 @@ class TForm1 {
   void ResumeGame();
   // The menu's "Pause" and its keys: pauses, or resumes when paused.
   void TogglePause();
-  // Told after every pause and resume.
+  // Told after every pause and resume (the PAUSE mark's area is noted to
+  // paint again).
   std::function<void()> on_pause_changed;
 
   // "Mute": silences every sound, and restores them, without touching the
@@ -179,6 +184,11 @@ class TForm1 {
   WindowHost& Window() { return services_.window; }
   FaceView& Face() { return face_; }
   ViewSettings& View() { return view_; }
+  LcdModel& Lcd() { return lcd_; }
+  RepaintPolicy& Repaints() { return repaints_; }
+  // Told after each change of the view settings, once the LCD shows their
+  // look.
+  std::function<void()> on_view_change;
   // Names of controls whose picture could not be loaded.
   const std::vector<std::string>& MissingPictures() const { return missing_pictures_; }
 
@@ -186,8 +196,6 @@ class TForm1 {
   std::function<void()> show_splash;
 
   bool FirstActivate = true;
-  int32_t DragX = 0;
-  int32_t DragY = 0;
 
  private:
   void AttachHandlers();
@@ -219,9 +227,22 @@ class TForm1 {
   bool paused_by_deactivation_ = false;
   std::unique_ptr<SettingsStore> settings_;
   std::vector<std::string> missing_pictures_;
+  // The LCD shows the view settings' look; a new look is painted whole.
+  void FollowView();
+  // The pause began or ended: the PAUSE mark's area is painted again, the
+  // front end told.
+  void PauseShown();
+
   FaceView face_{controls_.Surface()};
   ViewSettings view_;
-  int grasp_x_ = 0;  // the pressed point in window pixels
+  LcdModel lcd_{LcdSegments(controls_), LcdScreenRect()};
+  RepaintPolicy repaints_{controls_.Surface(), lcd_};
+  // The last press on a drag control: DragX, DragY in that control's
+  // coordinates, and the same point in window pixels as the press found it
+  // under the pointer, which a drag keeps under the pointer.
+  int32_t DragX = 0;
+  int32_t DragY = 0;
+  int grasp_x_ = 0;
   int grasp_y_ = 0;
 };
 

@@ -2,6 +2,8 @@
 // the face's buttons.
 #include "app/Unit1.h"
 
+#include "display/pause_mark.h"
+
 namespace vorn {
 
 void TForm1::PauseGame() {
@@ -9,13 +11,19 @@ void TForm1::PauseGame() {
   services_.scheduler.Pause();
   sound_.Silenzio();
   paused_by_deactivation_ = false;
-  if (on_pause_changed) on_pause_changed();
+  PauseShown();
 }
 
 void TForm1::ResumeGame() {
   paused_by_deactivation_ = false;
   if (!Paused()) return;
   services_.scheduler.Resume();
+  PauseShown();
+}
+
+void TForm1::PauseShown() {
+  repaints_.Note(
+      Rect{kPauseMark.left, kPauseMark.top, kPauseMark.left + kPauseMark.width, kPauseMark.top + kPauseMark.height});
   if (on_pause_changed) on_pause_changed();
 }
 

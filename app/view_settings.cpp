@@ -28,6 +28,10 @@ int ShadowLevel(int value) { return value == 1 ? 1 : 0; }
 
 }  // namespace
 
+std::string LevelCaption(int level, std::string_view unit) {
+  return level == 0 ? "Off" : std::to_string(level) + std::string(unit);
+}
+
 void ViewSettings::Load(SettingsStore& store) {
   store_ = &store;
   zoom_ = Nearest(kZoomLevels, store.ReadInteger(setting::kZoom, kZoomLevels[0]));

@@ -17,10 +17,11 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
-#include "platform/lcd_model.h"
 #include "platform/settings_store.h"
+#include "render/lcd_model.h"
 
 namespace vorn {
 
@@ -28,6 +29,12 @@ namespace vorn {
 inline constexpr std::array<int, 5> kZoomLevels = {100, 150, 200, 300, 400};   // percent of the face
 inline constexpr std::array<int, 5> kUnlitSegmentLevels = {0, 5, 10, 15, 25};  // percent, 0 is off
 inline constexpr std::array<int, 4> kLcdResponseLevels = {0, 30, 60, 120};     // ms, 0 is off
+
+// The units the View menu shows the levels in, and a level's caption there:
+// "Off" for 0, else the number and its unit ("150 %", "60 ms").
+inline constexpr const char* kPercentUnit = " %";
+inline constexpr const char* kMillisecondsUnit = " ms";
+std::string LevelCaption(int level, std::string_view unit);
 
 class ViewSettings {
  public:

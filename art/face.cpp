@@ -12,7 +12,7 @@
 #include "art/photo_finish.h"
 #include "art/svg_raster.h"
 #include "display/main_controls.h"
-#include "platform/device_rect.h"
+#include "render/device_rect.h"
 
 namespace vorn::art {
 namespace {

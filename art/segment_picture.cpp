@@ -5,7 +5,7 @@
 
 #include "art/segment_art.h"
 #include "art/svg_raster.h"
-#include "platform/device_rect.h"
+#include "render/device_rect.h"
 
 namespace vorn::art {
 

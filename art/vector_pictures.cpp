@@ -13,7 +13,7 @@
 #include "art/picture_fingerprint.h"
 #include "art/segment_picture.h"
 #include "art/smooth_scale.h"
-#include "platform/device_rect.h"
+#include "render/device_rect.h"
 
 namespace vorn::art {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "display/main_controls.h"
-#include "platform/picture_cache.h"
+#include "render/picture_cache.h"
 
 namespace vorn::art {
 

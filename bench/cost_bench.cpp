@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/program.h"
 #include "art/vector_pictures.h"
 #include "bench/exposed.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
 #include "bench/headless_form.h"
 #include "bench/stats.h"
-#include "platform/qt/canvas_widget.h"
+#include "desktop/main/program.h"
+#include "desktop/qt/canvas_widget.h"
 
 namespace vorn::bench {
 namespace {
@@ -56,7 +56,7 @@ void Answer(TForm1& form) {
 class Scene {
  public:
   explicit Scene(int zoom = 100)
-      : h_(Pictures()), canvas_(h_.form.Face(), [this](double scale) {
+      : h_(Pictures()), canvas_(h_.form.Face(), h_.form.Repaints(), h_.form.Lcd(), [this](double scale) {
           return art::PicturesAtScale(std::string(VORN_RUN_DIR) + "/pictures", scale, h_.form.Controls());
         }) {
     canvas_.setFixedSize(654 * zoom / 100, 392 * zoom / 100);

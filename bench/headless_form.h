@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/Unit1.h"
-#include "platform/sdl/sdl_sound_library.h"
+#include "desktop/sdl/sdl_sound_library.h"
 
 namespace vorn::bench {
 

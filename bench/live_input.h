@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/face_view.h"
 #include "platform/timage.h"
+#include "render/face_view.h"
 
 namespace vorn::bench {
 

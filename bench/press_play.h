@@ -6,7 +6,7 @@
 // the choice is written to the settings as PLAY always writes it.
 #pragma once
 
-#include "app/qt/program.h"
+#include "desktop/main/program.h"
 
 namespace vorn::bench {
 

@@ -17,7 +17,7 @@
 
 #include "bench/figure.h"
 #include "bench/stats.h"
-#include "platform/sdl/sdl_sound_library.h"
+#include "desktop/sdl/sdl_sound_library.h"
 #include "sound/sample_set.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/qt/program.h"
 #include "bench/first_paint.h"
 #include "bench/press_play.h"
+#include "desktop/main/program.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -17,7 +17,7 @@
 
 #include "bench/figure.h"
 #include "bench/stats.h"
-#include "platform/qt/scheduler_driver.h"
+#include "desktop/qt/scheduler_driver.h"
 #include "platform/ttimer.h"
 
 namespace vorn::bench {

@@ -1,5 +1,5 @@
 // The LCD of the main window, for the looks of a real LCD
-// (platform/lcd_model.h): its segments are the controls drawn transparently
+// (render/lcd_model.h): its segments are the controls drawn transparently
 // over the screen (the glyph sources below it, drawn opaque and never
 // shown, are not); unlit, each shows its own picture, a digit position the
 // glyph of 8, which holds all seven of its segments. The segments' shadows
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/main_controls.h"
-#include "platform/lcd_model.h"
+#include "render/lcd_model.h"
 
 namespace vorn {
 

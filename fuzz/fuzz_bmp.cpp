@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bmp.h"
+#include "codecs/bmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vorn::Result<vorn::Picture> decoded = vorn::DecodeBmp(std::span<const uint8_t>(data, size));

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/sdl/sdl_sound_library.h"
-#include "platform/wav.h"
+#include "codecs/wav.h"
+#include "desktop/sdl/sdl_sound_library.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The silent device, opened as the program opens its own.

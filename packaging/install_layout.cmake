@@ -8,7 +8,7 @@
 #
 # The program finds its data folder relative to its own folder
 # (VORN_DATA_FROM_PROGRAM, "../share/vorn", handed to
-# platform/qt/program_data.cpp), so an installed tree still works when it is
+# desktop/qt/program_data.cpp), so an installed tree still works when it is
 # moved; both folders must therefore be relative to the prefix.
 include(GNUInstallDirs)
 

@@ -2,7 +2,7 @@
 // file with the user's default program for it, and to show a message box.
 //
 // The logic decides what to open and what to tell the user; the front end
-// that shows the windows implements this interface (platform/qt/desktop.h).
+// that shows the windows implements this interface (desktop/qt/qt_desktop.h).
 // A headless run uses a desktop that only writes down what it was asked.
 #pragma once
 

@@ -5,6 +5,10 @@
 
 namespace vorn {
 
+Rect ControlRect(const TImage& control) {
+  return Rect{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()};
+}
+
 Rect Rect::United(const Rect& other) const {
   if (Empty()) return other;
   if (other.Empty()) return *this;
@@ -48,9 +52,7 @@ void ImageSurface::Add(TImage& control) {
 
 void ImageSurface::Changed(TImage& control, ImageChange change) {
   const bool was_clean = dirty_.empty();
-  const Rect changed =
-      Rect{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()}
-          .Intersected(Rect{0, 0, width_, height_});
+  const Rect changed = ControlRect(control).Intersected(Rect{0, 0, width_, height_});
   if (!changed.Empty() &&
       std::none_of(dirty_.begin(), dirty_.end(), [&](const Rect& r) { return r.Contains(changed); })) {
     dirty_.push_back(changed);

@@ -37,6 +37,9 @@ struct Rect {
   bool Contains(const Rect& other) const;
 };
 
+// A control's rectangle on its surface.
+Rect ControlRect(const TImage& control);
+
 // The rectangles with every two that overlap joined into the one holding
 // both, again until no two overlap; empty ones left out. The first of two
 // takes the place of the pair.

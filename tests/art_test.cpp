@@ -16,7 +16,7 @@
 #include "art/smooth_scale.h"
 #include "art/svg_raster.h"
 #include "art/vector_pictures.h"
-#include "platform/picture_file.h"
+#include "codecs/picture_file.h"
 #include "tests/qt_environment.h"
 #include "tests/temp_dir.h"
 

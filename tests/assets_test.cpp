@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "codecs/picture_file.h"
+#include "codecs/wav.h"
 #include "display/catalogue.h"
 #include "platform/file_bytes.h"
-#include "platform/picture_file.h"
-#include "platform/wav.h"
 
 namespace vorn {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp.h"
+#include "codecs/bmp.h"
+#include "codecs/jpeg.h"
+#include "codecs/picture_file.h"
+#include "codecs/wav.h"
 #include "platform/file_bytes.h"
-#include "platform/jpeg.h"
-#include "platform/picture_file.h"
-#include "platform/wav.h"
 
 namespace vorn {
 namespace {

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/desktop.h"
+#include "desktop/qt/qt_desktop.h"
 
 namespace vorn {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/desktop.h"
+#include "desktop/qt/qt_desktop.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {

@@ -22,15 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp.h"
+#include "codecs/bmp.h"
+#include "desktop/qt/qt_desktop.h"
+#include "desktop/ui/about_form.h"
+#include "desktop/ui/keys_form.h"
+#include "desktop/ui/popup_menu.h"
 #include "platform/file_bytes.h"
-#include "platform/qt/desktop.h"
 #include "tests/form_harness.h"
 #include "tests/qt_environment.h"
 #include "tests/temp_dir.h"
-#include "ui/about_form.h"
-#include "ui/keys_form.h"
-#include "ui/popup_menu.h"
 
 namespace vorn {
 namespace {

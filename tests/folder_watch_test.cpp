@@ -1,6 +1,6 @@
 // FolderWatch on real folders: told of every change, of the folder's
 // appearing while it is waited for, and again after it went away.
-#include "platform/qt/folder_watch.h"
+#include "desktop/qt/folder_watch.h"
 
 #include <gtest/gtest.h>
 

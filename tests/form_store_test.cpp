@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qsettings_store.h"
+#include "desktop/qt/qsettings_store.h"
 #include "tests/form_harness.h"
 
 namespace vorn {

@@ -130,8 +130,6 @@ TEST_P(DragTest, LeftDragKeepsTheGraspedPointUnderThePointer) {
   // The face is shown at 1:1 in the window at 100,50.
   FaceView& face = h.form.Face();
   face.MouseDown(TMouseButton::Left, held, {double(x), double(y), 100.0 + x, 50.0 + y});
-  EXPECT_EQ(h.form.DragX, x - control.Left());
-  EXPECT_EQ(h.form.DragY, y - control.Top());
   // The pointer moves 30 right and 700 up: the window follows, off the screen.
   face.MouseMove(held, {x + 30.0, y - 700.0, 130.0 + x, -650.0 + y});
   EXPECT_EQ(h.window.Left(), 130);
@@ -153,34 +151,54 @@ TEST(DragTest, PressesOnTheLcdReachTheCoverEvenOverLitSegments) {
   EXPECT_EQ(h.form.Controls().Surface().ControlAt(wolf.Left() + 5, wolf.Top() + 5)->Name(), "Im_SchermoTop");
 }
 
+// The face at 1:1 in a window at 0,0: a pointer event at window point x, y.
+PointerPlace At(int x, int y) { return {double(x), double(y), double(x), double(y)}; }
+
+// A move over the LCD with the left button held, no left press having
+// grasped a point: the window is dragged by the point the last press on a
+// drag control recorded.
+void MoveHeldOverTheLcd(FaceView& face) {
+  TShiftState held;
+  held.left = true;
+  face.MouseMove(held, At(300, 200));
+}
+
 TEST(DragTest, RightButtonRecordsThePointButDoesNotDrag) {
   MemorySettingsStore store;
   FormHarness h(store);
-  ImageSurface& surface = h.form.Controls().Surface();
+  FaceView& face = h.form.Face();
   TShiftState right;
   right.right = true;
-  surface.MouseDown(TMouseButton::Right, right, 10, 20);
-  EXPECT_EQ(h.form.DragX, 10);
-  EXPECT_EQ(h.form.DragY, 20);
-  surface.MouseMove(right, 60, 90);
+  face.MouseDown(TMouseButton::Right, right, At(10, 20));
+  face.MouseMove(right, At(60, 90));
   EXPECT_EQ(h.window.Left(), 0);
   EXPECT_EQ(h.window.Top(), 0);
+  face.MouseUp(TMouseButton::Right, {}, At(60, 90));
+  MoveHeldOverTheLcd(face);
+  EXPECT_EQ(h.window.Left(), 300 - 10) << "the point the right press recorded";
+  EXPECT_EQ(h.window.Top(), 200 - 20);
 }
 
-TEST(DragTest, GameButtonsNeverDrag) {
+TEST(DragTest, GameButtonsNeverDragNorTouchTheRecordedPoint) {
   MemorySettingsStore store;
   FormHarness h(store);
-  ImageSurface& surface = h.form.Controls().Surface();
+  FaceView& face = h.form.Face();
   for (ControlId id : {Puls_GameA, Puls_GameB, Puls_Time, Puls_ACL}) {
+    h.window.MoveTo(0, 0);
+    TShiftState right;
+    right.right = true;
+    face.MouseDown(TMouseButton::Right, right, At(10, 20));  // on the face: recorded
+    face.MouseUp(TMouseButton::Right, {}, At(10, 20));
     const TImage& b = h.form.Controls()[id];
-    h.form.DragX = -1;
     TShiftState held;
     held.left = true;
-    surface.MouseDown(TMouseButton::Left, held, b.Left() + 2, b.Top() + 2);
-    surface.MouseMove(held, b.Left() + 40, b.Top() + 40);
-    surface.MouseUp(TMouseButton::Left, {}, b.Left() + 40, b.Top() + 40);
-    EXPECT_EQ(h.form.DragX, -1) << b.Name();
+    face.MouseDown(TMouseButton::Left, held, At(b.Left() + 2, b.Top() + 2));
+    face.MouseMove(held, At(b.Left() + 40, b.Top() + 40));
     EXPECT_EQ(h.window.Left(), 0) << b.Name();
+    face.MouseUp(TMouseButton::Left, {}, At(b.Left() + 40, b.Top() + 40));
+    MoveHeldOverTheLcd(face);
+    EXPECT_EQ(h.window.Left(), 300 - 10) << b.Name() << " changed the recorded point";
+    EXPECT_EQ(h.window.Top(), 200 - 20) << b.Name();
   }
 }
 

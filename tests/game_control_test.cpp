@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -213,6 +215,64 @@ struct GameButton {
 };
 const GameButton kGameA{"GameA", Puls_GameA, "Im_GameA", "HiscoreA", 1, 390};
 const GameButton kGameB{"GameB", Puls_GameB, "Im_GameB", "HiscoreB", 2, 325};
+
+// The situations the buttons and keys are tried in: each set up on a
+// handheld just started (its clock at 1000 ms), by name.
+struct Situation {
+  const char* name;
+  std::function<void(Handheld&)> set_up;
+};
+std::vector<Situation> Situations(std::initializer_list<std::string_view> names) {
+  const Situation all[] = {
+      {"start-up", [](Handheld&) {}},
+      {"Game A",
+       [](Handheld& r) {
+         r.Click(Puls_GameA);
+         r.Wait(4000);
+       }},
+      {"Game B",
+       [](Handheld& r) {
+         r.Click(Puls_GameB);
+         r.Wait(3000);
+       }},
+      {"clock",
+       [](Handheld& r) {
+         r.Click(Puls_Time);
+         r.Wait(2500);
+       }},
+      {"miss sequence",
+       [](Handheld& r) {
+         r.Click(Puls_GameB);
+         ASSERT_TRUE(r.RunUntil([&r] { return r.t().TimerMissLong.Enabled() || r.t().TimerMissShort.Enabled(); },
+                                r.Now() + 120000));
+       }},
+      {"bonus",
+       [](Handheld& r) {
+         r.Click(Puls_GameA);
+         r.Wait(2000);
+         r.s().Misses = 2;
+         r.s().Score = 200;
+         r.game().TrasformaScore(r.s().Score);
+         r.Wait(1000);
+         ASSERT_TRUE(r.t().TimerChance.Enabled());
+       }},
+      {"game over",
+       [](Handheld& r) {
+         r.Click(Puls_GameA);
+         ASSERT_TRUE(r.RunToGameOver());
+       }},
+      {"alarm view", [](Handheld& r) { r.Press(Puls_Time); }},
+      {"best-score view", [](Handheld& r) { r.Press(Puls_GameA); }},
+  };
+  std::vector<Situation> chosen;
+  for (std::string_view name : names) {
+    for (const Situation& situation : all) {
+      if (name == situation.name) chosen.push_back(situation);
+    }
+  }
+  EXPECT_EQ(chosen.size(), names.size()) << "a situation named is unknown";
+  return chosen;
+}
 
 // ---------------------------------------------------------------------------
 // The random source.
@@ -437,24 +497,7 @@ TEST(AvviaGiocoTest, HenFollowsTheSecondsAtTheStart) {
 }
 
 TEST(GameButtonTest, OtherMouseButtonsChangeNothing) {
-  const std::pair<const char*, std::function<void(Handheld&)>> situations[] = {
-      {"start-up", [](Handheld&) {}},
-      {"game",
-       [](Handheld& r) {
-         r.Click(Puls_GameB);
-         r.Wait(3000);
-       }},
-      {"clock",
-       [](Handheld& r) {
-         r.Click(Puls_Time);
-         r.Wait(2500);
-       }},
-      {"game over",
-       [](Handheld& r) {
-         r.Click(Puls_GameA);
-         ASSERT_TRUE(r.RunToGameOver());
-       }},
-  };
+  const std::vector<Situation> situations = Situations({"start-up", "Game B", "clock", "game over"});
   for (const auto& [situation, set_up] : situations) {
     for (ControlId button : {Puls_GameA, Puls_GameB, Puls_Time, Puls_ACL}) {
       for (TMouseButton mouse : {TMouseButton::Right, TMouseButton::Middle}) {
@@ -578,40 +621,8 @@ TEST(GameButtonTest, TimeReleaseAfterTheGameEndedUnderTheHeldButtonStartsTheCloc
 // ACL.
 
 TEST(AclTest, StopsEverythingAndItsReleaseLightsTheScreen) {
-  const std::pair<const char*, std::function<void(Handheld&)>> situations[] = {
-      {"start-up", [](Handheld&) {}},
-      {"game",
-       [](Handheld& r) {
-         r.Click(Puls_GameA);
-         r.Wait(4000);
-       }},
-      {"miss sequence",
-       [](Handheld& r) {
-         r.Click(Puls_GameB);
-         ASSERT_TRUE(r.RunUntil([&r] { return r.t().TimerMissLong.Enabled() || r.t().TimerMissShort.Enabled(); },
-                                r.Now() + 120000));
-       }},
-      {"bonus",
-       [](Handheld& r) {
-         r.Click(Puls_GameA);
-         r.Wait(2000);
-         r.s().Misses = 2;
-         r.s().Score = 200;
-         r.game().TrasformaScore(r.s().Score);
-         r.Wait(1000);
-         ASSERT_TRUE(r.t().TimerChance.Enabled());
-       }},
-      {"game over",
-       [](Handheld& r) {
-         r.Click(Puls_GameA);
-         ASSERT_TRUE(r.RunToGameOver());
-       }},
-      {"clock",
-       [](Handheld& r) {
-         r.Click(Puls_Time);
-         r.Wait(3500);
-       }},
-  };
+  const std::vector<Situation> situations =
+      Situations({"start-up", "Game A", "miss sequence", "bonus", "game over", "clock"});
   for (const auto& [situation, set_up] : situations) {
     SCOPED_TRACE(situation);
     Handheld r({{"HiscoreA", 321}, {"HiscoreB", 654}});
@@ -867,19 +878,7 @@ TEST(ClockTest, EachTickShowsOneBasketAndTheWolfOnItsSide) {
 }
 
 TEST(TimeButtonTest, HoldingShowsTheAlarmView) {
-  const std::pair<const char*, std::function<void(Handheld&)>> situations[] = {
-      {"start-up", [](Handheld&) {}},
-      {"clock",
-       [](Handheld& r) {
-         r.Click(Puls_Time);
-         r.Wait(2500);
-       }},
-      {"game over",
-       [](Handheld& r) {
-         r.Click(Puls_GameA);
-         ASSERT_TRUE(r.RunToGameOver());
-       }},
-  };
+  const std::vector<Situation> situations = Situations({"start-up", "clock", "game over"});
   for (const auto& [situation, set_up] : situations) {
     SCOPED_TRACE(situation);
     Handheld r;
@@ -966,16 +965,7 @@ TEST(MoveKeysTest, TheWolfStillMovesOnTheGameOverScreen) {
 }
 
 TEST(MoveKeysTest, OutsideAGameKeysOnlyDarkenTheirButtons) {
-  const std::pair<const char*, std::function<void(Handheld&)>> situations[] = {
-      {"lit screen", [](Handheld&) {}},
-      {"clock",
-       [](Handheld& r) {
-         r.Click(Puls_Time);
-         r.Wait(1500);
-       }},
-      {"alarm view", [](Handheld& r) { r.Press(Puls_Time); }},
-      {"best-score view", [](Handheld& r) { r.Press(Puls_GameA); }},
-  };
+  const std::vector<Situation> situations = Situations({"start-up", "clock", "alarm view", "best-score view"});
   for (const auto& [situation, set_up] : situations) {
     for (const MoveKey& k : kMoveKeys) {
       SCOPED_TRACE(std::string(situation) + ", key " + char(k.key));

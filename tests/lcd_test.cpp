@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "codecs/picture_file.h"
 #include "display/lcd_segments.h"
 #include "display/segments.h"
-#include "platform/compositor.h"
-#include "platform/device_rect.h"
-#include "platform/picture_file.h"
-#include "platform/shadow_mask.h"
+#include "render/compositor.h"
+#include "render/device_rect.h"
+#include "render/shadow_mask.h"
 
 namespace vorn {
 namespace {

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/main_window.h"
-#include "platform/compositor.h"
-#include "platform/qt/letter_keys.h"
+#include "desktop/main/main_window.h"
+#include "desktop/qt/letter_keys.h"
+#include "display/lcd_segments.h"
+#include "render/compositor.h"
+#include "render/shadow_mask.h"
 #include "tests/form_harness.h"
 #include "tests/qt_environment.h"
 
@@ -106,14 +108,19 @@ TEST_F(MainWindowTest, CanvasShowsWhatTheSurfaceComposes) {
   }
 }
 
+// The region of the window's paint events, as they come.
+struct PaintedRegion : QObject {
+  QRegion region;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+QRect QRectOf(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
 TEST_F(MainWindowTest, ARepaintLeavesOutTheSpaceBetweenChangesFarApart) {
-  struct PaintedRegion : QObject {
-    QRegion region;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-      return false;
-    }
-  } painted;
+  PaintedRegion painted;
   window_.installEventFilter(&painted);
   window_.show();
   window_.Flush();
@@ -127,6 +134,36 @@ TEST_F(MainWindowTest, ARepaintLeavesOutTheSpaceBetweenChangesFarApart) {
   EXPECT_TRUE(painted.region.contains(QPoint(76, 265))) << "the button";
   EXPECT_TRUE(painted.region.contains(QPoint(260, 200))) << "the wolf's arms at the upper left";
   EXPECT_FALSE(painted.region.contains(QPoint(130, 265)));
+}
+
+// The canvas paints what the main window's repaint policy gives, and
+// nothing else: an area noted to the policy alone, and a segment's change
+// with the reach of its shadow on the screen's backing.
+TEST_F(MainWindowTest, ARepaintCoversWhatTheRepaintPolicyGivesAndNothingElse) {
+  PaintedRegion painted;
+  window_.installEventFilter(&painted);
+  h_.form.View().SetLcdShadow(true);
+  window_.show();
+  h_.form.PauseGame();  // no timer changes anything from now on
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return painted.region.contains(window_.rect()); }, 5000));
+
+  painted.region = QRegion();
+  const Rect noted{100, 40, 130, 60};
+  h_.form.Repaints().Note(noted);
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 5000));
+  EXPECT_EQ(painted.region, QRegion(QRectOf(noted)));
+
+  painted.region = QRegion();
+  TImage& wolf = h_.form.Controls()[Im_WolfW];
+  wolf.SetVisible(!wolf.Visible());
+  window_.Flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 5000));
+  const Rect own = ControlRect(wolf);
+  const Rect reach = WithShadowAt(own, 1).Intersected(LcdScreenRect());
+  EXPECT_GT(reach.bottom, own.bottom) << "the shadow reaches below the wolf";
+  EXPECT_EQ(painted.region, QRegion(QRectOf(own)) + QRegion(QRectOf(reach)));
 }
 
 TEST_F(MainWindowTest, RepaintsWithTheLooksLeaveTheFaceAsComposingItWholeShowsIt) {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "app/qt/pad_driver.h"
-#include "platform/qt/qsettings_store.h"
+#include "desktop/main/pad_driver.h"
+#include "desktop/qt/qsettings_store.h"
 #include "tests/form_harness.h"
 #include "tests/perfect_player.h"
 #include "tests/temp_dir.h"

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <vector>
 
-#include "platform/qt/quit_signals.h"
+#include "desktop/qt/quit_signals.h"
 
 namespace vorn {
 namespace {

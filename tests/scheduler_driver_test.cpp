@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "platform/qt/scheduler_driver.h"
+#include "desktop/qt/scheduler_driver.h"
 #include "platform/ttimer.h"
 
 namespace vorn {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/qt/sound_idle_close.h"
+#include "desktop/main/sound_idle_close.h"
 
 namespace vorn {
 namespace {

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/sdl_sound_library.h"
+#include "desktop/sdl/sdl_sound_library.h"
 #include "platform/sound_library.h"
 #include "sound/recording_sound_library.h"
 #include "sound/sample_set.h"

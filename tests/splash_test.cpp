@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/app_title.h"
-#include "platform/qt/desktop.h"
+#include "desktop/qt/qt_desktop.h"
+#include "desktop/ui/splash_form.h"
 #include "tests/form_harness.h"
-#include "ui/splash_form.h"
 
 namespace vorn {
 namespace {

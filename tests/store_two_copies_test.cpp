@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qsettings_store.h"
+#include "desktop/qt/qsettings_store.h"
 #include "tests/temp_dir.h"
 
 extern char** environ;

@@ -26,7 +26,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/qsettings_store.h"
+#include "desktop/qt/qsettings_store.h"
 #include "tests/form_harness.h"
 
 namespace {

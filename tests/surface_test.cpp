@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/compositor.h"
 #include "platform/image_surface.h"
+#include "render/compositor.h"
 #include "tests/test_pictures.h"
 
 namespace vorn {

@@ -39,7 +39,9 @@ class FakePage : public PageEvents {
   }
   void Popup(int x, int y) override { events.push_back("popup " + std::to_string(x) + "," + std::to_string(y)); }
   void PauseChanged(bool paused) override { events.push_back(paused ? "paused" : "resumed"); }
+  void RepaintWanted() override { ++repaints_wanted; }
 
+  int repaints_wanted = 0;
   std::map<int, Change> last;  // the last change told of each control
   std::set<int> present{0, 1, 2, 3, 4, 5, 6};
   std::vector<int> asked;
@@ -212,32 +214,42 @@ TEST(PageCoreTest, TheLcdFollowsTheViewSettings) {
   PageCore core(page);
   core.PutStored("UnlitSegments", "14");
   core.StartUp();
-  EXPECT_EQ(core.Lcd().Look(), (LcdLook{0.15, false, 0}));
+  LcdModel& lcd = core.Form().Lcd();
+  EXPECT_EQ(lcd.Look(), (LcdLook{0.15, false, 0}));
   // Unlit, a digit position shows the glyph of 8 faintly; a segment its own art.
   LcdInk ink;
-  ASSERT_TRUE(core.Lcd().Ink(core.Form().Controls()[Im_NumPos1], 0, ink));
+  ASSERT_TRUE(lcd.Ink(core.Form().Controls()[Im_NumPos1], 0, ink));
   EXPECT_EQ(PictureOf(*ink.unlit), int(Im_Num8));
   EXPECT_DOUBLE_EQ(ink.unlit_level, 0.15);
-  ASSERT_TRUE(core.Lcd().Ink(core.Form().Controls()[Im_WolfE], 0, ink));
+  ASSERT_TRUE(lcd.Ink(core.Form().Controls()[Im_WolfE], 0, ink));
   EXPECT_EQ(PictureOf(*ink.unlit), int(Im_WolfE));
-  EXPECT_FALSE(core.Lcd().Ink(core.Form().Controls()[Im_Base], 0, ink));
+  EXPECT_FALSE(lcd.Ink(core.Form().Controls()[Im_Base], 0, ink));
 
-  // With a response time, a segment put out turns: its own rectangle drawn
-  // again while it fades, and once more as it ends (the page grows it by
-  // the shadow's reach at its scale).
+  // With a response time, a segment put out turns: the page is told to
+  // paint, and the repaint policy gives the segment's rectangle at the
+  // change, again while it fades, once more as the turn ends, then nothing.
   core.Form().View().SetLcdResponse(60);
-  EXPECT_EQ(core.Lcd().Look().response_ms, 60);
-  core.Lcd().Commit(1000);
+  EXPECT_EQ(lcd.Look().response_ms, 60);
+  RepaintPolicy& repaints = core.Form().Repaints();
+  repaints.Take(1000);  // the new look: all of the face
+  page.repaints_wanted = 0;
   core.Form().Controls()[Im_WolfE].SetVisible(false);
-  core.Lcd().Commit(1000);
-  EXPECT_TRUE(core.Lcd().Turning());
+  EXPECT_EQ(page.repaints_wanted, 1);
   const ControlSpec& wolf = kCatalogue[Im_WolfE];
-  const Rect taken = core.TakeTurning(1030);
-  EXPECT_EQ((std::array{taken.left, taken.top, taken.right, taken.bottom}),
-            (std::array{wolf.left, wolf.top, wolf.left + wolf.width, wolf.top + wolf.height}));
-  EXPECT_FALSE(core.TakeTurning(1000 + 2 * 60).Empty());
-  EXPECT_FALSE(core.Lcd().Turning());
-  EXPECT_TRUE(core.TakeTurning(1200).Empty());
+  const std::vector<std::array<int, 4>> wolf_area{
+      {wolf.left, wolf.top, wolf.left + wolf.width, wolf.top + wolf.height}};
+  const auto sides = [](const std::vector<Rect>& areas) {
+    std::vector<std::array<int, 4>> out;
+    for (const Rect& r : areas) out.push_back({r.left, r.top, r.right, r.bottom});
+    return out;
+  };
+  EXPECT_EQ(sides(repaints.Take(1000)), wolf_area);
+  double due = 0;
+  ASSERT_TRUE(repaints.NextFrame(1000, 0, due));
+  EXPECT_EQ(sides(repaints.Take(1030)), wolf_area);
+  EXPECT_EQ(sides(repaints.Take(1000 + 2 * 60)), wolf_area);
+  EXPECT_FALSE(repaints.NextFrame(1120, 0, due));
+  EXPECT_TRUE(repaints.Take(1200).empty());
 }
 
 TEST(SegmentSheetTest, EachDrawingKeepsItsViewBoxInACellOfItsOwn) {

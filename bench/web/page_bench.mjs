@@ -81,9 +81,10 @@ async function eventCost(events, [unlit, shadow, response]) {
     storeWritten: () => {},
     popup: () => {},
     pauseChanged: () => {},
+    repaintWanted: () => {},  // painted below, after each event
   });
   core.startUp();
-  screen = new Screen(document.getElementById('face'), core, new Art(core.catalogue, await loadDrawings()));
+  screen = new Screen(document.getElementById('face'), core, new Art(core, await loadDrawings()));
   core.setUnlitSegments(unlit);
   core.setLcdShadow(shadow !== 0);
   core.setLcdResponse(response);

@@ -8,8 +8,8 @@ source "$(dirname "$0")/x11_session.sh"
 
 start_playing
 
-# GAME B: its picture is at 554,90 (31 x 18).
-xdotool mousemove "$((m[0] + 569))" "$((m[1] + 99))" click 1
+read -r bx by <<<"$(centre Puls_GameB)"
+xdotool mousemove "$((m[0] + bx))" "$((m[1] + by))" click 1
 for _ in $(seq 900); do
   [ -n "$(stored HiScoreB)" ] && break
   app_running || fail "the program ended during the game"

@@ -16,7 +16,9 @@ brightness() {
 
 # Right click on the face: the menu; its "Keys settings" item.
 click_at() { xdotool mousemove "$((m[0] + $1))" "$((m[1] + $2))" click "$3"; }
-click_at 120 200 3
+read -r sx sy <<<"$(centre Im_SchermoTop)"
+read -r ax ay <<<"$(centre Puls_GameA)"
+click_at "$sx" "$sy" 3
 menu=$(wait_until 10 open_menu) || fail "the right click opened no menu"
 read -r -a pm <<<"$(geometry "$menu")"
 # "Keys settings" from the top: below About, the two views, the manual and
@@ -35,12 +37,12 @@ wait_until 10 keys_closed || fail "the keys dialog stayed open"
 
 # The upper-left basket's place on the LCD: lit (dark) on the lit screen,
 # out once a game has begun with the basket at the lower right.
-basket=(237 190 52 33)
+read -r -a basket <<<"$(place Im_PosNW)"
 lit=$(brightness "${basket[@]}")
 # GAME A (a click), then W: the basket moves to the upper left.
 focus_window "$main"
-click_at 568 53 1
-xdotool mousemove "$((m[0] + 300))" "$((m[1] + 200))"
+click_at "$ax" "$ay" 1
+xdotool mousemove "$((m[0] + sx))" "$((m[1] + sy))"
 game_begun() {
   before=$(brightness "${basket[@]}")
   awk -v b="$before" -v l="$lit" 'BEGIN { exit !(b > l + 0.05) }'

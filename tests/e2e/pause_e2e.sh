@@ -16,30 +16,34 @@ shot() { import -window root "$E2E_TMP/$1.png"; }
 brightness() {
   convert "$E2E_TMP/$1.png" -crop "$4x$5+$((m[0] + $2))+$((m[1] + $3))" +repage -colorspace Gray -format '%[fx:mean]' info:
 }
+read -r -a lcd <<<"$(place Im_SchermoTop)"
+read -r -a mark <<<"$(place PauseMark)"
 # Pixels that differ between two shots in the LCD.
 lcd_changes() {
   local a="$E2E_TMP/$1-lcd.png" b="$E2E_TMP/$2-lcd.png"
-  convert "$E2E_TMP/$1.png" -crop "321x201+$((m[0] + 168))+$((m[1] + 96))" +repage "$a"
-  convert "$E2E_TMP/$2.png" -crop "321x201+$((m[0] + 168))+$((m[1] + 96))" +repage "$b"
+  convert "$E2E_TMP/$1.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$a"
+  convert "$E2E_TMP/$2.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$b"
   compare -metric AE "$a" "$b" null: 2>&1 || true
 }
 darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
 
 shot lit
-xdotool mousemove "$((m[0] + 568))" "$((m[1] + 98))" click 1  # GAME B
-xdotool mousemove "$((m[0] + 300))" "$((m[1] + 370))"
+read -r bx by <<<"$(centre Puls_GameB)"
+xdotool mousemove "$((m[0] + bx))" "$((m[1] + by))" click 1
+# The pointer off the LCD and the buttons, below the mark.
+xdotool mousemove "$((m[0] + mark[0] + mark[2] / 2))" "$((m[1] + mark[1] + mark[3] + 10))"
 running() {
   shot running
   [ "$(lcd_changes lit running)" != 0 ]
 }
 wait_until 10 running || fail "GAME B began no game"
-mark_running=$(brightness running 268 327 120 16)
+mark_running=$(brightness running "${mark[@]}")
 
 focus_window "$main"
 xdotool key F5
 paused() {
   shot paused
-  mark_paused=$(brightness paused 268 327 120 16)
+  mark_paused=$(brightness paused "${mark[@]}")
   darker "$mark_paused" "$mark_running"
 }
 wait_until 10 paused || fail "no PAUSE mark (brightness $mark_running -> $mark_paused)"
@@ -51,7 +55,7 @@ shot still
 xdotool key F5
 mark_gone() {
   shot resumed
-  mark_resumed=$(brightness resumed 268 327 120 16)
+  mark_resumed=$(brightness resumed "${mark[@]}")
   darker "$mark_paused" "$mark_resumed"
 }
 wait_until 10 mark_gone || fail "the PAUSE mark stayed (brightness $mark_resumed)"

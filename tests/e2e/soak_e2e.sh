@@ -54,7 +54,7 @@ menu_round() {
 drag_round() {
   read -r -a m <<<"$(geometry "$main")"
   local tx=$((RANDOM % 360 + 5)) ty=$((RANDOM % 360 + 5))
-  local gx=$((m[0] + 200 + RANDOM % 200)) gy=$((m[1] + 120 + RANDOM % 150))
+  local gx=$((m[0] + lcd[0] + 10 + RANDOM % (lcd[2] - 20))) gy=$((m[1] + lcd[1] + 10 + RANDOM % (lcd[3] - 20)))
   xdotool mousemove "$gx" "$gy" mousedown 1
   xdotool mousemove "$((gx + (tx - m[0]) / 2))" "$((gy + (ty - m[1]) / 2))"
   xdotool mousemove "$((gx + tx - m[0]))" "$((gy + ty - m[1]))" mouseup 1
@@ -67,8 +67,14 @@ drag_round() {
   fail "a drag to $tx,$ty left the window at ${m[0]},${m[1]}: the program does not answer"
 }
 
-# The face's buttons: GAME A, GAME B, TIME, ACL, ALARM, the four move buttons.
-BUTTONS=("569 53" "569 99" "570 143" "612 122" "613 77" "76 265" "76 329" "577 264" "577 328")
+# The face's buttons: GAME A, GAME B, TIME (the three a long press shows a
+# view of), ACL, ALARM, the four move buttons; their centres.
+BUTTONS=()
+for name in Puls_GameA Puls_GameB Puls_Time Puls_ACL Puls_Alarm Puls_NW Puls_SW Puls_NE Puls_SE; do
+  BUTTONS+=("$(centre "$name")")
+done
+# The LCD, where a drag grasps the window.
+read -r -a lcd <<<"$(place Im_SchermoTop)"
 
 act() {
   local what=$((RANDOM % 20)) b

@@ -5,8 +5,8 @@
 # runs: its display, Qt platform, sound driver and settings folder are set
 # here, and the caller's desktop session is kept from it (x11_env.sh). A
 # failure prints the program's own output and whether it is still running.
-# Requires: VORN_RUN_DIR (unless APP_FOLDER and APP_COMMAND are set), Xvfb,
-# xdotool, ImageMagick's import.
+# Requires: VORN_RUN_DIR (unless APP_FOLDER and APP_COMMAND are set),
+# VORN_PLACES (for place and centre), Xvfb, xdotool, ImageMagick's import.
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11_env.sh"
@@ -178,6 +178,20 @@ focus_window() { timeout 10 xdotool windowfocus --sync "$1" || fail "window $1 d
 # Whether window $1 has been painted: a face shows thousands of colours, an
 # empty window one.
 face_shown() { (( $(import -window "$1" -format '%k' info: 2>/dev/null || echo 0) > 1000 )); }
+
+# The face's places from the catalogue (vorn-places, VORN_PLACES): "LEFT TOP
+# WIDTH HEIGHT" of control $1, or of "PauseMark", in window pixels at 1:1;
+# and the centre of one, "X Y".
+place() {
+  [ -s "$E2E_TMP/places" ] || "${VORN_PLACES:?the places tool (vorn-places)}" >"$E2E_TMP/places"
+  awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' "$E2E_TMP/places" ||
+    { echo "no place named $1" >&2; return 1; }
+}
+centre() {
+  local p
+  read -r -a p <<<"$(place "$1")"
+  echo "$((p[0] + p[2] / 2)) $((p[1] + p[3] / 2))"
+}
 
 # Prints "X Y W H" of a window.
 geometry() {

@@ -6,8 +6,10 @@
 // mode kept, and the face fitted anew to a larger window and pixel ratio;
 // then a gamepad's Start starting Game A and its buttons moving the basket,
 // the menu's Pause freezing the game under the PAUSE mark, the unlit
-// segments drawn faintly, and at half size the segments' shadow repainted
-// as a whole paint draws it while segments go out and come on.
+// segments drawn faintly, the Pause key painting the mark's place alone
+// (what the core's repaint policy gives, nothing more), and at half size
+// the segments' shadow repainted as a whole paint draws it while segments
+// go out and come on.
 //   node page_e2e.mjs SITE_FOLDER
 // The faster time is this test's own: before the page's scripts run it
 // makes performance.now() and setTimeout() run `rate` times as fast. The
@@ -245,9 +247,48 @@ try {
     assert.ok(ratio > 0.08 && ratio < 0.25, `the unlit basket darkens ${ratio} as much as the lit one`);
   });
 
-  await step('the Pause key resumes', async () => {
+  await step('the Pause key resumes, and the page paints the place of the PAUSE mark alone, as the core says', async () => {
+    // The game's time stands still (no timer fires) and the canvas is
+    // painted over: what the page paints from now on shows against it.
+    const painted = () => page.evaluate(async () => {
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      const canvas = document.getElementById('face');
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity, count: 0 };
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 255) continue;
+        const x = (i / 4) % canvas.width;
+        const y = Math.floor(i / 4 / canvas.width);
+        Object.assign(box, {
+          left: Math.min(box.left, x), top: Math.min(box.top, y),
+          right: Math.max(box.right, x + 1), bottom: Math.max(box.bottom, y + 1), count: box.count + 1,
+        });
+      }
+      return { box, scale: canvas.width / 654 };
+    });
+    await page.evaluate(async () => {
+      window.vornTestTimeRate(1e-6);
+      const canvas = document.getElementById('face');
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      const context = canvas.getContext('2d');
+      context.fillStyle = '#ff00ff';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+    });
+    assert.equal((await painted()).box.count, 0, 'nothing is painted while nothing changes');
     await page.keyboard.press('Pause');
+    const { box, scale } = await painted();
+    const [left, top, width, height] = PLACES.mark;
+    const expected = {
+      left: Math.round(left * scale), top: Math.round(top * scale),
+      right: Math.round((left + width) * scale), bottom: Math.round((top + height) * scale),
+    };
+    expected.count = (expected.right - expected.left) * (expected.bottom - expected.top);
+    assert.deepEqual(box, expected, 'the mark\'s place is painted, whole, and nothing else');
     assert.equal(count(await navy('mark')), 0, 'the mark is gone');
+    await page.evaluate(() => {
+      window.vornTestTimeRate(1);
+      window.dispatchEvent(new Event('resize'));  // all of it painted again
+    });
   });
 
   // The canvas once it no longer changes, against the same page painted

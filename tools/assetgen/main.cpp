@@ -23,7 +23,7 @@
 
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/photos.h"
-#include "tools/assetgen/segments.h"
+#include "tools/assetgen/segment_files.h"
 #include "tools/assetgen/sound_set.h"
 #include "tools/assetgen/vector_sources.h"
 

@@ -7,8 +7,8 @@
 #include "art/photo_finish.h"
 #include "art/qt_picture.h"
 #include "art/svg_raster.h"
+#include "codecs/picture_file.h"
 #include "display/catalogue.h"
-#include "platform/picture_file.h"
 #include "tools/assetgen/write_picture.h"
 
 namespace vorn::assetgen {

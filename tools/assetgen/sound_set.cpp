@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "codecs/wav.h"
 #include "platform/file_bytes.h"
-#include "platform/wav.h"
 #include "sound/sample_set.h"
 #include "tools/assetgen/synth.h"
 

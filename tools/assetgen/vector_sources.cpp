@@ -5,8 +5,8 @@
 
 #include "art/picture_fingerprint.h"
 #include "art/vector_pictures.h"
+#include "codecs/picture_file.h"
 #include "display/main_controls.h"
-#include "platform/picture_file.h"
 
 namespace vorn::assetgen {
 

@@ -1,8 +1,8 @@
 #include "tools/assetgen/write_picture.h"
 
-#include "platform/bmp.h"
+#include "codecs/bmp.h"
+#include "codecs/jpeg.h"
 #include "platform/file_bytes.h"
-#include "platform/jpeg.h"
 
 namespace vorn::assetgen {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "codecs/picture_file.h"
 #include "display/main_controls.h"
 #include "display/segments.h"
-#include "platform/compositor.h"
-#include "platform/picture_file.h"
+#include "render/compositor.h"
 
 namespace {
 

@@ -1,76 +1,111 @@
-// The browser edition's core as the page calls it: a plain C API of
-// numbers and zero-terminated strings, exported from the WebAssembly module
-// (vorn-core.js), around one PageCore. A plain C API rather than embind:
-// every call passes numbers or a string, so nothing needs embind's type
-// machinery, and the module stays small.
-//
-// What the core tells the page goes through the functions of page_imports.js,
-// which hand it to the `page` object given to the module at its creation.
-// Times are milliseconds as JavaScript numbers: of virtual time (whole
-// numbers, far below 2^53), but for the LCD's, which are the page's clock.
-// Strings returned stay valid until the next call that returns one, and so
-// do the numbers vorn_lcd_ink and vorn_lcd_take_turning return (read
-// through the module's HEAPF64 and HEAP32). The functions before
-// vorn_create tell what is fixed (the catalogue, the sound modes, the pad's
-// buttons, the looks' levels ...) and need nothing; every other requires
-// vorn_create first, and inputs and commands require vorn_start_up.
-#include <emscripten/emscripten.h>
+#include "web/core/page_api.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_title.h"
+#include "app/messages.h"
 #include "app/sound_mode.h"
+#include "app/view_settings.h"
 #include "display/catalogue.h"
+#include "display/lcd_segments.h"
+#include "display/main_controls.h"
 #include "display/pause_mark.h"
 #include "input/key_clash.h"
 #include "platform/pad_button.h"
-#include "platform/shadow_mask.h"
+#include "render/device_rect.h"
+#include "render/shadow_mask.h"
 #include "sound/sample_set.h"
 #include "web/core/page_core.h"
+#include "web/core/page_host.h"
 #include "web/core/segment_sheet.h"
 
-extern "C" {
-// Imported from page_imports.js.
-void vorn_page_control_changed(int control, int visible, int picture_of);
-int vorn_page_sample_present(int sample);
-void vorn_page_play_sample(int sample);
-void vorn_page_silence();
-void vorn_page_store_written(const char* name, const char* text, const char* replaced);
-void vorn_page_popup(int x, int y);
-void vorn_page_pause_changed(int paused);
-}
+// In the browser edition every call is exported from the module, used or
+// not by the C++ side.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define VORN_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define VORN_EXPORT
+#endif
 
 namespace {
 
-class ImportedPage : public vorn::PageEvents {
- public:
-  void ControlChanged(int control, bool visible, int picture_of) override {
-    vorn_page_control_changed(control, visible ? 1 : 0, picture_of);
-  }
-  bool SamplePresent(int sample) override { return vorn_page_sample_present(sample) != 0; }
-  void PlaySample(int sample) override { vorn_page_play_sample(sample); }
-  void Silence() override { vorn_page_silence(); }
-  void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) override {
-    vorn_page_store_written(std::string(name).c_str(), std::string(text).c_str(), std::string(replaced).c_str());
-  }
-  void Popup(int x, int y) override { vorn_page_popup(x, y); }
-  void PauseChanged(bool paused) override { vorn_page_pause_changed(paused ? 1 : 0); }
-};
-
-ImportedPage page;
 std::unique_ptr<vorn::PageCore> core;
+bool started = false;
 std::string returned;
-// The numbers vorn_lcd_ink and vorn_lcd_take_turning return.
+std::string last_error;
+// The numbers vorn_lcd_ink and vorn_repaint_take return.
 std::array<double, 7> ink_numbers;
-std::array<int, 4> turning_rect;
+std::vector<int> repaint_numbers;
+
+// Virtual time and the page's clock stay below 2^53 ms, where a double
+// holds every whole millisecond.
+constexpr double kLatestTime = 9007199254740992.0;
 
 const char* Return(std::string_view text) {
   returned = text;
   return returned.c_str();
 }
+
+// The checks of a call's arguments and of what it needs: each is true when
+// the call may go on, else notes why `call` is refused.
+bool Refused(const char* call, const std::string& why) {
+  last_error = std::string(call) + ": " + why;
+  return false;
+}
+
+bool Within(const char* call, const char* what, int value, int first, int last) {
+  if (value >= first && value <= last) return true;
+  return Refused(call, std::string(what) + " " + std::to_string(value) + " is not " + std::to_string(first) + " .. " +
+                           std::to_string(last));
+}
+
+bool IndexOf(const char* call, const char* what, int value, size_t count) {
+  return Within(call, what, value, 0, int(count) - 1);
+}
+
+bool IsControl(const char* call, int control) { return IndexOf(call, "control", control, vorn::kControlCount); }
+
+bool IsTime(const char* call, double time) {
+  if (std::isfinite(time) && std::fabs(time) <= kLatestTime) return true;
+  return Refused(call, "the time " + std::to_string(time) + " is no finite number of milliseconds");
+}
+
+// An output scale: device pixels a window pixel.
+bool IsScale(const char* call, double scale) {
+  if (std::isfinite(scale) && scale > 0 && scale <= 64) return true;
+  return Refused(call, "the scale " + std::to_string(scale) + " is not over 0 and at most 64");
+}
+
+bool IsText(const char* call, const char* what, const char* text) {
+  return text != nullptr || Refused(call, std::string(what) + " is null");
+}
+
+bool Created(const char* call) { return core != nullptr || Refused(call, "no core yet (vorn_create)"); }
+
+bool Started(const char* call) {
+  return Created(call) && (started || Refused(call, "the core is not started up yet (vorn_start_up)"));
+}
+
+bool AreLetters(const char* call, int k1, int k2, int k3, int k4) {
+  for (const int k : {k1, k2, k3, k4}) {
+    if (!Within(call, "letter index", k, 0, 26)) return false;
+  }
+  return true;
+}
+
+// Answers of the calls: a flag, or "done" for a command that was carried out.
+int Flag(bool value) { return value ? 1 : 0; }
+constexpr int kDone = 0;
+
+const vorn::ControlSpec& Spec(int control) { return vorn::kCatalogue[size_t(control)]; }
+vorn::TImage& Control(int control) { return core->Form().Controls()[vorn::ControlId(control)]; }
 
 vorn::TMouseButton Button(int button) {
   switch (button) {
@@ -83,205 +118,341 @@ vorn::TMouseButton Button(int button) {
   }
 }
 
-const vorn::ControlSpec& Spec(int control) { return vorn::kCatalogue[size_t(control)]; }
-
-bool IsPadButton(int button) { return button >= 0 && size_t(button) < vorn::kPadButtonCount; }
-
 }  // namespace
 
 extern "C" {
 
-// The catalogue: controls 0 .. count - 1 in painting order.
-EMSCRIPTEN_KEEPALIVE int vorn_control_count() { return int(vorn::kControlCount); }
-EMSCRIPTEN_KEEPALIVE const char* vorn_control_name(int control) { return Return(Spec(control).name); }
-EMSCRIPTEN_KEEPALIVE int vorn_control_left(int control) { return Spec(control).left; }
-EMSCRIPTEN_KEEPALIVE int vorn_control_top(int control) { return Spec(control).top; }
-EMSCRIPTEN_KEEPALIVE int vorn_control_width(int control) { return Spec(control).width; }
-EMSCRIPTEN_KEEPALIVE int vorn_control_height(int control) { return Spec(control).height; }
-// The art of a control's own: 0 none (or a copy of another's), 1 a
-// photograph (the face, a button: drawn opaque), 2 a segment drawing.
-EMSCRIPTEN_KEEPALIVE int vorn_control_art(int control) {
+VORN_EXPORT const char* vorn_last_error() { return last_error.c_str(); }
+
+VORN_EXPORT int vorn_face_width() { return vorn::kMainWidth; }
+VORN_EXPORT int vorn_face_height() { return vorn::kMainHeight; }
+VORN_EXPORT int vorn_device_edge(int edge, double scale) {
+  if (!IsScale(__func__, scale) || !Within(__func__, "edge", edge, -vorn::kMainWidth, 2 * vorn::kMainWidth)) {
+    return kPageApiRefused;
+  }
+  return vorn::DeviceEdge(edge, scale);
+}
+VORN_EXPORT int vorn_lcd_screen(int side) {
+  if (!Within(__func__, "side", side, 0, 3)) return kPageApiRefused;
+  const vorn::Rect screen = vorn::LcdScreenRect();
+  const std::array<int, 4> sides{screen.left, screen.top, screen.right, screen.bottom};
+  return sides[size_t(side)];
+}
+
+VORN_EXPORT int vorn_control_count() { return int(vorn::kControlCount); }
+VORN_EXPORT const char* vorn_control_name(int control) {
+  return IsControl(__func__, control) ? Return(Spec(control).name) : nullptr;
+}
+VORN_EXPORT int vorn_control_left(int control) {
+  return IsControl(__func__, control) ? Spec(control).left : kPageApiRefused;
+}
+VORN_EXPORT int vorn_control_top(int control) {
+  return IsControl(__func__, control) ? Spec(control).top : kPageApiRefused;
+}
+VORN_EXPORT int vorn_control_width(int control) {
+  return IsControl(__func__, control) ? Spec(control).width : kPageApiRefused;
+}
+VORN_EXPORT int vorn_control_height(int control) {
+  return IsControl(__func__, control) ? Spec(control).height : kPageApiRefused;
+}
+VORN_EXPORT int vorn_control_art(int control) {
+  if (!IsControl(__func__, control)) return kPageApiRefused;
   if (Spec(control).picture == vorn::PictureFile::Jpeg) return 1;
   return vorn::HasSegmentDrawing(Spec(control)) ? 2 : 0;
 }
-// Where its drawing lies on the segment sheet (segment_sheet.h).
-EMSCRIPTEN_KEEPALIVE int vorn_control_sheet_x(int control) { return vorn::SegmentSheetCell(size_t(control)).x; }
-EMSCRIPTEN_KEEPALIVE int vorn_control_sheet_y(int control) { return vorn::SegmentSheetCell(size_t(control)).y; }
-// The pointer's shape over it: 0 the arrow, 1 help, 2 a pointing hand.
-EMSCRIPTEN_KEEPALIVE int vorn_control_cursor(int control) { return int(Spec(control).cursor); }
-
-// The sound modes of the start window, their stored numbers 0 .. count - 1.
-EMSCRIPTEN_KEEPALIVE int vorn_sound_mode_count() { return int(vorn::kSoundModes.size()); }
-EMSCRIPTEN_KEEPALIVE const char* vorn_sound_mode_caption(int mode) {
-  return Return(vorn::kSoundModes[size_t(mode)].caption);
+VORN_EXPORT int vorn_control_sheet_x(int control) {
+  return IsControl(__func__, control) ? vorn::SegmentSheetCell(size_t(control)).x : kPageApiRefused;
 }
-// 1 when the mode plays sound, 0 for "(no sound)".
-EMSCRIPTEN_KEEPALIVE int vorn_sound_mode_plays(int mode) { return vorn::kSoundModes[size_t(mode)].sound_on ? 1 : 0; }
-// The seven sample files, in load order.
-EMSCRIPTEN_KEEPALIVE int vorn_sample_count() { return int(vorn::kSampleFiles.size()); }
-EMSCRIPTEN_KEEPALIVE const char* vorn_sample_file(int sample) { return Return(vorn::kSampleFiles[size_t(sample)]); }
-EMSCRIPTEN_KEEPALIVE const char* vorn_application_title() { return vorn::kApplicationTitle; }
-// The keys dialog's clash rule (input/key_clash.h) for the letter indices
-// the four lists show (0: nothing): bit i set when list i clashes.
-EMSCRIPTEN_KEEPALIVE int vorn_clashing_lists(int k1, int k2, int k3, int k4) {
+VORN_EXPORT int vorn_control_sheet_y(int control) {
+  return IsControl(__func__, control) ? vorn::SegmentSheetCell(size_t(control)).y : kPageApiRefused;
+}
+VORN_EXPORT int vorn_control_cursor(int control) {
+  return IsControl(__func__, control) ? int(Spec(control).cursor) : kPageApiRefused;
+}
+
+VORN_EXPORT int vorn_sound_mode_count() { return int(vorn::kSoundModes.size()); }
+VORN_EXPORT const char* vorn_sound_mode_caption(int mode) {
+  return IndexOf(__func__, "sound mode", mode, vorn::kSoundModes.size())
+             ? Return(vorn::kSoundModes[size_t(mode)].caption)
+             : nullptr;
+}
+VORN_EXPORT int vorn_sound_mode_plays(int mode) {
+  return IndexOf(__func__, "sound mode", mode, vorn::kSoundModes.size())
+             ? Flag(vorn::kSoundModes[size_t(mode)].sound_on)
+             : kPageApiRefused;
+}
+VORN_EXPORT int vorn_sample_count() { return int(vorn::kSampleFiles.size()); }
+VORN_EXPORT const char* vorn_sample_file(int sample) {
+  return IndexOf(__func__, "sample", sample, vorn::kSampleFiles.size()) ? Return(vorn::kSampleFiles[size_t(sample)])
+                                                                        : nullptr;
+}
+VORN_EXPORT const char* vorn_application_title() { return vorn::kApplicationTitle; }
+VORN_EXPORT int vorn_clashing_lists(int k1, int k2, int k3, int k4) {
+  if (!AreLetters(__func__, k1, k2, k3, k4)) return kPageApiRefused;
   const std::array<bool, 5> clashing = vorn::ClashingLists({0, k1, k2, k3, k4});
   int bits = 0;
   for (int i = 1; i <= 4; ++i) bits |= clashing[size_t(i)] ? 1 << i : 0;
   return bits;
 }
 
-// The game controller's buttons by their names (platform/pad_button.h):
-// the number of the button named `name`, -1 for none. An analogue trigger's
-// button is down at `travel` (0 .. 1) as vorn_pad_trigger_down says, given
-// whether it was down (1) or not (0).
-EMSCRIPTEN_KEEPALIVE int vorn_pad_button(const char* name) {
+VORN_EXPORT int vorn_pad_button(const char* name) {
+  if (!IsText(__func__, "the name", name)) return kPageApiRefused;
   const std::optional<vorn::PadButton> button = vorn::PadButtonOfName(name);
   return button ? int(*button) : -1;
 }
-EMSCRIPTEN_KEEPALIVE int vorn_pad_trigger_down(int was_down, double travel) {
-  return vorn::TriggerDown(was_down != 0, travel) ? 1 : 0;
+VORN_EXPORT int vorn_pad_trigger_down(int was_down, double travel) {
+  return Flag(vorn::TriggerDown(was_down != 0, travel));
 }
-// The PAUSE mark (display/pause_mark.h): its text, its rectangle in window
-// pixels, its colour (0xRRGGBB), the pixel size of its bold letters and the
-// space after each.
-EMSCRIPTEN_KEEPALIVE const char* vorn_pause_mark_text() { return Return(vorn::kPauseMark.text); }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_mark_left() { return vorn::kPauseMark.left; }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_mark_top() { return vorn::kPauseMark.top; }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_mark_width() { return vorn::kPauseMark.width; }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_mark_height() { return vorn::kPauseMark.height; }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_mark_rgb() { return int(vorn::kPauseMark.rgb); }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_mark_pixel_size() { return vorn::kPauseMark.pixel_size; }
-EMSCRIPTEN_KEEPALIVE double vorn_pause_mark_letter_spacing() { return vorn::kPauseMark.letter_spacing; }
-// The levels of the view settings' LCD looks (app/view_settings.h), the
-// first of each the default (off).
-EMSCRIPTEN_KEEPALIVE int vorn_unlit_segment_level_count() { return int(vorn::kUnlitSegmentLevels.size()); }
-EMSCRIPTEN_KEEPALIVE int vorn_unlit_segment_level(int i) { return vorn::kUnlitSegmentLevels[size_t(i)]; }
-EMSCRIPTEN_KEEPALIVE int vorn_lcd_response_level_count() { return int(vorn::kLcdResponseLevels.size()); }
-EMSCRIPTEN_KEEPALIVE int vorn_lcd_response_level(int i) { return vorn::kLcdResponseLevels[size_t(i)]; }
-// The segments' shadow (platform/shadow_mask.h): its darkening under full
-// ink (0 .. 1), and how far the shadow made at `scale` (device pixels a
-// window pixel) reaches beyond a picture's device rectangle on side 0 left,
-// 1 top, 2 right, 3 bottom: the ink moved by half the difference of two
-// opposite sides and blurred over a third of half their sum.
-EMSCRIPTEN_KEEPALIVE double vorn_shadow_strength() { return vorn::kShadowStrength; }
-EMSCRIPTEN_KEEPALIVE int vorn_shadow_reach_at(double scale, int side) {
+VORN_EXPORT const char* vorn_pause_mark_text() { return Return(vorn::kPauseMark.text); }
+VORN_EXPORT int vorn_pause_mark_left() { return vorn::kPauseMark.left; }
+VORN_EXPORT int vorn_pause_mark_top() { return vorn::kPauseMark.top; }
+VORN_EXPORT int vorn_pause_mark_width() { return vorn::kPauseMark.width; }
+VORN_EXPORT int vorn_pause_mark_height() { return vorn::kPauseMark.height; }
+VORN_EXPORT int vorn_pause_mark_rgb() { return int(vorn::kPauseMark.rgb); }
+VORN_EXPORT int vorn_pause_mark_pixel_size() { return vorn::kPauseMark.pixel_size; }
+VORN_EXPORT double vorn_pause_mark_letter_spacing() { return vorn::kPauseMark.letter_spacing; }
+VORN_EXPORT int vorn_unlit_segment_level_count() { return int(vorn::kUnlitSegmentLevels.size()); }
+VORN_EXPORT int vorn_unlit_segment_level(int i) {
+  return IndexOf(__func__, "level", i, vorn::kUnlitSegmentLevels.size()) ? vorn::kUnlitSegmentLevels[size_t(i)]
+                                                                         : kPageApiRefused;
+}
+VORN_EXPORT const char* vorn_unlit_segment_caption(int i) {
+  return IndexOf(__func__, "level", i, vorn::kUnlitSegmentLevels.size())
+             ? Return(vorn::LevelCaption(vorn::kUnlitSegmentLevels[size_t(i)], vorn::kPercentUnit))
+             : nullptr;
+}
+VORN_EXPORT int vorn_lcd_response_level_count() { return int(vorn::kLcdResponseLevels.size()); }
+VORN_EXPORT int vorn_lcd_response_level(int i) {
+  return IndexOf(__func__, "level", i, vorn::kLcdResponseLevels.size()) ? vorn::kLcdResponseLevels[size_t(i)]
+                                                                        : kPageApiRefused;
+}
+VORN_EXPORT const char* vorn_lcd_response_caption(int i) {
+  return IndexOf(__func__, "level", i, vorn::kLcdResponseLevels.size())
+             ? Return(vorn::LevelCaption(vorn::kLcdResponseLevels[size_t(i)], vorn::kMillisecondsUnit))
+             : nullptr;
+}
+VORN_EXPORT const char* vorn_sound_missing_text() { return vorn::kSoundMissingText; }
+VORN_EXPORT const char* vorn_first_run_text() { return vorn::kFirstRunText; }
+VORN_EXPORT const char* vorn_cannot_open_text(const char* name) {
+  return IsText(__func__, "the name", name) ? Return(vorn::CannotOpenText(name, vorn::OpenResult::NotFound)) : nullptr;
+}
+VORN_EXPORT double vorn_shadow_strength() { return vorn::kShadowStrength; }
+VORN_EXPORT int vorn_shadow_reach_at(double scale, int side) {
+  if (!IsScale(__func__, scale) || !Within(__func__, "side", side, 0, 3)) return kPageApiRefused;
   const vorn::Rect reach = vorn::WithShadowAt(vorn::Rect{}, scale);
   const std::array<int, 4> sides{-reach.left, -reach.top, reach.right, reach.bottom};
   return sides[size_t(side)];
 }
 
-EMSCRIPTEN_KEEPALIVE void vorn_create() { core = std::make_unique<vorn::PageCore>(page); }
-EMSCRIPTEN_KEEPALIVE void vorn_put_stored(const char* name, const char* text) { core->PutStored(name, text); }
-EMSCRIPTEN_KEEPALIVE void vorn_start_up() { core->StartUp(); }
+VORN_EXPORT void vorn_create() {
+  core = std::make_unique<vorn::PageCore>(vorn::HostPage());
+  started = false;
+}
+VORN_EXPORT int vorn_put_stored(const char* name, const char* text) {
+  if (!Created(__func__) || !IsText(__func__, "the name", name) || !IsText(__func__, "the text", text)) {
+    return kPageApiRefused;
+  }
+  core->PutStored(name, text);
+  return kDone;
+}
+VORN_EXPORT int vorn_start_up() {
+  if (!Created(__func__)) return kPageApiRefused;
+  if (started) {
+    Refused(__func__, "the core is started up already");
+    return kPageApiRefused;
+  }
+  started = true;
+  core->StartUp();
+  return kDone;
+}
 
-// The state of control `control` now.
-EMSCRIPTEN_KEEPALIVE int vorn_control_visible(int control) {
-  return core->Form().Controls()[vorn::ControlId(control)].Visible() ? 1 : 0;
+VORN_EXPORT int vorn_control_visible(int control) {
+  return Created(__func__) && IsControl(__func__, control) ? Flag(Control(control).Visible()) : kPageApiRefused;
 }
-EMSCRIPTEN_KEEPALIVE int vorn_control_picture(int control) {
-  return vorn::PictureOf(core->Form().Controls()[vorn::ControlId(control)]);
+VORN_EXPORT int vorn_control_picture(int control) {
+  return Created(__func__) && IsControl(__func__, control) ? vorn::PictureOf(Control(control)) : kPageApiRefused;
 }
-// The topmost visible control at a window point, -1 for none.
-EMSCRIPTEN_KEEPALIVE int vorn_control_at(int x, int y) {
+VORN_EXPORT const char* vorn_control_hint(int control) {
+  return Created(__func__) && IsControl(__func__, control) ? Return(Control(control).Hint) : nullptr;
+}
+VORN_EXPORT int vorn_control_at(int x, int y) {
+  if (!Created(__func__)) return kPageApiRefused;
   const vorn::TImage* control = core->Form().Controls().Surface().ControlAt(x, y);
   return control != nullptr ? int(vorn::CatalogueIndex(control->Name())) : -1;
 }
-// Its hint: the catalogue's, or "Use key " and the letter for a move button.
-EMSCRIPTEN_KEEPALIVE const char* vorn_control_hint(int control) {
-  return Return(core->Form().Controls()[vorn::ControlId(control)].Hint);
-}
 
-EMSCRIPTEN_KEEPALIVE void vorn_advance_to(double time) { core->AdvanceTo(vorn::Millis(time)); }
-// The due time of the next timer event, -1 when none is armed.
-EMSCRIPTEN_KEEPALIVE double vorn_next_due() {
+VORN_EXPORT int vorn_advance_to(double time) {
+  if (!Created(__func__) || !IsTime(__func__, time)) return kPageApiRefused;
+  core->AdvanceTo(vorn::Millis(time));
+  return kDone;
+}
+VORN_EXPORT double vorn_next_due() {
+  if (!Created(__func__)) return kPageApiRefused;
   vorn::Millis due = 0;
   return core->NextDue(due) ? double(due) : -1.0;
 }
 
-// Buttons: 0 left, 1 middle, 2 right (as PointerEvent.button).
-EMSCRIPTEN_KEEPALIVE void vorn_pointer_down(int pointer, int button, int x, int y) {
+VORN_EXPORT int vorn_pointer_down(int pointer, int button, int x, int y) {
+  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2)) return kPageApiRefused;
   core->PointerDown(pointer, Button(button), x, y);
+  return kDone;
 }
-EMSCRIPTEN_KEEPALIVE void vorn_pointer_up(int pointer, int button, int x, int y) {
+VORN_EXPORT int vorn_pointer_up(int pointer, int button, int x, int y) {
+  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2)) return kPageApiRefused;
   core->PointerUp(pointer, Button(button), x, y);
+  return kDone;
 }
-EMSCRIPTEN_KEEPALIVE void vorn_key_down(int key) { core->KeyDown(uint16_t(key)); }
-EMSCRIPTEN_KEEPALIVE void vorn_key_up(int key) { core->KeyUp(uint16_t(key)); }
-EMSCRIPTEN_KEEPALIVE void vorn_position_down(int position) { core->PositionDown(position); }
-EMSCRIPTEN_KEEPALIVE void vorn_position_up(int position) { core->PositionUp(position); }
+VORN_EXPORT int vorn_key_down(int key) {
+  if (!Started(__func__) || !Within(__func__, "key code", key, 0, UINT16_MAX)) return kPageApiRefused;
+  core->KeyDown(uint16_t(key));
+  return kDone;
+}
+VORN_EXPORT int vorn_key_up(int key) {
+  if (!Started(__func__) || !Within(__func__, "key code", key, 0, UINT16_MAX)) return kPageApiRefused;
+  core->KeyUp(uint16_t(key));
+  return kDone;
+}
+VORN_EXPORT int vorn_position_down(int position) {
+  if (!Started(__func__) || !Within(__func__, "position", position, 1, 4)) return kPageApiRefused;
+  core->PositionDown(position);
+  return kDone;
+}
+VORN_EXPORT int vorn_position_up(int position) {
+  if (!Started(__func__) || !Within(__func__, "position", position, 1, 4)) return kPageApiRefused;
+  core->PositionUp(position);
+  return kDone;
+}
 
-// The commands of the start window, the menu and the keys dialog (app/Unit1.h).
-EMSCRIPTEN_KEEPALIVE int vorn_stored_sound_mode() { return core->Form().StoredSoundMode(); }
-EMSCRIPTEN_KEEPALIVE int vorn_choose_sound_mode(const char* caption) {
-  return core->Form().ChooseSoundMode(caption) ? 1 : 0;
+VORN_EXPORT int vorn_stored_sound_mode() {
+  return Started(__func__) ? core->Form().StoredSoundMode() : kPageApiRefused;
 }
-EMSCRIPTEN_KEEPALIVE void vorn_forget_sound_mode() { core->Form().ForgetSoundMode(); }
-EMSCRIPTEN_KEEPALIVE int vorn_take_first_run() { return core->Form().TakeFirstRun() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void vorn_reset_hiscores() { core->Form().ResetHiscores(); }
-EMSCRIPTEN_KEEPALIVE int vorn_key_index(int position) { return core->Form().Keys().KeyIndex[size_t(position)]; }
-EMSCRIPTEN_KEEPALIVE void vorn_accept_move_keys(int k1, int k2, int k3, int k4) {
+VORN_EXPORT int vorn_choose_sound_mode(const char* caption) {
+  if (!Started(__func__) || !IsText(__func__, "the caption", caption)) return kPageApiRefused;
+  return Flag(core->Form().ChooseSoundMode(caption));
+}
+VORN_EXPORT int vorn_forget_sound_mode() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().ForgetSoundMode();
+  return kDone;
+}
+VORN_EXPORT int vorn_take_first_run() {
+  return Started(__func__) ? Flag(core->Form().TakeFirstRun()) : kPageApiRefused;
+}
+VORN_EXPORT int vorn_reset_hiscores() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().ResetHiscores();
+  return kDone;
+}
+VORN_EXPORT int vorn_key_index(int position) {
+  if (!Started(__func__) || !Within(__func__, "position", position, 1, 4)) return kPageApiRefused;
+  return core->Form().Keys().KeyIndex[size_t(position)];
+}
+VORN_EXPORT int vorn_accept_move_keys(int k1, int k2, int k3, int k4) {
+  if (!Started(__func__) || !AreLetters(__func__, k1, k2, k3, k4)) return kPageApiRefused;
   core->Form().AcceptMoveKeys({0, k1, k2, k3, k4});
+  return kDone;
 }
 
-// The game controller (TForm1::PadButtonDown, PadButtonUp, PadLost); a
-// number that is no button does nothing.
-EMSCRIPTEN_KEEPALIVE void vorn_pad_button_down(int button) {
-  if (IsPadButton(button)) core->Form().PadButtonDown(vorn::PadButton(button));
+VORN_EXPORT int vorn_pad_button_down(int button) {
+  if (!Started(__func__) || !IndexOf(__func__, "pad button", button, vorn::kPadButtonCount)) return kPageApiRefused;
+  core->Form().PadButtonDown(vorn::PadButton(button));
+  return kDone;
 }
-EMSCRIPTEN_KEEPALIVE void vorn_pad_button_up(int button) {
-  if (IsPadButton(button)) core->Form().PadButtonUp(vorn::PadButton(button));
+VORN_EXPORT int vorn_pad_button_up(int button) {
+  if (!Started(__func__) || !IndexOf(__func__, "pad button", button, vorn::kPadButtonCount)) return kPageApiRefused;
+  core->Form().PadButtonUp(vorn::PadButton(button));
+  return kDone;
 }
-EMSCRIPTEN_KEEPALIVE void vorn_pad_lost() { core->Form().PadLost(); }
+VORN_EXPORT int vorn_pad_lost() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().PadLost();
+  return kDone;
+}
 
-// The pause and the options (app/Unit1.h); the page's being shown or hidden
-// is the window's activation.
-EMSCRIPTEN_KEEPALIVE int vorn_can_pause() { return core->Form().CanPause() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int vorn_paused() { return core->Form().Paused() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void vorn_toggle_pause() { core->Form().TogglePause(); }
-EMSCRIPTEN_KEEPALIVE int vorn_can_mute() { return core->Form().CanMute() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int vorn_muted() { return core->Form().Muted() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void vorn_set_muted(int muted) { core->Form().SetMuted(muted != 0); }
-EMSCRIPTEN_KEEPALIVE int vorn_pause_inactive() { return core->Form().PauseInactive() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void vorn_set_pause_inactive(int on) { core->Form().SetPauseInactive(on != 0); }
-EMSCRIPTEN_KEEPALIVE void vorn_window_active(int active) {
+VORN_EXPORT int vorn_can_pause() { return Started(__func__) ? Flag(core->Form().CanPause()) : kPageApiRefused; }
+VORN_EXPORT int vorn_paused() { return Started(__func__) ? Flag(core->Form().Paused()) : kPageApiRefused; }
+VORN_EXPORT int vorn_toggle_pause() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().TogglePause();
+  return kDone;
+}
+VORN_EXPORT int vorn_can_mute() { return Started(__func__) ? Flag(core->Form().CanMute()) : kPageApiRefused; }
+VORN_EXPORT int vorn_muted() { return Started(__func__) ? Flag(core->Form().Muted()) : kPageApiRefused; }
+VORN_EXPORT int vorn_set_muted(int muted) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().SetMuted(muted != 0);
+  return kDone;
+}
+VORN_EXPORT int vorn_pause_inactive() {
+  return Started(__func__) ? Flag(core->Form().PauseInactive()) : kPageApiRefused;
+}
+VORN_EXPORT int vorn_set_pause_inactive(int on) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().SetPauseInactive(on != 0);
+  return kDone;
+}
+VORN_EXPORT int vorn_window_active(int active) {
+  if (!Started(__func__)) return kPageApiRefused;
   if (active != 0) {
     core->Form().FormActivate();
   } else {
     core->Form().FormDeactivate();
   }
+  return kDone;
 }
 
-// The view settings' LCD looks (app/view_settings.h): any value is taken to
-// the nearest level and stored.
-EMSCRIPTEN_KEEPALIVE int vorn_unlit_segments() { return core->Form().View().UnlitSegments(); }
-EMSCRIPTEN_KEEPALIVE void vorn_set_unlit_segments(int percent) { core->Form().View().SetUnlitSegments(percent); }
-EMSCRIPTEN_KEEPALIVE int vorn_lcd_shadow() { return core->Form().View().LcdShadow() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void vorn_set_lcd_shadow(int on) { core->Form().View().SetLcdShadow(on != 0); }
-EMSCRIPTEN_KEEPALIVE int vorn_lcd_response() { return core->Form().View().LcdResponse(); }
-EMSCRIPTEN_KEEPALIVE void vorn_set_lcd_response(int ms) { core->Form().View().SetLcdResponse(ms); }
-
-// The LCD as the looks show it (platform/lcd_model.h), on the page's clock
-// (`now`, ms). Commit before each paint; 1 while a segment turns.
-EMSCRIPTEN_KEEPALIVE void vorn_lcd_commit(double now) { core->Lcd().Commit(now); }
-EMSCRIPTEN_KEEPALIVE int vorn_lcd_turning() { return core->Lcd().Turning() ? 1 : 0; }
-// When a turning segment next needs drawing; -1 when none turns.
-EMSCRIPTEN_KEEPALIVE double vorn_lcd_next_drawing() { return core->Lcd().Turning() ? core->Lcd().NextDrawing() : -1.0; }
-// The rectangle to draw again now (PageCore::TakeTurning) as four ints,
-// left, top, right, bottom; null when there is none.
-EMSCRIPTEN_KEEPALIVE const int* vorn_lcd_take_turning(double now) {
-  const vorn::Rect rect = core->TakeTurning(now);
-  if (rect.Empty()) return nullptr;
-  turning_rect = {rect.left, rect.top, rect.right, rect.bottom};
-  return turning_rect.data();
+VORN_EXPORT int vorn_unlit_segments() {
+  return Started(__func__) ? core->Form().View().UnlitSegments() : kPageApiRefused;
 }
-// How segment `control` is drawn now (vorn::LcdInk), as seven doubles: the
-// control whose art is its unlit picture and that picture's level, the
-// controls whose art it shows (lit) and is losing (fading), then the levels
-// coming, kept and going; a picture that is none is -1. Null for a control
-// that is no segment.
-EMSCRIPTEN_KEEPALIVE const double* vorn_lcd_ink(int control, double now) {
+VORN_EXPORT int vorn_set_unlit_segments(int percent) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().View().SetUnlitSegments(percent);
+  return kDone;
+}
+VORN_EXPORT int vorn_lcd_shadow() {
+  return Started(__func__) ? Flag(core->Form().View().LcdShadow()) : kPageApiRefused;
+}
+VORN_EXPORT int vorn_set_lcd_shadow(int on) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().View().SetLcdShadow(on != 0);
+  return kDone;
+}
+VORN_EXPORT int vorn_lcd_response() { return Started(__func__) ? core->Form().View().LcdResponse() : kPageApiRefused; }
+VORN_EXPORT int vorn_set_lcd_response(int ms) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().View().SetLcdResponse(ms);
+  return kDone;
+}
+
+VORN_EXPORT int vorn_repaint_scale(double scale) {
+  if (!Started(__func__) || !IsScale(__func__, scale)) return kPageApiRefused;
+  core->Form().Repaints().SetScale(scale);
+  return kDone;
+}
+VORN_EXPORT int vorn_repaint_all() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().Repaints().NoteAll();
+  return kDone;
+}
+VORN_EXPORT const int* vorn_repaint_take(double now) {
+  if (!Started(__func__) || !IsTime(__func__, now)) return nullptr;
+  repaint_numbers.assign(1, 0);
+  for (const vorn::Rect& area : core->Form().Repaints().Take(now)) {
+    repaint_numbers.insert(repaint_numbers.end(), {area.left, area.top, area.right, area.bottom});
+    ++repaint_numbers[0];
+  }
+  return repaint_numbers.data();
+}
+VORN_EXPORT double vorn_repaint_next_frame(double now) {
+  if (!Started(__func__) || !IsTime(__func__, now)) return kPageApiRefused;
+  double due = 0;
+  return core->Form().Repaints().NextFrame(now, 0, due) ? due : -1.0;
+}
+VORN_EXPORT int vorn_lcd_plain() { return Started(__func__) ? Flag(core->Form().Lcd().Plain()) : kPageApiRefused; }
+VORN_EXPORT const double* vorn_lcd_ink(int control, double now) {
+  if (!Started(__func__) || !IsControl(__func__, control) || !IsTime(__func__, now)) return nullptr;
   vorn::LcdInk ink;
-  if (!core->Lcd().Ink(core->Form().Controls()[vorn::ControlId(control)], now, ink)) return nullptr;
+  if (!core->Form().Lcd().Ink(Control(control), now, ink)) return nullptr;
   ink_numbers = {double(vorn::PictureOf(*ink.unlit)),
                  ink.unlit_level,
                  double(vorn::PictureOf(*ink.lit)),

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "display/lcd_segments.h"
 #include "display/plain_pictures.h"
 #include "input/move_keys.h"
 
@@ -32,26 +31,16 @@ PageCore::PageCore(PageEvents& page)
     : page_(page),
       sound_(page),
       form_(Form1Services{scheduler_, time_of_day_, window_, desktop_, sound_,
-                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture}),
-      lcd_(LcdSegments(form_.Controls()), LcdScreenRect()) {
+                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture}) {
   form_.Controls().Surface().on_change = [this](TImage& control, ImageChange) {
     page_.ControlChanged(int(CatalogueIndex(control.Name())), control.Visible(), PictureOf(control));
   };
   form_.Controls().Surface().on_popup = [this](int x, int y) { page_.Popup(x, y); };
   form_.on_pause_changed = [this] { page_.PauseChanged(form_.Paused()); };
-  form_.View().on_change = [this] { lcd_.SetLook(form_.View().Look()); };
+  form_.Repaints().on_pending = [this] { page_.RepaintWanted(); };
 }
 
-void PageCore::StartUp() {
-  form_.FormCreate();
-  lcd_.SetLook(form_.View().Look());
-}
-
-Rect PageCore::TakeTurning(double now) {
-  Rect turning;
-  for (const Rect& rect : lcd_.TakeTurning(now)) turning = turning.United(rect);
-  return turning;
-}
+void PageCore::StartUp() { form_.FormCreate(); }
 
 void PageCore::PointerDown(int pointer, TMouseButton button, int x, int y) {
   ImageSurface& surface = form_.Controls().Surface();

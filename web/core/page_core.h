@@ -24,17 +24,18 @@
 // while its KeyCode is 0). Gamepad buttons, the pause, the options and the
 // view settings are the main window's own commands (Form()).
 //
-// The LCD's looks (platform/lcd_model.h) follow the view settings: the page
-// commits what the segments show before each paint, on its own clock, and
-// draws each segment as Lcd().Ink says; while segments turn it draws again
-// what TakeTurning gives.
+// The page paints as the main window's repaint policy says (Form().
+// Repaints(), render/repaint_policy.h): told that something is due, it
+// takes the areas to paint at its next frame, on its own clock, and draws
+// each segment as the LCD's model says (Form().Lcd(): its looks follow the
+// view settings); while segments turn it paints again when the policy's
+// next frame is due.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
 #include "app/Unit1.h"
-#include "platform/lcd_model.h"
 #include "web/core/page_events.h"
 #include "web/core/page_sound_library.h"
 #include "web/core/page_store.h"
@@ -72,11 +73,6 @@ class PageCore {
   void PositionUp(int position);
 
   TForm1& Form() { return form_; }
-  LcdModel& Lcd() { return lcd_; }
-  // The face rectangle that holds every turning segment needing to be drawn
-  // again at `now`, without its shadow (the page grows it by the shadow's
-  // reach at its own scale); empty when none does.
-  Rect TakeTurning(double now);
 
  private:
   // The key code of position 1..4; 0 for none.
@@ -90,7 +86,6 @@ class PageCore {
   PageSoundLibrary sound_;
   MemorySettingsStore stored_;
   TForm1 form_;
-  LcdModel lcd_;
   // The position each pointer holds down on a move button.
   std::map<int, int> held_positions_;
 };

@@ -36,6 +36,10 @@ class PageEvents {
   // A game was paused, or resumed: the page shows or hides the face's
   // PAUSE mark (display/pause_mark.h).
   virtual void PauseChanged(bool paused) = 0;
+  // Something of the face is due to be painted again (render/
+  // repaint_policy.h): the page asks which areas at its next frame. Told
+  // once until the page has taken them.
+  virtual void RepaintWanted() = 0;
 };
 
 }  // namespace vorn

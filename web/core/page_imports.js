@@ -1,4 +1,4 @@
-// The functions the core imports from the page (page_api.cpp): each hands
+// The functions the core imports from the page (page_imports.cpp): each hands
 // what the core tells to the `page` object given to the module at its
 // creation (web/page/core.js), as plain JavaScript values.
 mergeInto(LibraryManager.library, {
@@ -22,5 +22,8 @@ mergeInto(LibraryManager.library, {
   },
   vorn_page_pause_changed: function (paused) {
     Module.page.pauseChanged(paused !== 0);
+  },
+  vorn_page_repaint_wanted: function () {
+    Module.page.repaintWanted();
   },
 });

@@ -10,8 +10,6 @@
 // segment drawing is ink: it darkens the screen beneath it (the screen
 // multiplies it in), so its white is the LCD's transparent colour and the
 // light edges of the ink let the screen show through as well.
-const FACE_WIDTH = 654;
-const FACE_HEIGHT = 392;
 const PRESSED_LIGHT = 'brightness(0.72) saturate(0.9)';  // a sunk button, in the well's shade
 const PRESSED_SCALE = 0.93;  // shows a little smaller
 const PRESSED_DROP = 0.5;  // and sits half a pixel lower
@@ -25,18 +23,6 @@ function loadImage(src) {
     image.onerror = () => reject(new Error(`cannot load ${src}`));
     image.src = src;
   });
-}
-
-// A control's rectangle in device pixels at `scale`, its edges on whole pixels.
-export function deviceRect(control, scale) {
-  const left = Math.round(control.left * scale);
-  const top = Math.round(control.top * scale);
-  return {
-    left,
-    top,
-    width: Math.round((control.left + control.width) * scale) - left,
-    height: Math.round((control.top + control.height) * scale) - top,
-  };
 }
 
 function canvasOf(width, height) {
@@ -54,32 +40,40 @@ export async function loadDrawings() {
 }
 
 export class Art {
-  constructor(catalogue, drawings) {
-    this.catalogue = catalogue;
+  constructor(core, drawings) {
+    this.core = core;
+    this.catalogue = core.catalogue;
     this.face = drawings;
     this.sheet = drawings.sheet;
     this.scale = 0;
     this.pictures = [];
+    this.rects = [];  // each control's device rectangle at the scale
     this.sheetCanvas = null;  // the segment sheet at the scale
+  }
+
+  // Control `index`'s rectangle in device pixels at the scale, its edges on
+  // whole pixels as the core rounds them.
+  rect(index) {
+    return this.rects[index];
   }
 
   // Draws every picture at `scale` device pixels per window pixel.
   render(scale) {
     if (scale === this.scale) return;
     this.scale = scale;
+    this.rects = this.catalogue.map((control) => this.core.deviceRect(control, scale));
     const buttons = this.catalogue.filter((control) => control.art === 'photo' && control.name !== 'Im_Base');
-    const screen = this.catalogue.find((control) => control.name === 'Im_SchermoTop');
-    const ground = this.ground(screen);
+    const ground = this.ground(this.core.lcdScreen);
     const pressed = this.withButtons(ground, buttons, true);
     const released = this.withButtons(ground, buttons, false);
     // The sheet is drawn once, at this scale: each drawing is cut from it.
     const sheet = canvasOf(Math.ceil(this.sheet.width * scale), Math.ceil(this.sheet.height * scale));
     sheet.getContext('2d').drawImage(this.sheet, 0, 0, this.sheet.width * scale, this.sheet.height * scale);
     this.sheetCanvas = sheet;
-    this.pictures = this.catalogue.map((control) => {
+    this.pictures = this.catalogue.map((control, index) => {
       if (control.art === 'photo') {
         const scene = control.name === 'Im_Base' ? pressed : released;
-        return { image: scene, source: deviceRect(control, scale), ink: false };
+        return { image: scene, source: this.rect(index), ink: false };
       }
       if (control.art !== 'drawing') return null;
       const source = {
@@ -97,7 +91,9 @@ export class Art {
   // window size: it is soft at any scale).
   ground(screen) {
     const s = this.scale;
-    const canvas = canvasOf(Math.round(FACE_WIDTH * s), Math.round(FACE_HEIGHT * s));
+    const { width, height } = this.core.face;
+    const whole = this.core.deviceRect({ left: 0, top: 0, width, height }, s);
+    const canvas = canvasOf(whole.width, whole.height);
     const context = canvas.getContext('2d');
     const full = [0, 0, canvas.width, canvas.height];
     context.fillStyle = '#000';
@@ -110,10 +106,10 @@ export class Art {
     context.drawImage(this.face.scenery, ...full);
     context.restore();
 
-    const shadow = canvasOf(FACE_WIDTH, FACE_HEIGHT);
+    const shadow = canvasOf(width, height);
     const shade = shadow.getContext('2d');
     shade.filter = `brightness(0) blur(${SHADOW_BLUR}px)`;
-    shade.drawImage(this.face.buttons, 0, 0, FACE_WIDTH, FACE_HEIGHT);
+    shade.drawImage(this.face.buttons, 0, 0, width, height);
     context.globalAlpha = SHADOW_OPACITY;
     context.drawImage(shadow, s, 2 * s, canvas.width, canvas.height);
     return canvas;
@@ -152,7 +148,7 @@ export class Art {
   // what lies beneath, at `strength` (1: fully).
   draw(context, index, left, top, strength = 1) {
     const picture = this.pictures[index];
-    const size = deviceRect(this.catalogue[index], this.scale);
+    const size = this.rect(index);
     const src = picture.source;
     context.globalAlpha = strength;
     context.globalCompositeOperation = picture.ink ? 'multiply' : 'source-over';

@@ -3,11 +3,13 @@
 //
 // loadCore(page) creates the module with `page`, the object the core tells
 // of every change (controlChanged, samplePresent, playSample, silence,
-// storeWritten, popup, pauseChanged: web/core/page_events.h), and resolves
-// to the core: its catalogue, the sound modes and sample files, the pad's
-// buttons, the PAUSE mark, the LCD looks' levels and shadow, and the calls
-// that start it, move its virtual time on, hand it inputs and commands, and
-// tell how the LCD's looks draw each segment.
+// storeWritten, popup, pauseChanged, repaintWanted: web/core/page_events.h),
+// and resolves to the core: the face's size and its rounding to device
+// pixels, its catalogue, the sound modes and sample files, the pad's
+// buttons, the PAUSE mark, the LCD looks' levels, captions and shadow, the
+// texts of the message boxes, and the calls that start it, move its virtual
+// time on, hand it inputs and commands, say what to paint and when (its
+// repaint policy) and how the LCD's looks draw each segment.
 import createVornCore from './vorn-core.js';
 
 export async function loadCore(page) {
@@ -45,15 +47,36 @@ export async function loadCore(page) {
 
   const padButton = call('vorn_pad_button', 'number', 'string');
   const lcdInk = number('vorn_lcd_ink', 'control', 'now');
-  const lcdTakeTurning = number('vorn_lcd_take_turning', 'now');
+  const repaintTake = number('vorn_repaint_take', 'now');
+  const repaintNextFrame = number('vorn_repaint_next_frame', 'now');
   const shadowReachAt = number('vorn_shadow_reach_at', 'scale', 'side');
+  const deviceEdge = number('vorn_device_edge', 'edge', 'scale');
+  const lcdScreen = number('vorn_lcd_screen', 'side');
+  const cannotOpenText = call('vorn_cannot_open_text', 'string', 'string');
   const rgb = number('vorn_pause_mark_rgb')();
   const unlitSegments = number('vorn_unlit_segments');
   const lcdShadow = question('vorn_lcd_shadow');
   const lcdResponse = number('vorn_lcd_response');
+  const lcdPlain = question('vorn_lcd_plain');
+  const [screenLeft, screenTop, screenRight, screenBottom] = [0, 1, 2, 3].map((side) => lcdScreen(side));
 
   command('vorn_create')();
   return {
+    // The face's size in window pixels, and a window rectangle's device
+    // rectangle at `scale` (the core's one rounding rule).
+    face: { width: number('vorn_face_width')(), height: number('vorn_face_height')() },
+    deviceRect: (rect, scale) => {
+      const left = deviceEdge(rect.left, scale);
+      const top = deviceEdge(rect.top, scale);
+      return {
+        left,
+        top,
+        width: deviceEdge(rect.left + rect.width, scale) - left,
+        height: deviceEdge(rect.top + rect.height, scale) - top,
+      };
+    },
+    // The LCD's screen window, where the segments' shadows fall.
+    lcdScreen: { left: screenLeft, top: screenTop, width: screenRight - screenLeft, height: screenBottom - screenTop },
     catalogue,
     indexOf: (name) => catalogue.findIndex((control) => control.name === name),
     // The start window's list: each mode's caption, and whether it plays sound.
@@ -77,7 +100,15 @@ export async function loadCore(page) {
       letterSpacing: number('vorn_pause_mark_letter_spacing')(),
     },
     unlitSegmentLevels: levels('vorn_unlit_segment_level_count', 'vorn_unlit_segment_level'),
+    unlitSegmentCaptions: list('vorn_unlit_segment_level_count', 'vorn_unlit_segment_caption'),
     lcdResponseLevels: levels('vorn_lcd_response_level_count', 'vorn_lcd_response_level'),
+    lcdResponseCaptions: list('vorn_lcd_response_level_count', 'vorn_lcd_response_caption'),
+    // The texts of the message boxes.
+    texts: {
+      soundMissing: text('vorn_sound_missing_text')(),
+      firstRun: text('vorn_first_run_text')(),
+      cannotOpen: (name) => cannotOpenText(name),
+    },
     // The segments' shadow: strength 0 .. 1, and how far the shadow drawn at
     // `scale` (device pixels a window pixel) reaches beyond a picture's
     // device rectangle on each side (left, top, right, bottom).
@@ -125,22 +156,30 @@ export async function loadCore(page) {
     setPauseInactive: (on) => command('vorn_set_pause_inactive', 'on')(on ? 1 : 0),
     windowActive: (active) => command('vorn_window_active', 'active')(active ? 1 : 0),
 
-    // The LCD's looks: percent, on or off, ms; 0 is off.
-    look: () => ({ unlit: unlitSegments(), shadow: lcdShadow(), response: lcdResponse() }),
+    // The LCD's looks: percent, on or off, ms; 0 is off; whether the look
+    // draws the segments as they are.
+    look: () => ({ unlit: unlitSegments(), shadow: lcdShadow(), response: lcdResponse(), plain: lcdPlain() }),
     setUnlitSegments: command('vorn_set_unlit_segments', 'percent'),
     setLcdShadow: (on) => command('vorn_set_lcd_shadow', 'on')(on ? 1 : 0),
     setLcdResponse: command('vorn_set_lcd_response', 'ms'),
-    // What the segments show, noted at `now` (the page's clock, ms) before a
-    // paint; whether any turns, when one next needs drawing, and the window
-    // rectangle to draw again now (null for none).
-    lcdCommit: command('vorn_lcd_commit', 'now'),
-    lcdTurning: question('vorn_lcd_turning'),
-    lcdNextDrawing: number('vorn_lcd_next_drawing'),
-    lcdTakeTurning: (now) => {
-      const at = lcdTakeTurning(now) >> 2;
-      if (!at) return null;
-      const [left, top, right, bottom] = module.HEAP32.subarray(at, at + 4);
-      return { left, top, width: right - left, height: bottom - top };
+    // What to paint, as the core's repaint policy says: the face shown at
+    // `scale`, or all of it again (the canvas was cleared); at a frame (`now`: the page's clock, ms) the device
+    // rectangles to paint ({ left, top, right, bottom }, none overlapping);
+    // while segments turn, when the next frame is due (null: none turns).
+    repaintScale: command('vorn_repaint_scale', 'scale'),
+    repaintAll: command('vorn_repaint_all'),
+    repaintTake: (now) => {
+      const at = repaintTake(now) >> 2;
+      if (!at) return [];
+      const count = module.HEAP32[at];
+      const numbers = module.HEAP32.subarray(at + 1, at + 1 + 4 * count);
+      return Array.from({ length: count }, (_, i) => ({
+        left: numbers[4 * i], top: numbers[4 * i + 1], right: numbers[4 * i + 2], bottom: numbers[4 * i + 3],
+      }));
+    },
+    repaintNextFrame: (now) => {
+      const due = repaintNextFrame(now);
+      return due < 0 ? null : due;
     },
     // How segment `control` is drawn at `now`, null when it is no segment:
     // the controls whose art is its unlit picture, its lit ink and the ink

@@ -42,15 +42,16 @@ export function showAbout() {
 }
 
 // A document of the site (readme.txt, whatsnew.txt), read when the page
-// loaded so that it shows offline too.
-export function documentReader(names) {
+// loaded so that it shows offline too; `cannotOpen` gives the text for one
+// that could not be read.
+export function documentReader(names, cannotOpen) {
   const texts = new Map(names.map((name) => [name, fetch(name)
     .then((response) => (response.ok ? response.text() : Promise.reject(new Error(response.statusText))))]));
   return async (name) => {
     try {
       $('document-text').textContent = await texts.get(name);
     } catch {
-      await showMessage('Error', `Cannot open '${name}': the file was not found.`);
+      await showMessage('Error', cannotOpen(name));
       return;
     }
     $('document-caption').textContent = name;

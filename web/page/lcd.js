@@ -1,7 +1,7 @@
 // The LCD's looks on the page (docs/display.md): unlit segments drawn
 // faintly, the segments' soft shadow on the screen's backing, and ink that
 // turns over the response time. What each segment shows, and at what level,
-// is the core's (core.lcdInk: platform/lcd_model.h); this draws it as the
+// is the core's (core.lcdInk: render/lcd_model.h); this draws it as the
 // desktop does, with the canvas's own operations:
 //
 //  - the backing: the screen as it lies beneath the segments, the unlit
@@ -14,8 +14,6 @@
 //
 // A level is drawn as the picture's ink at that strength: multiplied in with
 // that alpha, the ink's darkening is scaled by it.
-import { deviceRect } from './art.js';
-
 // How the ink of `picture` is laid on white, at `level`, in a scratch canvas.
 function onWhite(art, canvas, width, height, picture, level) {
   const context = canvas.getContext('2d');
@@ -60,7 +58,8 @@ export class LcdLooks {
     // of them) into a context.
     this.beneath = beneath;
     this.segments = this.catalogue.map((_, i) => i).filter((i) => core.lcdInk(i, 0) !== null);
-    this.screen = this.catalogue.find((control) => control.name === 'Im_SchermoTop');
+    this.screen = core.lcdScreen;
+    this.screenPlace = null;  // its device rectangle at the scale
     this.look = core.look();
     this.scale = 0;
     this.reachAtScale = null;
@@ -72,7 +71,7 @@ export class LcdLooks {
 
   // Whether the look draws the segments as they are.
   get plain() {
-    return !this.look.unlit && !this.look.shadow && !this.look.response;
+    return this.look.plain;
   }
 
   setLook(look) {
@@ -84,13 +83,13 @@ export class LcdLooks {
     return this.segments.includes(index);
   }
 
-  // The device rectangle the shadows of the segments within window
-  // rectangle `rect` can darken: its own grown by as far as the shadow
-  // drawn at this scale reaches; null with the shadow off.
-  shadowReach(rect) {
+  // The device rectangle the shadow of segment `index` can darken: its own
+  // grown by as far as the shadow drawn at this scale reaches; null with the
+  // shadow off.
+  shadowReach(index) {
     if (!this.look.shadow) return null;
     const [left, top, right, bottom] = this.reachAtScale;
-    const at = deviceRect(rect, this.scale);
+    const at = this.art.rect(index);
     return {
       left: at.left - left,
       top: at.top - top,
@@ -104,6 +103,7 @@ export class LcdLooks {
     if (this.scale === this.art.scale) return;
     this.scale = this.art.scale;
     this.reachAtScale = this.core.shadow.reachAt(this.scale);
+    this.screenPlace = this.core.deviceRect(this.screen, this.scale);
     this.backing = null;
     this.mask = null;
     this.shadows = new Map();
@@ -113,7 +113,7 @@ export class LcdLooks {
   // `area` (device pixels), as of `now`.
   layBacking(context, area, now) {
     this.backing ??= this.makeBacking();
-    const place = deviceRect(this.screen, this.scale);
+    const place = this.screenPlace;
     context.globalAlpha = 1;
     context.globalCompositeOperation = 'source-over';
     context.drawImage(this.backing, place.left, place.top);
@@ -123,7 +123,7 @@ export class LcdLooks {
     context.rect(place.left, place.top, place.width, place.height);
     context.clip();
     for (const i of this.segments) {
-      if (!meets(this.shadowReach(this.catalogue[i]), area)) continue;
+      if (!meets(this.shadowReach(i), area)) continue;
       const ink = this.core.lcdInk(i, now);
       const lit = 1 - ink.unlitLevel;
       if (ink.lit >= 0) this.drawShadow(context, i, ink.lit, lit * ink.kept);
@@ -133,7 +133,7 @@ export class LcdLooks {
   }
 
   makeBacking() {
-    const place = deviceRect(this.screen, this.scale);
+    const place = this.screenPlace;
     const canvas = document.createElement('canvas');
     canvas.width = place.width;
     canvas.height = place.height;
@@ -143,7 +143,7 @@ export class LcdLooks {
     const unlit = this.segments.map((i) => [i, this.core.lcdInk(i, 0)]).filter(([, ink]) => ink.unlitLevel > 0);
     if (this.look.shadow) for (const [i, ink] of unlit) this.drawShadow(context, i, ink.unlit, ink.unlitLevel);
     for (const [i, ink] of unlit) {
-      const at = deviceRect(this.catalogue[i], this.scale);
+      const at = this.art.rect(i);
       this.art.draw(context, ink.unlit, at.left, at.top, ink.unlitLevel);
     }
     return canvas;
@@ -151,7 +151,7 @@ export class LcdLooks {
 
   // Segment `index`'s ink as `ink` says it is now.
   paintSegment(context, index, ink) {
-    const at = deviceRect(this.catalogue[index], this.scale);
+    const at = this.art.rect(index);
     if (ink.fading < 0 && ink.coming === 1) {
       if (ink.lit >= 0) this.art.draw(context, ink.lit, at.left, at.top);
       return;
@@ -190,7 +190,7 @@ export class LcdLooks {
   drawShadow(context, index, picture, level) {
     if (level <= 0) return;
     const shadow = this.shadowOf(picture);
-    const at = deviceRect(this.catalogue[index], this.scale);
+    const at = this.art.rect(index);
     context.globalAlpha = level;
     context.globalCompositeOperation = 'multiply';
     context.drawImage(shadow.canvas, at.left + shadow.left, at.top + shadow.top);
@@ -207,7 +207,7 @@ export class LcdLooks {
     const [reachLeft, reachTop, reachRight] = this.reachAtScale;
     const margin = (reachLeft + reachRight) / 2;
     const radius = margin / 3;
-    const size = deviceRect(this.catalogue[picture], this.scale);
+    const size = this.art.rect(picture);
     const canvas = document.createElement('canvas');
     canvas.width = size.width + 2 * margin;
     canvas.height = size.height + 2 * margin;

@@ -22,10 +22,6 @@ import { Screen } from './screen.js';
 import { Sound } from './sound.js';
 import { storedValues, watchOtherTabs, writeStored } from './store.js';
 
-const SOUND_MISSING = 'Sound folder unproperly installed. Read instructions then reinstall.';
-const FIRST_RUN_NOTICE =
-  'This game lacks the instructions manual browser. If you own the actual one, please contact me!';
-
 let screen = null;
 let sound = null;
 let menu = null;
@@ -40,6 +36,9 @@ const page = {
     menu.open(at.x, at.y);
   },
   pauseChanged: (paused) => screen.pauseChanged(paused),
+  // Before the screen exists there is nothing to paint: it paints all of
+  // the face at once.
+  repaintWanted: () => screen?.repaintWanted(),
 };
 
 const drawings = loadDrawings();
@@ -51,7 +50,7 @@ core.startUp();
 const driver = new Driver(core);
 
 const canvas = document.getElementById('face');
-screen = new Screen(canvas, core, new Art(core.catalogue, await drawings));
+screen = new Screen(canvas, core, new Art(core, await drawings));
 
 let playing = false;  // the face takes input once PLAY is through
 const active = () => playing && !dialogOpen();
@@ -61,7 +60,7 @@ attachGamepads(driver, core, active);
 // The page shown or hidden is the desktop's window activated or not.
 document.addEventListener('visibilitychange', () => driver.run(() => core.windowActive(!document.hidden)));
 
-const openDocument = documentReader(['readme.txt', 'whatsnew.txt']);
+const openDocument = documentReader(['readme.txt', 'whatsnew.txt'], core.texts.cannotOpen);
 const openKeys = keysDialog(core);
 const view = viewPart(core, screen);
 const options = optionsPart(core, driver);
@@ -82,7 +81,7 @@ menu = attachMenu({
 async function play(caption) {
   if (core.soundModes.find((mode) => mode.caption === caption)?.plays) await sound.start();
   if (!core.chooseSoundMode(caption)) {
-    await showMessage('Error', SOUND_MISSING);
+    await showMessage('Error', core.texts.soundMissing);
     core.forgetSoundMode();
     driver.stop();
     closeSplash();
@@ -93,7 +92,7 @@ async function play(caption) {
   closeSplash();
   if (core.takeFirstRun()) {
     sound.beep();
-    await showMessage(core.applicationTitle, FIRST_RUN_NOTICE);
+    await showMessage(core.applicationTitle, core.texts.firstRun);
   }
   playing = true;
 }

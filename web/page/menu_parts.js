@@ -4,24 +4,27 @@
 // app/Unit1.h); each part gives the menu its commands and the state its
 // items show when it opens.
 
-// A row of choices, one per level (0 is "Off"), in the group `group`:
-// items named `prefix` and the level, as the desktop names them.
-function choices(group, prefix, levels, unit) {
-  for (const level of levels) {
+// A row of choices, one per level, in the group `group`: items named
+// `prefix` and the level, as the desktop names them, with the core's
+// captions.
+function choices(group, prefix, levels, captions) {
+  levels.forEach((level, i) => {
     const item = document.createElement('button');
     item.type = 'button';
     item.setAttribute('role', 'menuitemradio');
     item.id = `${prefix}${level}`;
-    item.textContent = level === 0 ? 'Off' : `${level}${unit}`;
+    item.textContent = captions[i];
     group.append(item);
-  }
+  });
 }
 
 // The LCD's looks: "Unlit segments", "Segment shadow" and "LCD response".
 // Each choice is shown at once by `screen`.
 export function viewPart(core, screen) {
-  choices(document.getElementById('View_UnlitSegments'), 'View_Unlit', core.unlitSegmentLevels, ' %');
-  choices(document.getElementById('View_LcdResponse'), 'View_Response', core.lcdResponseLevels, ' ms');
+  choices(document.getElementById('View_UnlitSegments'), 'View_Unlit', core.unlitSegmentLevels,
+    core.unlitSegmentCaptions);
+  choices(document.getElementById('View_LcdResponse'), 'View_Response', core.lcdResponseLevels,
+    core.lcdResponseCaptions);
   const choose = (set) => () => {
     set();
     screen.setLook(core.look());

@@ -2,24 +2,25 @@
 // canvas in the catalogue's order (later over earlier), as large as the
 // window allows with the face's aspect kept, at the device pixel ratio.
 //
-// The core tells each change of a control (controlChanged); the screen notes
-// the device pixels of the control's rectangle as changed (with the
-// segments' shadow on, as far as the shadow drawn at the canvas's scale
-// reaches) and paints what changed once, in the next animation frame, so
-// that every change made by one event shows together. A new size or pixel
-// ratio draws the art again and paints all.
-//
-// With a look of the LCD chosen (lcd.js) the segments are drawn as the core
-// says they look; while any of them turns, the screen draws again what the
-// core says has turned by a visible step, at most 30 times a second. While
-// a game is paused the face shows the PAUSE mark, over everything.
-import { deviceRect } from './art.js';
+// What to paint, and when, is the core's repaint policy's to say (core.js:
+// repaintScale, repaintTake, repaintNextFrame; render/repaint_policy.h):
+// told that something is due (repaintWanted), the screen paints in the next
+// animation frame the device rectangles the policy gives, each control that
+// meets them clipped to them, so that every change made by one event shows
+// together; while segments turn it paints again when the policy's next frame
+// is due. A resize, a new pixel ratio, draws the art again and all of the
+// face. The core tells each change of a control
+// (controlChanged), which the screen keeps to know what each shows; with a
+// look of the LCD chosen (lcd.js) the segments are drawn as the core says
+// they look. While a game is paused the face shows the PAUSE mark, over
+// everything.
 import { LcdLooks } from './lcd.js';
 
-const WIDTH = 654;
-const HEIGHT = 392;
-const TURN_FRAME = 1000 / 30;  // ms between two drawings of turning segments, at the least
 const FONT = 'Arial, "Liberation Sans", Helvetica, sans-serif';
+
+function meets(a, area) {
+  return a.left < area.right && area.left < a.left + a.width && a.top < area.bottom && area.top < a.top + a.height;
+}
 
 export class Screen {
   constructor(canvas, core, art) {
@@ -27,13 +28,13 @@ export class Screen {
     this.context = canvas.getContext('2d');
     this.core = core;
     this.catalogue = core.catalogue;
+    this.face = core.face;
     this.art = art;
     this.visible = this.catalogue.map((_, i) => core.visible(i));
     this.pictureOf = this.catalogue.map((_, i) => core.pictureOf(i));
     this.lcd = new LcdLooks(core, art, (context) => this.drawBeneath(context));
     this.firstSegment = this.catalogue.findIndex((_, i) => this.lcd.isSegment(i));
     this.paused = false;
-    this.dirty = null;
     this.frame = 0;
     this.turnTimeout = 0;
     this.painted = false;
@@ -43,20 +44,25 @@ export class Screen {
     window.addEventListener('resize', this.refit);
   }
 
-  // Sizes the canvas to the window and draws everything again.
+  // Sizes the canvas to the window, draws the art at its scale and paints
+  // all of the face again.
   fit() {
     const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
-    const width = Math.max(1, Math.round(WIDTH * fit * ratio));
-    this.canvas.width = width;
-    this.canvas.height = Math.max(1, Math.round(HEIGHT * fit * ratio));
-    this.canvas.style.width = `${this.canvas.width / ratio}px`;
-    this.canvas.style.height = `${this.canvas.height / ratio}px`;
-    this.scale = width / WIDTH;
+    const fit = Math.min(window.innerWidth / this.face.width, window.innerHeight / this.face.height);
+    const width = Math.max(1, Math.round(this.face.width * fit * ratio));
+    const height = Math.max(1, Math.round(this.face.height * fit * ratio));
+    if (width !== this.canvas.width || height !== this.canvas.height) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+    }
+    this.core.repaintAll();
+    this.canvas.style.width = `${width / ratio}px`;
+    this.canvas.style.height = `${height / ratio}px`;
+    this.scale = width / this.face.width;
     this.art.render(this.scale);
     this.lcd.rescale();
-    this.dirty = null;  // noted at the scale before: the whole is painted
-    this.changed({ left: 0, top: 0, width: WIDTH, height: HEIGHT });
+    this.core.repaintScale(this.scale);
+    this.repaintWanted();
     // A new pixel ratio (the window moved to another screen, a zoom) is no
     // resize event: watch for a change of this one.
     this.ratioWatch?.removeEventListener('change', this.refit);
@@ -67,70 +73,53 @@ export class Screen {
   controlChanged(index, visible, pictureOf) {
     this.visible[index] = visible;
     this.pictureOf[index] = pictureOf;
-    this.changed(this.catalogue[index], true);
   }
 
   // The look of the LCD chosen now (core.look()).
   setLook(look) {
     this.lcd.setLook(look);
-    this.changed({ left: 0, top: 0, width: WIDTH, height: HEIGHT });
   }
 
   pauseChanged(paused) {
     this.paused = paused;
-    this.changed(this.core.pauseMark);
   }
 
-  // Notes a rectangle in window pixels to paint at the next frame: the
-  // device pixels it covers, and with `shadowed` (it holds segments whose
-  // ink changed) as far as their shadows reach at this scale.
-  changed(rect, shadowed = false) {
-    const s = this.scale;
-    this.note({
-      left: Math.floor(rect.left * s),
-      top: Math.floor(rect.top * s),
-      right: Math.ceil((rect.left + rect.width) * s),
-      bottom: Math.ceil((rect.top + rect.height) * s),
-    });
-    const reach = shadowed ? this.lcd.shadowReach(rect) : null;
-    if (reach) {
-      this.note({ left: reach.left, top: reach.top, right: reach.left + reach.width, bottom: reach.top + reach.height });
-    }
+  // The core has something to paint: at the next animation frame.
+  repaintWanted() {
     if (!this.frame) this.frame = requestAnimationFrame(() => this.paint());
   }
 
-  // Adds a device rectangle (left, top, right, bottom) to the area to paint.
-  note(area) {
-    const d = this.dirty;
-    this.dirty = d ? {
-      left: Math.min(d.left, area.left),
-      top: Math.min(d.top, area.top),
-      right: Math.max(d.right, area.right),
-      bottom: Math.max(d.bottom, area.bottom),
-    } : area;
-  }
-
-  // Paints the changed area now: every visible control over it, in order.
+  // Paints what the core's policy says is due now, then times the next
+  // frame of the turning segments.
   paint() {
     this.frame = 0;
-    const area = this.dirty;
-    if (!area) return;
-    this.dirty = null;
-    const s = this.scale;
+    const now = performance.now();
+    const areas = this.core.repaintTake(now);
+    if (areas.length) this.paintAreas(areas, now);
+    this.timeTurning(now);
+  }
+
+  // Paints the device rectangles `areas`: every visible control that meets
+  // them, in order, clipped to them.
+  paintAreas(areas, now) {
     const context = this.context;
     context.save();
     context.beginPath();
-    context.rect(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    for (const area of areas) context.rect(area.left, area.top, area.right - area.left, area.bottom - area.top);
     context.clip();
-    const box = { left: area.left, top: area.top, width: area.right - area.left, height: area.bottom - area.top };
-    const now = performance.now();
+    const left = Math.min(...areas.map((area) => area.left));
+    const top = Math.min(...areas.map((area) => area.top));
+    const box = {
+      left,
+      top,
+      width: Math.max(...areas.map((area) => area.right)) - left,
+      height: Math.max(...areas.map((area) => area.bottom)) - top,
+    };
     const plain = this.lcd.plain;
-    if (!plain) this.core.lcdCommit(now);
-    this.catalogue.forEach((control, i) => {
+    this.catalogue.forEach((_, i) => {
       if (!plain && i === this.firstSegment) this.lcd.layBacking(context, box, now);
-      const at = deviceRect(control, s);
-      if (at.left >= area.right || at.top >= area.bottom) return;
-      if (at.left + at.width <= area.left || at.top + at.height <= area.top) return;
+      const at = this.art.rect(i);
+      if (!areas.some((area) => meets(at, area))) return;
       if (!plain && this.lcd.isSegment(i)) {
         this.lcd.paintSegment(context, i, this.core.lcdInk(i, now));
       } else if (this.visible[i] && this.pictureOf[i] >= 0) {
@@ -145,31 +134,25 @@ export class Screen {
       this.painted = true;
       performance.mark('vorn-first-paint');
     }
-    if (!plain) this.drawTurning(now);
   }
 
   // What lies beneath the segments: the controls before the first of them.
   drawBeneath(context) {
     for (let i = 0; i < this.firstSegment; i++) {
       if (!this.visible[i] || this.pictureOf[i] < 0) continue;
-      const at = deviceRect(this.catalogue[i], this.scale);
+      const at = this.art.rect(i);
       this.art.draw(context, this.pictureOf[i], at.left, at.top);
     }
   }
 
-  // Draws the turning segments again once they have turned by a visible
-  // step, while any turns.
-  drawTurning(now) {
-    if (this.turnTimeout || !this.core.lcdTurning()) return;
-    const due = Math.max(this.core.lcdNextDrawing(), now + TURN_FRAME);
+  // While segments turn, paints again when the policy's next frame is due.
+  timeTurning(now) {
+    if (this.turnTimeout) return;
+    const due = this.core.repaintNextFrame(now);
+    if (due === null) return;
     this.turnTimeout = setTimeout(() => {
       this.turnTimeout = 0;
-      const turned = this.core.lcdTakeTurning(performance.now());
-      if (turned) {
-        this.changed(turned, true);
-      } else {
-        this.drawTurning(performance.now());
-      }
+      this.repaintWanted();
     }, due - now);
   }
 
@@ -196,14 +179,15 @@ export class Screen {
   // The window point under a point of the page, or null outside the face.
   windowPoint(clientX, clientY) {
     const box = this.canvas.getBoundingClientRect();
-    const x = Math.floor((clientX - box.left) / box.width * WIDTH);
-    const y = Math.floor((clientY - box.top) / box.height * HEIGHT);
-    return x >= 0 && y >= 0 && x < WIDTH && y < HEIGHT ? { x, y } : null;
+    const { width, height } = this.face;
+    const x = Math.floor((clientX - box.left) / box.width * width);
+    const y = Math.floor((clientY - box.top) / box.height * height);
+    return x >= 0 && y >= 0 && x < width && y < height ? { x, y } : null;
   }
 
   // The point of the page over a window point.
   clientPoint(x, y) {
     const box = this.canvas.getBoundingClientRect();
-    return { x: box.left + x / WIDTH * box.width, y: box.top + y / HEIGHT * box.height };
+    return { x: box.left + x / this.face.width * box.width, y: box.top + y / this.face.height * box.height };
   }
 }

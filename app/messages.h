@@ -1,0 +1,22 @@
+// The texts the program tells the player in its message boxes, one place
+// for every front end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/desktop.h"
+
+namespace vorn {
+
+// PLAY with a sound mode whose sample set is missing (an "Error" box).
+inline constexpr const char* kSoundMissingText = "Sound folder unproperly installed. Read instructions then reinstall.";
+// The first PLAY of all (a box captioned with the application title).
+inline constexpr const char* kFirstRunText =
+    "This game lacks the instructions manual browser. If you own the actual one, please contact me!";
+
+// A document of the menu at `path` could not be opened, for `result`'s
+// reason (an "Error" box).
+std::string CannotOpenText(std::string_view path, OpenResult result);
+
+}  // namespace vorn

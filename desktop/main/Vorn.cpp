@@ -1,0 +1,25 @@
+// Vorn: the program entry. Builds the program's windows in their order
+// (Program), which shows the start window, and runs the event loop until the
+// program is told to end: by its windows, or by SIGTERM, SIGINT or SIGHUP,
+// which end it as the main window's close does.
+#include <QApplication>
+#include <cstdio>
+
+#include "desktop/main/program.h"
+#include "desktop/qt/program_data.h"
+#include "desktop/qt/quit_signals.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The desktop entry that starts the program, so that a dock shows its icon
+  // and name for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VORN_APP_ID));
+  // Caught before anything is built: a signal that comes while the program
+  // starts waits for the event loop, and none cuts a settings write short.
+  const auto quit_signals = vorn::QuitSignals::Install();
+  if (!quit_signals.ok()) std::fprintf(stderr, "Vorn: %s\n", quit_signals.error().c_str());
+  // The pictures lie with the program, wherever it is started from.
+  vorn::Program program(QString::fromStdString(vorn::FindProgramFile(vorn::ProgramDataFolders(), "pictures")));
+  if (quit_signals.ok()) quit_signals.value()->on_signal = [&program](int) { program.Close(); };
+  return QApplication::exec();
+}

@@ -1,0 +1,103 @@
+#include "desktop/main/main_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <cmath>
+#include <utility>
+
+#include "app/app_title.h"
+#include "desktop/qt/letter_keys.h"
+
+namespace vorn {
+
+MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
+    : CanvasWidget(form.Face(), form.Repaints(), form.Lcd(), std::move(pictures_at)), form_(form), driver_(driver) {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  setFocusPolicy(Qt::StrongFocus);
+  before_input = [this] { driver_.Sync(); };
+  form_.on_pause_changed = [this] { pause_mark_.setVisible(form_.Paused()); };
+  form_.on_view_change = [this] { ShowView(); };
+  ShowView();
+}
+
+void MainWindow::ShowView() {
+  if (form_.View().FullScreen()) {
+    // A zoom chosen in full screen shows when full screen ends.
+    if (!full_screen_) EnterFullScreen();
+    return;
+  }
+  if (full_screen_) {
+    full_screen_ = false;
+    showNormal();
+    move(windowed_at_);
+  }
+  const double zoom = form_.View().Zoom() / 100.0;
+  setFixedSize(int(std::lround(kMainWidth * zoom)), int(std::lround(kMainHeight * zoom)));
+}
+
+void MainWindow::EnterFullScreen() {
+  full_screen_ = true;
+  windowed_at_ = pos();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  setGeometry(screen()->geometry());  // also where no window manager sees to it
+}
+
+MainWindow::~MainWindow() {
+  form_.on_pause_changed = nullptr;
+  form_.on_view_change = nullptr;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  CanvasWidget::resizeEvent(event);  // places the face first
+  pause_mark_.Place(form_.Face());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    driver_.Sync();
+    if (isActiveWindow()) {
+      form_.FormActivate();
+    } else {
+      form_.FormDeactivate();
+    }
+  }
+  CanvasWidget::changeEvent(event);
+}
+
+void MainWindow::Closing() {
+  driver_.Sync();
+  form_.FormClose();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Closing();
+  event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Auto-repeat arrives as further key-downs, which is what the keys expect.
+  const uint16_t code = LetterKeyCode(*event);
+  if (code == 0) {
+    CanvasWidget::keyPressEvent(event);
+    return;
+  }
+  driver_.Sync();
+  form_.FormKeyDown(code);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  // On X11 auto-repeat also sends a release before each repeated press; the
+  // key is still held, so that release must not reach the key-up handler.
+  const uint16_t code = LetterKeyCode(*event);
+  if (code == 0 || event->isAutoRepeat()) {
+    CanvasWidget::keyReleaseEvent(event);
+    return;
+  }
+  driver_.Sync();
+  form_.FormKeyUp(code);
+}
+
+}  // namespace vorn

@@ -1,0 +1,52 @@
+#include "desktop/ui/view_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace vorn {
+
+ViewMenu::ViewMenu(ViewSettings& settings) : settings_(settings) {
+  menu_.setTitle(QStringLiteral("View"));
+  AddChoices(menu_, "View_Zoom", kZoomLevels, kPercentUnit, &ViewSettings::Zoom, &ViewSettings::SetZoom);
+  QAction* full_screen = AddSwitch("View_FullScreen", "Full screen", &ViewSettings::FullScreen);
+  full_screen->setShortcut(Qt::Key_F11);
+  full_screen->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(full_screen, &QAction::triggered, &menu_, [this] { settings_.ToggleFullScreen(); });
+  menu_.addSeparator();
+
+  unlit_segments_.setTitle(QStringLiteral("Unlit segments"));
+  AddChoices(unlit_segments_, "View_Unlit", kUnlitSegmentLevels, kPercentUnit, &ViewSettings::UnlitSegments,
+             &ViewSettings::SetUnlitSegments);
+  menu_.addMenu(&unlit_segments_)->setObjectName(QStringLiteral("View_UnlitSegments"));
+  QAction* shadow = AddSwitch("View_LcdShadow", "Segment shadow", &ViewSettings::LcdShadow);
+  QObject::connect(shadow, &QAction::triggered, &menu_, [this](bool on) { settings_.SetLcdShadow(on); });
+  lcd_response_.setTitle(QStringLiteral("LCD response"));
+  AddChoices(lcd_response_, "View_Response", kLcdResponseLevels, kMillisecondsUnit, &ViewSettings::LcdResponse,
+             &ViewSettings::SetLcdResponse);
+  menu_.addMenu(&lcd_response_)->setObjectName(QStringLiteral("View_LcdResponse"));
+}
+
+void ViewMenu::AddChoices(QMenu& menu, const char* name, std::span<const int> levels, const char* unit,
+                          int (ViewSettings::*current)() const, void (ViewSettings::*choose)(int)) {
+  auto* group = new QActionGroup(&menu);
+  for (int level : levels) {
+    QAction* action = menu.addAction(QString::fromStdString(LevelCaption(level, unit)));
+    action->setObjectName(QString::fromLatin1(name) + QString::number(level));
+    action->setCheckable(true);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, &menu, [this, choose, level] { (settings_.*choose)(level); });
+    QObject::connect(&menu, &QMenu::aboutToShow, action,
+                     [this, action, current, level] { action->setChecked((settings_.*current)() == level); });
+  }
+}
+
+QAction* ViewMenu::AddSwitch(const char* name, const char* caption, bool (ViewSettings::*current)() const) {
+  QAction* action = menu_.addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(true);
+  QObject::connect(&menu_, &QMenu::aboutToShow, action,
+                   [this, action, current] { action->setChecked((settings_.*current)()); });
+  return action;
+}
+
+}  // namespace vorn
