@@ -2,7 +2,7 @@
 // game-controller layer names and numbers them (SDL_GameControllerButton,
 // "a" .. "dpright"), followed by its two analogue triggers counted as
 // buttons ("lefttrigger", "righttrigger"). A controller's own layout is
-// mapped onto these positions by whoever reads it (platform/sdl): "a" is
+// mapped onto these positions by whoever reads it (desktop/sdl): "a" is
 // always the south face button, "y" the north one, whatever is printed on
 // them.
 #pragma once
