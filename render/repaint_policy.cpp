@@ -57,8 +57,8 @@ void RepaintPolicy::SetScale(double scale) {
 
 Rect RepaintPolicy::DeviceFace() const { return DeviceRect(Rect{0, 0, surface_.Width(), surface_.Height()}, scale_); }
 
-void RepaintPolicy::Note(const Rect& face, bool shadowed) {
-  (shadowed ? noted_shadowed_ : noted_).push_back(face);
+void RepaintPolicy::Note(const Rect& face) {
+  noted_.push_back(face);
   Wanted();
 }
 
@@ -75,7 +75,6 @@ void RepaintPolicy::Wanted() {
 
 std::vector<Rect> RepaintPolicy::Take(double now) {
   std::vector<Rect> shadowed = surface_.TakeDirtyAreas();
-  shadowed.insert(shadowed.end(), noted_shadowed_.begin(), noted_shadowed_.end());
   const bool changed = all_ || !shadowed.empty() || !noted_.empty();
   if (changed) lcd_.Commit(now);
   // The turning segments due a step are painted with the changes.
@@ -95,7 +94,6 @@ std::vector<Rect> RepaintPolicy::Take(double now) {
     for (const Rect& rect : noted_) areas.push_back(DeviceRect(rect, scale_).Intersected(face));
   }
   noted_.clear();
-  noted_shadowed_.clear();
   all_ = false;
   wanted_ = false;
   return Disjoint(areas);

@@ -53,9 +53,9 @@ class RepaintPolicy {
   // The face's size in device pixels at the scale.
   Rect DeviceFace() const;
 
-  // An area of the face (face pixels) to paint again; with `shadowed`, as
-  // far as the segments' shadows reach from it too.
-  void Note(const Rect& face, bool shadowed = false);
+  // An area of the face (face pixels) to paint again, as it is (no
+  // segment's shadow reaches from it).
+  void Note(const Rect& face);
   // All of the face.
   void NoteAll();
 
@@ -73,8 +73,7 @@ class RepaintPolicy {
   ImageSurface& surface_;
   LcdModel& lcd_;
   double scale_ = 1;
-  std::vector<Rect> noted_;  // face pixels, the shadowed ones apart
-  std::vector<Rect> noted_shadowed_;
+  std::vector<Rect> noted_;  // face pixels
   bool all_ = true;
   bool wanted_ = false;
 };
