@@ -164,7 +164,7 @@ export async function loadCore(page) {
     setLcdResponse: command('vorn_set_lcd_response', 'ms'),
     // What to paint, as the core's repaint policy says: the face shown at
     // `scale`, or all of it again (the canvas was cleared); at a frame (`now`: the page's clock, ms) the device
-    // rectangles to paint ({ left, top, right, bottom }, none overlapping);
+    // rectangles to paint ({ left, top, width, height }, none overlapping);
     // while segments turn, when the next frame is due (null: none turns).
     repaintScale: command('vorn_repaint_scale', 'scale'),
     repaintAll: command('vorn_repaint_all'),
@@ -174,7 +174,10 @@ export async function loadCore(page) {
       const count = module.HEAP32[at];
       const numbers = module.HEAP32.subarray(at + 1, at + 1 + 4 * count);
       return Array.from({ length: count }, (_, i) => ({
-        left: numbers[4 * i], top: numbers[4 * i + 1], right: numbers[4 * i + 2], bottom: numbers[4 * i + 3],
+        left: numbers[4 * i],
+        top: numbers[4 * i + 1],
+        width: numbers[4 * i + 2] - numbers[4 * i],
+        height: numbers[4 * i + 3] - numbers[4 * i + 1],
       }));
     },
     repaintNextFrame: (now) => {

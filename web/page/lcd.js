@@ -44,7 +44,8 @@ function combine(onto, from, width, height, operation) {
   context.drawImage(from, 0, 0, width, height, 0, 0, width, height);
 }
 
-function meets(a, b) {
+// Whether two device rectangles ({ left, top, width, height }) overlap.
+export function meets(a, b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
     b.top < a.top + a.height;
 }

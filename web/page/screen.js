@@ -14,13 +14,9 @@
 // look of the LCD chosen (lcd.js) the segments are drawn as the core says
 // they look. While a game is paused the face shows the PAUSE mark, over
 // everything.
-import { LcdLooks } from './lcd.js';
+import { LcdLooks, meets } from './lcd.js';
 
 const FONT = 'Arial, "Liberation Sans", Helvetica, sans-serif';
-
-function meets(a, area) {
-  return a.left < area.right && area.left < a.left + a.width && a.top < area.bottom && area.top < a.top + a.height;
-}
 
 export class Screen {
   constructor(canvas, core, art) {
@@ -105,15 +101,15 @@ export class Screen {
     const context = this.context;
     context.save();
     context.beginPath();
-    for (const area of areas) context.rect(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    for (const area of areas) context.rect(area.left, area.top, area.width, area.height);
     context.clip();
     const left = Math.min(...areas.map((area) => area.left));
     const top = Math.min(...areas.map((area) => area.top));
     const box = {
       left,
       top,
-      width: Math.max(...areas.map((area) => area.right)) - left,
-      height: Math.max(...areas.map((area) => area.bottom)) - top,
+      width: Math.max(...areas.map((area) => area.left + area.width)) - left,
+      height: Math.max(...areas.map((area) => area.top + area.height)) - top,
     };
     const plain = this.lcd.plain;
     this.catalogue.forEach((_, i) => {
