@@ -27,6 +27,7 @@ PadDriver::PadDriver(TForm1& form, std::unique_ptr<SdlGamepad> pad, std::functio
     form_.PadLost();
   };
   watch_.on_change = [this] { DevicesChanged(); };
+  arrivals_.on_change = [this] { DevicesChanged(); };
   connect(&poll_, &QTimer::timeout, this, &PadDriver::Pump);
   Pump();
 }
@@ -42,7 +43,7 @@ void PadDriver::Pump() {
   std::chrono::milliseconds interval{0};
   if (pad_->Connected() || settling) {
     interval = kPadPollInterval;
-  } else if (!watch_.Watching()) {
+  } else if (!watch_.Watching() && !arrivals_.Announces()) {
     interval = kPadLookInterval;
   }
   if (interval.count() == 0) {

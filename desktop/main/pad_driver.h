@@ -2,14 +2,15 @@
 // the Qt event loop.
 //
 // SDL gives the controller nothing to wait on, so it is pumped
-// (SdlGamepad::Pump): at once whenever the device folder changes (a device
-// plugged in or out; FolderWatch), then every kPadPollInterval for
+// (SdlGamepad::Pump): at once whenever a device is plugged in or out (the
+// device folder changes, FolderWatch, or the system announces it,
+// DeviceArrivals), then every kPadPollInterval for
 // `settle` more, since the system may announce a new device a moment after
 // its file appears (SDL itself, without udev, looks every 3 s), and every
 // kPadPollInterval for as long as a controller is connected. With no
-// controller connected and nothing changing in the device folder nothing
-// wakes the program. Where the folder cannot be watched, the controller is
-// looked for every kPadLookInterval instead.
+// controller connected and no device plugged in or out nothing wakes the
+// program. Where neither the folder can be watched nor the system announces
+// devices, the controller is looked for every kPadLookInterval instead.
 // Each button, and the controller's unplugging, runs `before_input` (the
 // scheduler catches up) and then goes to TForm1 (PadButtonDown,
 // PadButtonUp, PadLost). The driver owns the controller; the main window's
@@ -25,6 +26,7 @@
 #include <memory>
 
 #include "app/Unit1.h"
+#include "desktop/qt/device_arrivals.h"
 #include "desktop/qt/folder_watch.h"
 #include "desktop/sdl/sdl_gamepad.h"
 
@@ -58,6 +60,7 @@ class PadDriver : public QObject {
   std::unique_ptr<SdlGamepad> pad_;
   std::function<void()> before_input_;
   FolderWatch watch_;
+  DeviceArrivals arrivals_;
   QTimer poll_;
   std::chrono::milliseconds settle_;
   std::chrono::steady_clock::time_point settle_until_{};

@@ -1,5 +1,6 @@
 #include "desktop/qt/qsettings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,16 @@
 namespace vorn {
 
 QString UserSettingsFolder() {
+  if (QCoreApplication::instance() != nullptr) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    if (program.exists(QLatin1String(kPortableMarker)) || program.exists(QLatin1String(kStoreFileName))) {
+      return program.absolutePath();
+    }
+  }
+#ifndef _WIN32
+  // Without either Qt would name a folder that is no one's own.
   if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
+#endif
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (config.isEmpty()) return {};
   return config + QStringLiteral("/Tarvelle");
@@ -24,7 +34,7 @@ namespace {
 // without opening it; empty when the user has no home folder.
 QString UserStorePath() {
   const QString folder = UserSettingsFolder();
-  return folder.isEmpty() ? QString() : folder + QStringLiteral("/Vorn.ini");
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kStoreFileName);
 }
 
 // The key of `name` as `settings` spells it, or an empty string. A file

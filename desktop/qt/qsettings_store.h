@@ -1,7 +1,6 @@
 // QSettingsStore: the settings store kept in an INI file through QSettings.
 //
-// The user's own store is <config>/Tarvelle/Vorn.ini, <config> being
-// $XDG_CONFIG_HOME or else ~/.config. Every value lies at the top level of the
+// The user's own store is Vorn.ini in UserSettingsFolder(). Every value lies at the top level of the
 // file (QSettings files top-level keys under [General]) as decimal text. A
 // name is found whatever the letter case it was stored with; a write first
 // removes every other spelling of the name, then saves the file (atomically,
@@ -49,9 +48,20 @@ class QSettings;
 
 namespace vorn {
 
-// The folder of the user's own store, <config>/Tarvelle, where the user's
-// other files for the program lie too; empty when the user has no home
-// folder.
+// The user's own store, and the file beside the program that keeps the
+// settings there (portable mode).
+inline constexpr const char* kStoreFileName = "Vorn.ini";
+inline constexpr const char* kPortableMarker = "portable.txt";
+
+// The folder of the user's own store, where the user's other files for the
+// program lie too:
+//   portable mode: the program's own folder, when it holds kPortableMarker
+//     or a store (kStoreFileName); nothing is then kept anywhere else;
+//   otherwise <config>/Tarvelle, <config> being Qt's per-user configuration
+//     folder: $XDG_CONFIG_HOME or else ~/.config on Linux, the local
+//     application data folder (%LOCALAPPDATA%) on Windows.
+// Empty when there is none: on Linux when the user has no home folder. The
+// program's folder is known only while a QCoreApplication exists.
 QString UserSettingsFolder();
 
 class QSettingsStore : public SettingsStore {

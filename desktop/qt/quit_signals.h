@@ -1,7 +1,8 @@
-// QuitSignals: the signals that ask a program to end (SIGTERM, SIGINT,
-// SIGHUP) delivered as calls from the Qt event loop, so that the program ends
-// the way it chooses instead of where the signal finds it.
+// QuitSignals: what the system sends to ask a program to end, delivered as
+// calls from the Qt event loop, so that the program ends the way it chooses
+// instead of where the request finds it. Each system has its own part.
 //
+// POSIX (quit_signals_posix.cpp): the signals SIGTERM, SIGINT and SIGHUP.
 // While the object lives, those signals no longer end the process. Their
 // handler only writes the signal's number into one end of a socket pair (a
 // call that is safe in a signal handler; nothing of Qt runs there), and a
@@ -11,23 +12,43 @@
 // signal ignored when the handlers are installed (SIGHUP under nohup, SIGINT
 // for a shell's background command) stays ignored.
 //
+// The destructor puts back what each signal had before; signals still
+// waiting are dropped.
+//
+// Windows (quit_signals_windows.cpp): the console's Ctrl+C, Ctrl+Break and
+// close, and the end of the session. The program attaches to the console of
+// the process that started it, when there is one, so that Ctrl+C there
+// reaches it (and what it reports is written there). A console event, which
+// the system raises on a thread of its own, is handed to the event loop; for
+// the console's close, where the system ends the process once the handler
+// returns, the handler waits (up to kQuitWaitMs) until the call has run. The
+// end of the session (WM_ENDSESSION) is delivered at once, from the event
+// loop that received it, since the process ends when it has been handled.
+// `on_signal` gets the console event's number (CTRL_C_EVENT and so on), and
+// CTRL_LOGOFF_EVENT for the end of the session.
+//
 // The handlers are the process's own, so one instance at a time: Install()
 // while another lives fails. Install after the QCoreApplication exists and
-// before anything else that could want those signals. The destructor puts
-// back what each signal had before; signals still waiting are dropped.
+// before anything else that could want those signals.
 #pragma once
 
-#include <QSocketNotifier>
-#include <array>
-#include <csignal>
 #include <functional>
 #include <memory>
 
 #include "platform/result.h"
 
+#ifndef _WIN32
+#include <array>
+#include <csignal>
+#endif
+
 namespace vorn {
 
+#ifndef _WIN32
 inline constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
+#else
+inline constexpr int kQuitWaitMs = 4000;
+#endif
 
 class QuitSignals {
  public:
@@ -43,14 +64,11 @@ class QuitSignals {
   std::function<void(int)> on_signal;
 
  private:
-  QuitSignals(int read_end, int write_end);
-  void Deliver();
+  struct System;
+  explicit QuitSignals(std::unique_ptr<System> system);
+  void Deliver(int number);
 
-  int read_end_;
-  int write_end_;
-  std::array<struct sigaction, kQuitSignals.size()> previous_{};
-  std::array<bool, kQuitSignals.size()> installed_{};
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<System> system_;
 };
 
 }  // namespace vorn

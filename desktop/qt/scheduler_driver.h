@@ -1,8 +1,7 @@
 // SchedulerDriver: runs the program's Scheduler from the Qt event loop.
 //
-// One wake-up is armed for the earliest due event: on Linux a timerfd set to
-// the exact monotonic deadline (nanoseconds) and watched by the event loop,
-// elsewhere a precise single-shot QTimer (whole milliseconds). When it
+// One wake-up is armed for the earliest due event, at its exact moment of
+// the monotonic clock (WakeTimer: each system's most precise timer). When it
 // fires, the scheduler catches up to the monotonic clock (each due timer
 // fires once, however late) and the driver re-arms. Sync() brings the clock
 // up to date before an input is handled, so the input sees the right time and
@@ -11,11 +10,9 @@
 #pragma once
 
 #include <QObject>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <chrono>
-#include <memory>
 
+#include "desktop/qt/wake_timer.h"
 #include "platform/scheduler.h"
 
 namespace vorn {
@@ -36,16 +33,15 @@ class SchedulerDriver : public QObject {
   }
   // Fires what is due by now and re-arms.
   void Sync();
+  // Which system timer wakes the driver (WakeTimer::Kind).
+  const char* TimerKind() const { return wake_.Kind(); }
 
  private:
   void Rearm();
-  void OnTimerFd();
 
   Scheduler& scheduler_;
   std::chrono::steady_clock::time_point start_;
-  QTimer wake_;        // where there is no timerfd
-  int timer_fd_ = -1;  // Linux: the wake-up deadline
-  std::unique_ptr<QSocketNotifier> notifier_;
+  WakeTimer wake_;
 };
 
 }  // namespace vorn

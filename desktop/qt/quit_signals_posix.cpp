@@ -1,12 +1,15 @@
-#include "desktop/qt/quit_signals.h"
-
+// The quit signals of POSIX systems: SIGTERM, SIGINT and SIGHUP through a
+// socket pair into the event loop (quit_signals.h).
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
+
+#include "desktop/qt/quit_signals.h"
 
 namespace vorn {
 
@@ -30,6 +33,25 @@ std::string SignalName(int number) { return std::to_string(number) + " (" + strs
 
 }  // namespace
 
+struct QuitSignals::System {
+  System(int read, int write) : read_end(read), write_end(write), notifier(read, QSocketNotifier::Read) {}
+  ~System() {
+    for (size_t i = 0; i < kQuitSignals.size(); ++i) {
+      if (installed[i]) sigaction(kQuitSignals[i], &previous[i], nullptr);
+    }
+    g_write_end = -1;
+    notifier.setEnabled(false);
+    close(read_end);
+    close(write_end);
+  }
+
+  int read_end;
+  int write_end;
+  std::array<struct sigaction, kQuitSignals.size()> previous{};
+  std::array<bool, kQuitSignals.size()> installed{};
+  QSocketNotifier notifier;
+};
+
 Result<std::unique_ptr<QuitSignals>> QuitSignals::Install() {
   using Installed = Result<std::unique_ptr<QuitSignals>>;
   if (g_write_end.load() != -1) return Installed::Fail("the quit signals are caught already");
@@ -38,50 +60,40 @@ Result<std::unique_ptr<QuitSignals>> QuitSignals::Install() {
     return Installed::Fail(Failure("cannot make the socket pair for the quit signals"));
   }
   // From here on the destructor undoes whatever was done.
-  std::unique_ptr<QuitSignals> caught(new QuitSignals(pair[0], pair[1]));
+  std::unique_ptr<QuitSignals> caught(new QuitSignals(std::make_unique<System>(pair[0], pair[1])));
+  System& system = *caught->system_;
   g_write_end = pair[1];
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (size_t i = 0; i < kQuitSignals.size(); ++i) {
-    if (sigaction(kQuitSignals[i], nullptr, &caught->previous_[i]) != 0) {
+    if (sigaction(kQuitSignals[i], nullptr, &system.previous[i]) != 0) {
       return Installed::Fail(Failure("cannot read the handling of signal " + SignalName(kQuitSignals[i])));
     }
-    if (caught->previous_[i].sa_handler == SIG_IGN) continue;
+    if (system.previous[i].sa_handler == SIG_IGN) continue;
     if (sigaction(kQuitSignals[i], &action, nullptr) != 0) {
       return Installed::Fail(Failure("cannot catch signal " + SignalName(kQuitSignals[i])));
     }
-    caught->installed_[i] = true;
+    system.installed[i] = true;
   }
   return Installed::Ok(std::move(caught));
 }
 
-QuitSignals::QuitSignals(int read_end, int write_end)
-    : read_end_(read_end),
-      write_end_(write_end),
-      notifier_(std::make_unique<QSocketNotifier>(read_end, QSocketNotifier::Read)) {
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { Deliver(); });
-}
-
-QuitSignals::~QuitSignals() {
-  for (size_t i = 0; i < kQuitSignals.size(); ++i) {
-    if (installed_[i]) sigaction(kQuitSignals[i], &previous_[i], nullptr);
-  }
-  g_write_end = -1;
-  notifier_.reset();
-  close(read_end_);
-  close(write_end_);
-}
-
-void QuitSignals::Deliver() {
-  unsigned char numbers[16];
-  ssize_t count = 0;
-  while ((count = recv(read_end_, numbers, sizeof numbers, 0)) > 0) {
-    for (ssize_t i = 0; i < count; ++i) {
-      if (on_signal) on_signal(numbers[i]);
+QuitSignals::QuitSignals(std::unique_ptr<System> system) : system_(std::move(system)) {
+  QObject::connect(&system_->notifier, &QSocketNotifier::activated, &system_->notifier, [this] {
+    unsigned char numbers[16];
+    ssize_t count = 0;
+    while ((count = recv(system_->read_end, numbers, sizeof numbers, 0)) > 0) {
+      for (ssize_t i = 0; i < count; ++i) Deliver(numbers[i]);
     }
-  }
+  });
+}
+
+QuitSignals::~QuitSignals() = default;
+
+void QuitSignals::Deliver(int number) {
+  if (on_signal) on_signal(number);
 }
 
 }  // namespace vorn
