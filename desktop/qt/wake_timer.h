@@ -25,9 +25,8 @@
 
 namespace vorn {
 
+// A QObject only to be the context of its own connections.
 class WakeTimer : public QObject {
-  Q_OBJECT
-
  public:
   explicit WakeTimer(std::function<void()> on_due, QObject* parent = nullptr);
   ~WakeTimer() override;

@@ -48,8 +48,7 @@ void WakeTimer::ArmAt(std::chrono::steady_clock::time_point deadline) {
     system_->fallback.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
     return;
   }
-  const int64_t deadline_ns =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+  const int64_t deadline_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
   itimerspec spec{};
   spec.it_value.tv_sec = time_t(deadline_ns / 1'000'000'000);
   spec.it_value.tv_nsec = long(deadline_ns % 1'000'000'000);

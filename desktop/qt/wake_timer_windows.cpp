@@ -34,8 +34,7 @@ WakeTimer::WakeTimer(std::function<void()> on_due, QObject* parent)
   system_->fallback.setSingleShot(true);
   system_->fallback.setTimerType(Qt::PreciseTimer);
   connect(&system_->fallback, &QTimer::timeout, this, [this] { on_due_(); });
-  system_->timer =
-      CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+  system_->timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
   system_->high_resolution = system_->timer != nullptr;
   if (system_->timer == nullptr) system_->timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
   if (system_->timer != nullptr && !system_->high_resolution) {

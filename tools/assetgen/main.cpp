@@ -4,11 +4,13 @@
 //
 //   assetgen <sources folder> <run folder>
 //   assetgen --icon <drawing.svg> <theme folder> <name> <size>...
+//   assetgen --ico <drawing.svg> <file.ico> <size>...
 //
 // The first writes <run>/pictures/*.bmp|*.jpg, the drawings the program
 // draws the main window's pictures from at other scales
 // (<run>/pictures/vector) and <run>/SOUND/*.wav; the second <theme>/<size>x<size>/apps/<name>.png for each size
-// (tools/assetgen/icons.h). The same sources always give byte-identical
+// (tools/assetgen/icons.h), the third one Windows icon file holding every
+// size. The same sources always give byte-identical
 // files. Exits non-zero, naming the problem, when a source is missing or
 // broken, a size is not a number or a file cannot be written.
 #include <QGuiApplication>
@@ -32,7 +34,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: assetgen <sources folder> <run folder>\n"
-               "       assetgen --icon <drawing.svg> <theme folder> <name> <size>...\n");
+               "       assetgen --icon <drawing.svg> <theme folder> <name> <size>...\n"
+               "       assetgen --ico <drawing.svg> <file.ico> <size>...\n");
   return 2;
 }
 
@@ -42,14 +45,30 @@ int Report(const vorn::Result<bool>& done) {
   return 1;
 }
 
-int WriteIcons(int argc, char** argv) {
-  std::vector<int> sizes;
-  for (int i = 5; i < argc; ++i) {
+// The sizes argv[first..argc) name; false (and reported) when one is no
+// number.
+bool ReadSizes(int argc, char** argv, int first, std::vector<int>& sizes) {
+  for (int i = first; i < argc; ++i) {
     bool number = false;
     sizes.push_back(QString::fromUtf8(argv[i]).toInt(&number));
-    if (!number) return Report(vorn::Result<bool>::Fail(std::string("icon size '") + argv[i] + "' is not a number"));
+    if (!number) {
+      Report(vorn::Result<bool>::Fail(std::string("icon size '") + argv[i] + "' is not a number"));
+      return false;
+    }
   }
+  return true;
+}
+
+int WriteIcons(int argc, char** argv) {
+  std::vector<int> sizes;
+  if (!ReadSizes(argc, argv, 5, sizes)) return 1;
   return Report(vorn::assetgen::WriteIconPngs(argv[2], argv[3], argv[4], sizes));
+}
+
+int WriteIconFile(int argc, char** argv) {
+  std::vector<int> sizes;
+  if (!ReadSizes(argc, argv, 4, sizes)) return 1;
+  return Report(vorn::assetgen::WriteIconFile(argv[2], argv[3], sizes));
 }
 
 int WriteRunFiles(char** argv) {
@@ -77,8 +96,10 @@ int WriteRunFiles(char** argv) {
 
 int main(int argc, char** argv) {
   const bool icon = argc >= 6 && std::strcmp(argv[1], "--icon") == 0;
-  if (!icon && argc != 3) return Usage();
+  const bool ico = argc >= 5 && std::strcmp(argv[1], "--ico") == 0;
+  if (!icon && !ico && argc != 3) return Usage();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  return icon ? WriteIcons(argc, argv) : WriteRunFiles(argv);
+  if (icon) return WriteIcons(argc, argv);
+  return ico ? WriteIconFile(argc, argv) : WriteRunFiles(argv);
 }

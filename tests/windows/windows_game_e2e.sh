@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End to end, the Windows edition under Wine: Vorn.exe from the unpacked zip
+# shows the start window; "(no sound)" chosen with the keys and PLAY bring
+# the first-run notice, then the main window with its face; a letter key
+# moves the wolf; Game B played to its end writes the best score into the
+# settings file of the Wine user's local application data. A second start
+# in "Windows MM" plays through Wine's sound (SDL's winmm driver) and comes
+# to the main window as well.
+source "$(dirname "$0")/windows_session.sh"
+
+start_x
+start_app
+wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear"
+wait_splash
+choose_in_list "$splash" 181 268 Down Down Down Return
+click_in "$splash" 127 306
+notice=$(wait_titled_window notice) || fail "no first-run notice"
+focus_window "$notice"
+xdotool key Return
+main=$(wait_titled_window main) || fail "no main window"
+on_screen() {
+  read -r -a m <<<"$(geometry "$main")"
+  (( m[0] >= 0 ))
+}
+wait_until 10 on_screen || fail "the main window never came on the screen"
+wait_until 10 face_shown "$main" || fail "the main window shows no face"
+[ "$(stored SoundMode)" = "2" ] || fail "SoundMode is '$(stored SoundMode)' in $STORE"
+
+# Game B, then Q: the wolf's upper-left place lights up; L takes it back to
+# the lower right before the first enemy gets there.
+read -r bx by <<<"$(centre Puls_GameB)"
+xdotool mousemove "$((m[0] + bx))" "$((m[1] + by))" click 1
+read -r -a nw <<<"$(place Im_PosNW)"
+nw_pixels() { import -window "$main" -crop "${nw[2]}x${nw[3]}+${nw[0]}+${nw[1]}" +repage -format '%#' info: 2>/dev/null; }
+before=$(nw_pixels)
+focus_window "$main"
+xdotool key q
+moved() { [ "$(nw_pixels)" != "$before" ]; }
+wait_until 5 moved || fail "Q did not move the wolf"
+xdotool key l
+
+for _ in $(seq 900); do
+  [ -n "$(stored HiScoreB)" ] && break
+  app_running || fail "the program ended during the game"
+  sleep 0.1
+done
+score=$(stored HiScoreB)
+[ -n "$score" ] || fail "no best score stored in $STORE within 90 s"
+(( score >= 1 )) || fail "HiScoreB is $score"
+app_running || fail "the program ended"
+kill "$APP_PID"
+reap_app
+
+# A second start in "Windows MM", with Wine's own sound.
+unset SDL_AUDIODRIVER
+store_second_start 0
+start_app
+wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear again"
+wait_splash
+click_in "$splash" 127 306
+main=$(wait_titled_window main) || fail "no main window in Windows MM"
+wait_until 10 on_screen || fail "the main window never came on the screen in Windows MM"
+[ "$(stored SoundMode)" = "0" ] || fail "SoundMode is '$(stored SoundMode)'"
+app_running || fail "the program ended in Windows MM"
+echo "Windows edition under Wine, end to end: ok (HiScoreB=$score)"

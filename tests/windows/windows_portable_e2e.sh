@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# End to end, the Windows edition's portable mode under Wine: with
+# portable.txt beside Vorn.exe, the choices made at the start window are
+# kept in Vorn.ini beside it, and nothing is written into the user's
+# profile (the Wine user's folders are the same file for file, size and
+# time, before and after).
+source "$(dirname "$0")/windows_session.sh"
+
+touch "$APP_FOLDER/portable.txt"
+profile_listing() { find "$(wine_user_folder)" -newer "$APP_FOLDER/portable.txt" -type f 2>/dev/null | sort; }
+STORE="$APP_FOLDER/Vorn.ini"
+start_x
+start_app
+wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear"
+wait_splash
+choose_in_list "$splash" 181 268 Down Down Down Return
+click_in "$splash" 127 306
+notice=$(wait_titled_window notice) || fail "no first-run notice"
+focus_window "$notice"
+xdotool key Return
+wait_until 10 test "$(stored FirstRun)" = 1 || fail "FirstRun was not stored beside the program ($STORE)"
+[ "$(stored SoundMode)" = "2" ] || fail "SoundMode is '$(stored SoundMode)' beside the program"
+kill "$APP_PID"
+reap_app
+[ ! -e "$(dirname "$(wine_user_store)")" ] || fail "the user's settings folder was made: $(dirname "$(wine_user_store)")"
+written=$(profile_listing)
+[ -z "$written" ] || fail "files written into the user's profile: $written"
+echo "portable mode under Wine: ok"
