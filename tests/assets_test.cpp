@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "codecs/little_endian.h"
 #include "codecs/picture_file.h"
 #include "codecs/wav.h"
 #include "display/catalogue.h"
@@ -212,6 +213,42 @@ TEST(Assets, MissBuzzesBelowTheLanesAndThePointBlipsAboveThem) {
   }
   EXPECT_LT(Pitch(LoadSound("Miss.wav")), lowest / 3);
   EXPECT_GT(Pitch(LoadSound("Point.wav")), highest * 1.2);
+}
+
+// The Windows icon: one directory entry per size, each naming the size of
+// the PNG image it points to (0 standing for 256), the images back to back
+// after the directory up to the file's end.
+TEST(Assets, WindowsIconHoldsEverySizeAsAPng) {
+  const Result<Bytes> read = ReadFileBytes(VORN_WINDOWS_ICON);
+  ASSERT_TRUE(read.ok()) << read.error();
+  const Bytes& ico = read.value();
+  ASSERT_GE(ico.size(), 6u);
+  EXPECT_EQ(ReadLe16(ico, 0), 0u);
+  EXPECT_EQ(ReadLe16(ico, 2), 1u) << "an icon, not a cursor";
+  const uint32_t count = ReadLe16(ico, 4);
+  const std::vector<uint32_t> sizes = {16, 20, 24, 32, 40, 48, 64, 256};
+  ASSERT_EQ(count, sizes.size());
+  const auto big_endian32 = [&](size_t at) {
+    return uint32_t(ico[at]) << 24 | uint32_t(ico[at + 1]) << 16 | uint32_t(ico[at + 2]) << 8 | ico[at + 3];
+  };
+  uint32_t next = 6 + 16 * count;
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t entry = 6 + 16 * i;
+    const uint32_t side = ico[entry] == 0 ? 256 : ico[entry];
+    EXPECT_EQ(side, sizes[i]);
+    EXPECT_EQ(ico[entry + 1], ico[entry]) << "square";
+    const uint32_t length = ReadLe32(ico, entry + 8);
+    const uint32_t offset = ReadLe32(ico, entry + 12);
+    EXPECT_EQ(offset, next);
+    ASSERT_LE(size_t(offset) + length, ico.size());
+    ASSERT_GT(length, 24u);
+    const Bytes png_signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(png_signature.begin(), png_signature.end(), ico.begin() + offset));
+    EXPECT_EQ(big_endian32(offset + 16), side) << "PNG width";
+    EXPECT_EQ(big_endian32(offset + 20), side) << "PNG height";
+    next = offset + length;
+  }
+  EXPECT_EQ(next, ico.size());
 }
 
 }  // namespace
