@@ -61,6 +61,7 @@ int Run(int events) {
     p->timer.SetEnabled(true);
     p->due = p->timer.Due();
   }
+  std::printf("woken by: %s\n", driver.TimerKind());
   const int status = QApplication::exec();
   for (const auto& p : probes) p->timer.SetEnabled(false);
 
