@@ -11,7 +11,12 @@ constexpr Millis kDayMs = 24LL * 60 * 60 * 1000;
 TimeOfDay SystemTimeOfDay::Now() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+  // The thread-safe local time: POSIX and Windows name it differently.
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec};
 }
 

@@ -22,13 +22,16 @@ mixer_options=(-DBUILD_SHARED_LIBS=ON -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OF
 
 # Qt's qtbase: Core, Gui, Widgets, Concurrent and the windows platform
 # plugin; its host tools (moc, rcc, uic) are those of Debian's qt6-base-dev.
+# No tablet events: Debian's source leaves out the Wintab header the windows
+# plugin needs for them.
 qt_options=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
   -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_openssl=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
-  -DFEATURE_system_zlib=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_imageformatplugin=ON)
+  -DFEATURE_system_zlib=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_imageformatplugin=ON
+  -DFEATURE_tabletevent=OFF)
 
 # The compiler's runtime the program ships with, and the Debian packages
 # whose copyright files are its licences.
