@@ -3,9 +3,9 @@
 # shows the start window; "(no sound)" chosen with the keys and PLAY bring
 # the first-run notice, then the main window with its face; a letter key
 # moves the wolf; Game B played to its end writes the best score into the
-# settings file of the Wine user's local application data. A second start
-# in "Windows MM" plays through Wine's sound (SDL's winmm driver) and comes
-# to the main window as well.
+# settings file of the Wine user's local application data. Started again in
+# "Windows MM" and in "DirectSound", it opens Wine's sound and comes to the
+# main window as well.
 source "$(dirname "$0")/windows_session.sh"
 
 start_x
@@ -51,15 +51,23 @@ app_running || fail "the program ended"
 kill "$APP_PID"
 reap_app
 
-# A second start in "Windows MM", with Wine's own sound.
+# A start in each sound mode with sound, through Wine's sound (SDL's winmm
+# and directsound drivers, as the modes' names say): PLAY opens the device
+# and comes to the main window, with no sound error box.
 unset SDL_AUDIODRIVER
-store_second_start 0
-start_app
-wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear again"
-wait_splash
-click_in "$splash" 127 306
-main=$(wait_titled_window main) || fail "no main window in Windows MM"
-wait_until 10 on_screen || fail "the main window never came on the screen in Windows MM"
-[ "$(stored SoundMode)" = "0" ] || fail "SoundMode is '$(stored SoundMode)'"
-app_running || fail "the program ended in Windows MM"
+for mode in 0 1; do
+  store_second_start "$mode"
+  start_app
+  wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear in mode $mode"
+  wait_splash
+  click_in "$splash" 127 306
+  main=$(wait_titled_window main) || fail "no main window in sound mode $mode"
+  wait_until 10 on_screen || fail "the main window never came on the screen in sound mode $mode"
+  wait_until 10 face_shown "$main" || fail "the main window shows no face in sound mode $mode"
+  [ "$(window_count)" = 1 ] || fail "$(window_count) windows in sound mode $mode (a sound error box?)"
+  [ "$(stored SoundMode)" = "$mode" ] || fail "SoundMode is '$(stored SoundMode)'"
+  app_running || fail "the program ended in sound mode $mode"
+  kill "$APP_PID"
+  reap_app
+done
 echo "Windows edition under Wine, end to end: ok (HiScoreB=$score)"
