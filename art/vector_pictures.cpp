@@ -13,6 +13,7 @@
 #include "art/picture_fingerprint.h"
 #include "art/segment_picture.h"
 #include "art/smooth_scale.h"
+#include "platform/file_bytes.h"
 #include "render/device_rect.h"
 
 namespace vorn::art {
@@ -21,7 +22,7 @@ namespace {
 
 std::map<std::string, std::string> ReadFingerprints(const std::string& path) {
   std::map<std::string, std::string> fingerprints;
-  std::ifstream file(path);
+  std::ifstream file(FilePath(path));
   std::string name, fingerprint;
   while (file >> name >> fingerprint) fingerprints[name] = fingerprint;
   return fingerprints;

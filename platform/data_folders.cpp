@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_bytes.h"
+
 namespace vorn {
 
 namespace {
@@ -20,7 +22,7 @@ std::string FirstComponent(const std::string& relative) { return relative.substr
 
 bool Exists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(path, error);
+  return std::filesystem::exists(FilePath(path), error);
 }
 
 // "<folder>/<relative>" in the first data folder that has the first
@@ -36,9 +38,10 @@ std::optional<std::string> InDataFolders(const DataFolders& folders, const std::
 
 DataFolders DataFoldersOf(const std::string& program_folder, const std::string& installed_data) {
   if (program_folder.empty()) return {};
-  std::filesystem::path data = (std::filesystem::path(program_folder) / installed_data).lexically_normal();
+  std::filesystem::path data = (FilePath(program_folder) / FilePath(installed_data)).lexically_normal();
   if (!data.has_filename()) data = data.parent_path();  // "<folder>/." gives "<folder>/"
-  return {program_folder, data.string()};
+  const std::u8string utf8 = data.generic_u8string();
+  return {program_folder, std::string(utf8.begin(), utf8.end())};
 }
 
 std::string FindWorkingFile(const DataFolders& folders, const std::string& name) {

@@ -189,6 +189,9 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   // the program being killed (RemoveLeftoversOfSaves clears up after that).
   QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
   if (!copy.open() || !CopyFileInto(copy)) return false;
+  // Closed before QSettings rewrites it and before it is renamed: Windows
+  // replaces or renames no file that is open.
+  copy.close();
   {
     // A QSettings on a name never used before reads the copy afresh.
     QSettings edit(copy.fileName(), QSettings::IniFormat);
@@ -203,9 +206,11 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
     if (edit.status() != QSettings::NoError) return false;
   }
   if (now.exists()) QFile::setPermissions(copy.fileName(), now.permissions());
+  // Replaces the store at once, on Windows too (MoveFileEx there); the
+  // names in UTF-16, which every system's paths take.
   std::error_code failed;
-  std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(), QFile::encodeName(file_path_).toStdString(),
-                          failed);
+  std::filesystem::rename(std::filesystem::path(copy.fileName().toStdU16String()),
+                          std::filesystem::path(file_path_.toStdU16String()), failed);
   return !failed;
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "desktop/sdl/sdl_start.h"
+#include "platform/file_bytes.h"
 
 namespace vorn {
 
@@ -36,9 +37,9 @@ SdlGamepad::~SdlGamepad() {
 Result<int> SdlGamepad::AddMappingsFromFile(const std::string& path) {
   const std::string cannot = "cannot read the controller mappings in " + path + ": ";
   std::error_code failed;
-  if (!std::filesystem::exists(path, failed)) return Result<int>::Ok(0);
+  if (!std::filesystem::exists(FilePath(path), failed)) return Result<int>::Ok(0);
   // SDL would take the size of whatever it opens for the length of a file.
-  if (!std::filesystem::is_regular_file(path, failed)) return Result<int>::Fail(cannot + "not a file");
+  if (!std::filesystem::is_regular_file(FilePath(path), failed)) return Result<int>::Fail(cannot + "not a file");
   const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
   if (added < 0) return Result<int>::Fail(cannot + SDL_GetError());
   return Result<int>::Ok(added);
