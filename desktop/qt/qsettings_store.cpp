@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -185,16 +186,29 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
   const QFileInfo now(file_path_);  // as it is on disk now
   if (now.exists() && !now.isWritable()) return false;
 
-  // A temporary file beside the store, removed again on every way out but
-  // the program being killed (RemoveLeftoversOfSaves clears up after that).
-  QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
-  if (!copy.open() || !CopyFileInto(copy)) return false;
-  // Closed before QSettings rewrites it and before it is renamed: Windows
-  // replaces or renames no file that is open.
-  copy.close();
+  // A file beside the store under a fresh name, holding the store as it is
+  // now. QTemporaryFile makes the name and is let go at once: on Windows no
+  // file may replace one a QTemporaryFile still holds, and QSettings replaces
+  // the copy when it saves. Removed again on every way out but the rename
+  // into place and the program being killed (RemoveLeftoversOfSaves clears
+  // up after that).
+  QString copy_name;
+  {
+    QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
+    copy.setAutoRemove(false);
+    if (!copy.open()) return false;
+    copy_name = copy.fileName();
+    const bool copied = CopyFileInto(copy);
+    copy.close();
+    if (!copied) {
+      QFile::remove(copy_name);
+      return false;
+    }
+  }
+  auto remove_copy = qScopeGuard([&copy_name] { QFile::remove(copy_name); });
   {
     // A QSettings on a name never used before reads the copy afresh.
-    QSettings edit(copy.fileName(), QSettings::IniFormat);
+    QSettings edit(copy_name, QSettings::IniFormat);
     edit.allKeys();
     if (edit.status() != QSettings::NoError) return false;  // no longer a file of ours: left alone
     const QString spelling = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -205,13 +219,15 @@ bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
     edit.sync();
     if (edit.status() != QSettings::NoError) return false;
   }
-  if (now.exists()) QFile::setPermissions(copy.fileName(), now.permissions());
+  if (now.exists()) QFile::setPermissions(copy_name, now.permissions());
   // Replaces the store at once, on Windows too (MoveFileEx there); the
   // names in UTF-16, which every system's paths take.
   std::error_code failed;
-  std::filesystem::rename(std::filesystem::path(copy.fileName().toStdU16String()),
+  std::filesystem::rename(std::filesystem::path(copy_name.toStdU16String()),
                           std::filesystem::path(file_path_.toStdU16String()), failed);
-  return !failed;
+  if (failed) return false;
+  remove_copy.dismiss();
+  return true;
 }
 
 }  // namespace vorn
