@@ -17,7 +17,7 @@ start_app
 wait_splash
 choose_in_list "$splash" 181 268 Down Down Down Return
 click_in "$splash" 127 306
-wait_until 10 test "$(stored SoundMode)" = 2 || fail "no sound mode stored beside the program"
+wait_until 10 stored_is SoundMode 2 || fail "no sound mode stored beside the program"
 kill "$APP_PID"
 reap_app
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "written into the user's settings folder: $(find "$XDG_CONFIG_HOME")"
@@ -29,6 +29,6 @@ start_app
 wait_splash
 choose_in_list "$splash" 181 268 Down Down Down Return
 click_in "$splash" 127 306
-wait_until 10 test "$(stored SoundMode)" = 2 || fail "no sound mode stored in the user's folder"
+wait_until 10 stored_is SoundMode 2 || fail "no sound mode stored in the user's folder"
 [ ! -e "$APP_FOLDER/Vorn.ini" ] || fail "a store was made beside a program that is not portable"
 echo "portable mode end to end: ok"

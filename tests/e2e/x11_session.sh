@@ -205,8 +205,11 @@ click_in() {
   xdotool mousemove "$((g[0] + $2))" "$((g[1] + $3))" click 1
 }
 
-# The value of a name in the store, or nothing.
-stored() { [ -f "$STORE" ] && sed -n "s/^$1=//p" "$STORE" || true; }
+# The value of a name in the store, or nothing (the store's lines end in CR
+# LF on Windows); and whether it is $2 (for wait_until, which runs its
+# command afresh each time).
+stored() { [ -f "$STORE" ] && tr -d '\r' <"$STORE" | sed -n "s/^$1=//p" || true; }
+stored_is() { [ "$(stored "$1")" = "$2" ]; }
 
 # Waits for the start window; sets `splash` to its id.
 wait_splash() {

@@ -24,7 +24,7 @@ on_screen() {
 }
 wait_until 10 on_screen || fail "the main window never came on the screen"
 wait_until 10 face_shown "$main" || fail "the main window shows no face"
-[ "$(stored SoundMode)" = "2" ] || fail "SoundMode is '$(stored SoundMode)' in $STORE"
+wait_until 10 stored_is SoundMode 2 || fail "SoundMode is '$(stored SoundMode)' in $STORE"
 
 # Game B, then Q: the wolf's upper-left place lights up; L takes it back to
 # the lower right before the first enemy gets there.
@@ -65,7 +65,7 @@ for mode in 0 1; do
   wait_until 10 on_screen || fail "the main window never came on the screen in sound mode $mode"
   wait_until 10 face_shown "$main" || fail "the main window shows no face in sound mode $mode"
   [ "$(window_count)" = 1 ] || fail "$(window_count) windows in sound mode $mode (a sound error box?)"
-  [ "$(stored SoundMode)" = "$mode" ] || fail "SoundMode is '$(stored SoundMode)'"
+  wait_until 10 stored_is SoundMode "$mode" || fail "SoundMode is '$(stored SoundMode)'"
   app_running || fail "the program ended in sound mode $mode"
   kill "$APP_PID"
   reap_app

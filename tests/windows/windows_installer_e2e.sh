@@ -15,6 +15,9 @@ shortcut="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vorn (Orba
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.tarvelle.Vorn'
 rm -rf "$installed" "$shortcut"
 
+# The display first: Wine's processes that the installer starts stay for
+# the programs after it.
+start_x
 "$WINE" "${installers[0]}" /S || fail "the installer failed"
 [ -f "$installed/Vorn.exe" ] || fail "nothing installed at $installed"
 # The same files as the zip, and the uninstaller.
@@ -28,13 +31,12 @@ diff "$E2E_TMP/zip.list" "$E2E_TMP/installed.list" || fail "the installed files 
 
 # The installed program runs and keeps its settings in the user's folder.
 APP_FOLDER=$installed
-start_x
 start_app
 wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the installed program shows no start window"
 wait_splash
 choose_in_list "$splash" 181 268 Down Down Down Return
 click_in "$splash" 127 306
-wait_until 10 test "$(stored SoundMode)" = 2 || fail "the installed program stored no sound mode in $STORE"
+wait_until 10 stored_is SoundMode 2 || fail "the installed program stored no sound mode in $STORE"
 kill "$APP_PID"
 reap_app
 

@@ -18,8 +18,8 @@ click_in "$splash" 127 306
 notice=$(wait_titled_window notice) || fail "no first-run notice"
 focus_window "$notice"
 xdotool key Return
-wait_until 10 test "$(stored FirstRun)" = 1 || fail "FirstRun was not stored beside the program ($STORE)"
-[ "$(stored SoundMode)" = "2" ] || fail "SoundMode is '$(stored SoundMode)' beside the program"
+wait_until 10 stored_is FirstRun 1 || fail "FirstRun was not stored beside the program ($STORE)"
+wait_until 10 stored_is SoundMode 2 || fail "SoundMode is '$(stored SoundMode)' beside the program"
 kill "$APP_PID"
 reap_app
 [ ! -e "$(dirname "$(wine_user_store)")" ] || fail "the user's settings folder was made: $(dirname "$(wine_user_store)")"
