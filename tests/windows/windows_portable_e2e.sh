@@ -2,10 +2,15 @@
 # End to end, the Windows edition's portable mode under Wine: with
 # portable.txt beside Vorn.exe, the choices made at the start window are
 # kept in Vorn.ini beside it, and nothing is written into the user's
-# profile (the Wine user's folders are the same file for file, size and
-# time, before and after).
+# profile (no file there is newer than the start). The folder it lies in
+# has a name that is not ASCII: the pictures are found and the settings
+# kept there all the same.
 source "$(dirname "$0")/windows_session.sh"
 
+# Unpacked into a folder whose name is not ASCII, as many users' are.
+mkdir -p "$E2E_TMP/Spiele für Größere"
+mv "$APP_FOLDER" "$E2E_TMP/Spiele für Größere/"
+APP_FOLDER="$E2E_TMP/Spiele für Größere/$(basename "$APP_FOLDER")"
 touch "$APP_FOLDER/portable.txt"
 profile_listing() { find "$(wine_user_folder)" -newer "$APP_FOLDER/portable.txt" -type f 2>/dev/null | sort; }
 STORE="$APP_FOLDER/Vorn.ini"
@@ -18,6 +23,8 @@ click_in "$splash" 127 306
 notice=$(wait_titled_window notice) || fail "no first-run notice"
 focus_window "$notice"
 xdotool key Return
+main=$(wait_titled_window main) || fail "no main window"
+wait_until 10 face_shown "$main" || fail "the main window shows no face (pictures not found?)"
 wait_until 10 stored_is FirstRun 1 || fail "FirstRun was not stored beside the program ($STORE)"
 wait_until 10 stored_is SoundMode 2 || fail "SoundMode is '$(stored SoundMode)' beside the program"
 kill "$APP_PID"
