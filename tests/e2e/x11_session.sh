@@ -128,7 +128,9 @@ wait_titled_window() {
   local id g
   for _ in $(seq 100); do
     for id in $(xdotool search --onlyvisible --name '^Vorn \(Orbanta\) Simulator$' 2>/dev/null); do
-      read -r -a g <<<"$(geometry "$id")"
+      # A window may go between the search and this look (a closing one).
+      read -r -a g <<<"$(geometry "$id" 2>/dev/null)"
+      [ "${#g[@]}" -eq 4 ] || continue
       if [ "${g[2]}x${g[3]}" = "654x392" ]; then
         [ "$1" = main ] && { echo "$id"; return 0; }
       elif [ "$1" != main ]; then
@@ -151,7 +153,8 @@ windows_are() { [ "$(window_count)" = "$1" ]; }
 open_menu() {
   local id g
   for id in $(xdotool search --onlyvisible --class 'Vorn' 2>/dev/null); do
-    read -r -a g <<<"$(geometry "$id")"
+    read -r -a g <<<"$(geometry "$id" 2>/dev/null)"
+    [ "${#g[@]}" -eq 4 ] || continue
     (( g[2] > 100 && g[2] < 400 && g[3] > 150 && g[3] < 400 )) && { echo "$id"; return 0; }
   done
   return 1
