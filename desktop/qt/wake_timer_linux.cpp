@@ -6,9 +6,9 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
-#include <algorithm>
 #include <cstdint>
 
+#include "desktop/qt/precise_timer.h"
 #include "desktop/qt/wake_timer.h"
 
 namespace vorn {
@@ -21,9 +21,7 @@ struct WakeTimer::System {
 
 WakeTimer::WakeTimer(std::function<void()> on_due, QObject* parent)
     : QObject(parent), on_due_(std::move(on_due)), system_(std::make_unique<System>()) {
-  system_->fallback.setSingleShot(true);
-  system_->fallback.setTimerType(Qt::PreciseTimer);
-  connect(&system_->fallback, &QTimer::timeout, this, [this] { on_due_(); });
+  SetUpPreciseTimer(system_->fallback, *this, [this] { on_due_(); });
   // steady_clock is CLOCK_MONOTONIC here, so its time points are deadlines
   // a monotonic timerfd understands.
   system_->fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -44,8 +42,7 @@ WakeTimer::~WakeTimer() {
 
 void WakeTimer::ArmAt(std::chrono::steady_clock::time_point deadline) {
   if (system_->fd < 0) {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    system_->fallback.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
+    StartPreciseTimer(system_->fallback, deadline);
     return;
   }
   const int64_t deadline_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();

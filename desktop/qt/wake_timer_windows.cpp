@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "desktop/qt/precise_timer.h"
 #include "desktop/qt/wake_timer.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -31,9 +32,7 @@ struct WakeTimer::System {
 
 WakeTimer::WakeTimer(std::function<void()> on_due, QObject* parent)
     : QObject(parent), on_due_(std::move(on_due)), system_(std::make_unique<System>()) {
-  system_->fallback.setSingleShot(true);
-  system_->fallback.setTimerType(Qt::PreciseTimer);
-  connect(&system_->fallback, &QTimer::timeout, this, [this] { on_due_(); });
+  SetUpPreciseTimer(system_->fallback, *this, [this] { on_due_(); });
   system_->timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
   system_->high_resolution = system_->timer != nullptr;
   if (system_->timer == nullptr) system_->timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
@@ -60,12 +59,11 @@ WakeTimer::~WakeTimer() {
 }
 
 void WakeTimer::ArmAt(std::chrono::steady_clock::time_point deadline) {
-  const auto wait = deadline - std::chrono::steady_clock::now();
   if (system_->timer == nullptr) {
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait);
-    system_->fallback.start(std::max<std::chrono::milliseconds>(ms, std::chrono::milliseconds(0)));
+    StartPreciseTimer(system_->fallback, deadline);
     return;
   }
+  const auto wait = deadline - std::chrono::steady_clock::now();
   // A negative due time is relative, in units of 100 ns; steady_clock is
   // the performance counter the timer itself keeps to.
   const int64_t units = std::chrono::ceil<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(wait).count();

@@ -10,12 +10,7 @@ start_playing
 
 read -r bx by <<<"$(centre Puls_GameB)"
 xdotool mousemove "$((m[0] + bx))" "$((m[1] + by))" click 1
-for _ in $(seq 900); do
-  [ -n "$(stored HiScoreB)" ] && break
-  app_running || fail "the program ended during the game"
-  sleep 0.1
-done
-score=$(stored HiScoreB)
+score=$(wait_stored HiScoreB 90)
 [ -n "$score" ] || fail "no best score stored within 90 s"
 (( score >= 1 )) || fail "HiScoreB is $score: the first enemy should have been caught"
 [ -z "$(stored HiScoreA)" ] || fail "a Game B over wrote the Game A best"

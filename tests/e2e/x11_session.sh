@@ -238,11 +238,29 @@ start_playing() {
   start_app
   wait_splash
   click_in "$splash" 127 306
+  main_window_shown
+}
+
+# Waits for the main window on the screen with its face painted; sets `main`
+# to its id and `m` to its geometry (X Y W H).
+main_window_shown() {
   main=$(wait_titled_window main) || fail "no main window"
-  on_screen() {
-    read -r -a m <<<"$(geometry "$main")"
-    (( m[0] >= 0 ))
-  }
-  wait_until 5 on_screen || fail "the main window never came on the screen"
+  wait_until 10 on_screen || fail "the main window never came on the screen"
   wait_until 10 face_shown "$main" || fail "the main window shows no face"
+}
+# Whether the main window stands on the screen; sets `m` to its geometry.
+on_screen() {
+  read -r -a m <<<"$(geometry "$main")"
+  (( m[0] >= 0 ))
+}
+
+# Waits, for at most $2 seconds and while the program runs, until the store
+# holds name $1; prints its value.
+wait_stored() {
+  for _ in $(seq $(( $2 * 10 ))); do
+    [ -n "$(stored "$1")" ] && break
+    app_running || fail "the program ended while waiting for $1"
+    sleep 0.1
+  done
+  stored "$1"
 }

@@ -8,22 +8,7 @@
 # main window as well.
 source "$(dirname "$0")/windows_session.sh"
 
-start_x
-start_app
-wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear"
-wait_splash
-choose_in_list "$splash" 181 268 Down Down Down Return
-click_in "$splash" 127 306
-notice=$(wait_titled_window notice) || fail "no first-run notice"
-focus_window "$notice"
-xdotool key Return
-main=$(wait_titled_window main) || fail "no main window"
-on_screen() {
-  read -r -a m <<<"$(geometry "$main")"
-  (( m[0] >= 0 ))
-}
-wait_until 10 on_screen || fail "the main window never came on the screen"
-wait_until 10 face_shown "$main" || fail "the main window shows no face"
+first_start_without_sound
 wait_until 10 stored_is SoundMode 2 || fail "SoundMode is '$(stored SoundMode)' in $STORE"
 
 # Game B, then Q: the wolf's upper-left place lights up; L takes it back to
@@ -39,12 +24,7 @@ moved() { [ "$(nw_pixels)" != "$before" ]; }
 wait_until 5 moved || fail "Q did not move the wolf"
 xdotool key l
 
-for _ in $(seq 900); do
-  [ -n "$(stored HiScoreB)" ] && break
-  app_running || fail "the program ended during the game"
-  sleep 0.1
-done
-score=$(stored HiScoreB)
+score=$(wait_stored HiScoreB 90)
 [ -n "$score" ] || fail "no best score stored in $STORE within 90 s"
 (( score >= 1 )) || fail "HiScoreB is $score"
 app_running || fail "the program ended"
@@ -61,9 +41,7 @@ for mode in 0 1; do
   wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear in mode $mode"
   wait_splash
   click_in "$splash" 127 306
-  main=$(wait_titled_window main) || fail "no main window in sound mode $mode"
-  wait_until 10 on_screen || fail "the main window never came on the screen in sound mode $mode"
-  wait_until 10 face_shown "$main" || fail "the main window shows no face in sound mode $mode"
+  main_window_shown
   [ "$(window_count)" = 1 ] || fail "$(window_count) windows in sound mode $mode (a sound error box?)"
   wait_until 10 stored_is SoundMode "$mode" || fail "SoundMode is '$(stored SoundMode)'"
   app_running || fail "the program ended in sound mode $mode"

@@ -14,17 +14,7 @@ APP_FOLDER="$E2E_TMP/Spiele für Größere/$(basename "$APP_FOLDER")"
 touch "$APP_FOLDER/portable.txt"
 profile_listing() { find "$(wine_user_folder)" -newer "$APP_FOLDER/portable.txt" -type f 2>/dev/null | sort; }
 STORE="$APP_FOLDER/Vorn.ini"
-start_x
-start_app
-wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear"
-wait_splash
-choose_in_list "$splash" 181 268 Down Down Down Return
-click_in "$splash" 127 306
-notice=$(wait_titled_window notice) || fail "no first-run notice"
-focus_window "$notice"
-xdotool key Return
-main=$(wait_titled_window main) || fail "no main window"
-wait_until 10 face_shown "$main" || fail "the main window shows no face (pictures not found?)"
+first_start_without_sound
 wait_until 10 stored_is FirstRun 1 || fail "FirstRun was not stored beside the program ($STORE)"
 wait_until 10 stored_is SoundMode 2 || fail "SoundMode is '$(stored SoundMode)' beside the program"
 kill "$APP_PID"

@@ -29,3 +29,19 @@ rm -rf "$(dirname "$STORE")"
 
 # The program's windows, Wine's names for them.
 window_count() { xdotool search --onlyvisible --class 'vorn\.exe' 2>/dev/null | wc -l; }
+
+# The first start: the start window, "(no sound)" chosen with the keys,
+# PLAY, the first-run notice answered with Return, then the main window on
+# the screen with its face (main_window_shown sets `main` and `m`).
+first_start_without_sound() {
+  start_x
+  start_app
+  wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear"
+  wait_splash
+  choose_in_list "$splash" 181 268 Down Down Down Return
+  click_in "$splash" 127 306
+  notice=$(wait_titled_window notice) || fail "no first-run notice"
+  focus_window "$notice"
+  xdotool key Return
+  main_window_shown
+}
