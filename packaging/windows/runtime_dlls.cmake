@@ -1,7 +1,8 @@
 # vorn_install_runtime_dlls(DESTINATION <folder> BINARIES <file>... FOLDERS <folder>...)
 # Installs into <folder> every DLL the BINARIES load, directly or through
 # one another, that lies in one of FOLDERS; a DLL found in none of them is
-# the system's own and is left out. The imports are read with MinGW's
+# the system's own and is left out. The copies are stripped of their
+# symbols (Debian's C++ runtime DLL carries 20 MB of them). The imports are read with MinGW's
 # objdump; DLL names are matched without regard to case, as Windows does.
 # (CMake's file(GET_RUNTIME_DEPENDENCIES) lowercases the names before it
 # looks for them, so on Linux it never finds Qt6Core.dll and the like.)
@@ -39,6 +40,12 @@ function(vorn_install_runtime_dlls)
       list(APPEND seen ${key})
       if(DEFINED found_${key})
         file(INSTALL ${found_${key}} DESTINATION ${A_DESTINATION})
+        get_filename_component(installed_name ${found_${key}} NAME)
+        execute_process(COMMAND x86_64-w64-mingw32-strip --strip-unneeded ${A_DESTINATION}/${installed_name}
+                        RESULT_VARIABLE strip_failed)
+        if(strip_failed)
+          message(FATAL_ERROR "cannot strip ${A_DESTINATION}/${installed_name}")
+        endif()
         list(APPEND queue ${found_${key}})
       endif()
     endforeach()
