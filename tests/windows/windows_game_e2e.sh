@@ -38,8 +38,7 @@ unset SDL_AUDIODRIVER
 for mode in 0 1; do
   store_second_start "$mode"
   start_app
-  wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear in mode $mode"
-  wait_splash
+  wait_start_window "the start window did not appear in mode $mode"
   click_in "$splash" 127 306
   main_window_shown
   [ "$(window_count)" = 1 ] || fail "$(window_count) windows in sound mode $mode (a sound error box?)"

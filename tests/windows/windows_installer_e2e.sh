@@ -32,8 +32,7 @@ diff "$E2E_TMP/zip.list" "$E2E_TMP/installed.list" || fail "the installed files 
 # The installed program runs and keeps its settings in the user's folder.
 APP_FOLDER=$installed
 start_app
-wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the installed program shows no start window"
-wait_splash
+wait_start_window "the installed program shows no start window"
 choose_in_list "$splash" 181 268 Down Down Down Return
 click_in "$splash" 127 306
 wait_until 10 stored_is SoundMode 2 || fail "the installed program stored no sound mode in $STORE"

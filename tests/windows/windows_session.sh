@@ -27,6 +27,13 @@ APP_COMMAND=("$WINE" ./Vorn.exe)
 STORE=$(wine_user_store)
 rm -rf "$(dirname "$STORE")"
 
+# Waits for the start window, longer than on Linux (Wine's first start of a
+# program takes seconds); sets `splash` to its id. $1 names the failure.
+wait_start_window() {
+  wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "${1:-the start window did not appear}"
+  wait_splash
+}
+
 # The program's windows, Wine's names for them.
 window_count() { xdotool search --onlyvisible --class 'vorn\.exe' 2>/dev/null | wc -l; }
 
@@ -36,8 +43,7 @@ window_count() { xdotool search --onlyvisible --class 'vorn\.exe' 2>/dev/null | 
 first_start_without_sound() {
   start_x
   start_app
-  wait_until 60 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null || fail "the start window did not appear"
-  wait_splash
+  wait_start_window
   choose_in_list "$splash" 181 268 Down Down Down Return
   click_in "$splash" 127 306
   notice=$(wait_titled_window notice) || fail "no first-run notice"
