@@ -176,6 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       case 20:
         vorn_set_pause_inactive(Number(data));
         vorn_pause_inactive();
+        vorn_set_touch_screen(Number(data));
+        vorn_set_vibration(Number(data));
+        vorn_vibration();
         break;
       case 21:
         vorn_window_active(Number(data));

@@ -38,5 +38,8 @@ inline constexpr std::string_view kUnlitSegments = "UnlitSegments";
 inline constexpr std::string_view kLcdShadow = "LcdShadow";
 // The time a segment takes to turn, in ms (0: at once).
 inline constexpr std::string_view kLcdResponse = "LcdResponse";
+// The browser edition's: 1, a touch on a move button vibrates the device
+// (0: it does not; missing, on where the device has a touch screen).
+inline constexpr std::string_view kVibration = "Vibration";
 
 }  // namespace vorn::setting

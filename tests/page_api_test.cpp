@@ -53,8 +53,8 @@ std::vector<double> Seen() {
     seen.push_back(vorn_control_picture(i));
   }
   for (int position = 1; position <= 4; ++position) seen.push_back(vorn_key_index(position));
-  for (int value : {vorn_paused(), vorn_muted(), vorn_pause_inactive(), vorn_unlit_segments(), vorn_lcd_shadow(),
-                    vorn_lcd_response()}) {
+  for (int value : {vorn_paused(), vorn_muted(), vorn_pause_inactive(), vorn_vibration(), vorn_unlit_segments(),
+                    vorn_lcd_shadow(), vorn_lcd_response()}) {
     seen.push_back(value);
   }
   seen.push_back(vorn_next_due());
@@ -78,6 +78,7 @@ TEST(PageApiTest, WithoutACoreOnlyTheFixedFactsAnswer) {
   EXPECT_EQ(vorn_key_down(65), kPageApiRefused);
   EXPECT_EQ(vorn_advance_to(10), kPageApiRefused);
   EXPECT_EQ(vorn_control_visible(0), kPageApiRefused);
+  EXPECT_EQ(vorn_set_touch_screen(1), kPageApiRefused);
   EXPECT_EQ(vorn_lcd_ink(20, 0), nullptr);
   EXPECT_NE(std::string(vorn_last_error()).find("vorn_lcd_ink"), std::string::npos) << vorn_last_error();
 }
@@ -89,6 +90,8 @@ TEST(PageApiTest, BeforeStartUpInputsAndCommandsAreRefused) {
   EXPECT_EQ(vorn_choose_sound_mode("(no sound)"), kPageApiRefused);
   EXPECT_EQ(vorn_toggle_pause(), kPageApiRefused);
   EXPECT_EQ(vorn_set_lcd_shadow(1), kPageApiRefused);
+  EXPECT_EQ(vorn_set_vibration(0), kPageApiRefused);
+  EXPECT_EQ(vorn_vibration(), kPageApiRefused);
   EXPECT_EQ(counting_page.events, 0);
   EXPECT_EQ(vorn_start_up(), 0);
   EXPECT_EQ(vorn_start_up(), kPageApiRefused) << "start-up happens once";
@@ -179,6 +182,22 @@ TEST(PageApiTest, CallsInRangeAct) {
   EXPECT_GT(vorn_next_due(), 5000) << "the game's timers run";
   EXPECT_EQ(vorn_key_down(87), 0);  // W: the upper-left position now
   EXPECT_EQ(vorn_key_up(87), 0);
+}
+
+// Vibration follows what the page says of the touch screen until a choice
+// is stored; a flag is 0 or any other number for on.
+TEST(PageApiTest, VibrationFollowsTheTouchScreenUntilChosen) {
+  vorn_create();
+  EXPECT_EQ(vorn_set_touch_screen(5), 0);
+  ASSERT_EQ(vorn_start_up(), 0);
+  EXPECT_EQ(vorn_vibration(), 1);
+  EXPECT_EQ(vorn_set_touch_screen(0), 0);
+  EXPECT_EQ(vorn_vibration(), 0);
+  EXPECT_EQ(vorn_set_vibration(-3), 0);
+  EXPECT_EQ(vorn_vibration(), 1) << "the choice stored holds without a touch screen";
+  EXPECT_EQ(vorn_set_touch_screen(1), 0);
+  EXPECT_EQ(vorn_set_vibration(0), 0);
+  EXPECT_EQ(vorn_vibration(), 0);
 }
 
 }  // namespace

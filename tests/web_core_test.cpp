@@ -209,6 +209,45 @@ TEST(PageCoreTest, ThePageIsToldOfEachPauseAndResume) {
   EXPECT_EQ(page.events, (std::vector<std::string>{"paused", "resumed"}));
 }
 
+// Vibration, the page's own option: on only for a stored 1, off for any
+// other number, the device's default (a touch screen or not) when the store
+// holds no number.
+TEST(PageCoreTest, VibrationIsStoredAndDefaultsToTheTouchScreen) {
+  struct Case {
+    const char* stored;  // nullptr: nothing stored
+    bool touch_screen;
+    bool on;
+  };
+  for (const Case& c :
+       {Case{nullptr, true, true}, Case{nullptr, false, false}, Case{"1", false, true}, Case{" 1\t", false, true},
+        Case{"0", true, false}, Case{"2", true, false}, Case{"-1", true, false}, Case{"abc", true, true},
+        Case{"", true, true}, Case{"0x1", false, false}, Case{"99999999999", true, true}}) {
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "(none)") + (c.touch_screen ? ", touch" : ", no touch"));
+    FakePage page;
+    PageCore core(page);
+    if (c.stored) core.PutStored("vibration", c.stored);
+    core.SetTouchScreen(c.touch_screen);
+    core.StartUp();
+    EXPECT_EQ(core.Vibration(), c.on);
+  }
+
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("VIBRATION", "abc");
+  core.SetTouchScreen(true);
+  core.StartUp();
+  page.events.clear();
+  core.SetVibration(false);
+  EXPECT_FALSE(core.Vibration());
+  core.SetVibration(true);
+  EXPECT_TRUE(core.Vibration());
+  EXPECT_EQ(page.events,
+            (std::vector<std::string>{"store Vibration=0 replacing 'VIBRATION'", "store Vibration=1 replacing ''"}));
+  // What another tab chose holds here at once.
+  core.PutStored("Vibration", "0");
+  EXPECT_FALSE(core.Vibration());
+}
+
 TEST(PageCoreTest, TheLcdFollowsTheViewSettings) {
   FakePage page;
   PageCore core(page);

@@ -401,6 +401,18 @@ VORN_EXPORT int vorn_window_active(int active) {
   return kDone;
 }
 
+VORN_EXPORT int vorn_set_touch_screen(int touch) {
+  if (!Created(__func__)) return kPageApiRefused;
+  core->SetTouchScreen(touch != 0);
+  return kDone;
+}
+VORN_EXPORT int vorn_vibration() { return Started(__func__) ? Flag(core->Vibration()) : kPageApiRefused; }
+VORN_EXPORT int vorn_set_vibration(int on) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->SetVibration(on != 0);
+  return kDone;
+}
+
 VORN_EXPORT int vorn_unlit_segments() {
   return Started(__func__) ? core->Form().View().UnlitSegments() : kPageApiRefused;
 }

@@ -169,6 +169,13 @@ int vorn_set_muted(int muted);
 int vorn_pause_inactive(void);
 int vorn_set_pause_inactive(int on);
 int vorn_window_active(int active);
+// Vibration on a touch of a move button, the page's own option
+// (PageCore::Vibration): whether the device has a touch screen (the
+// option's default while the store holds no choice; callable from
+// vorn_create on), whether it is on, and the choice, stored.
+int vorn_set_touch_screen(int touch);
+int vorn_vibration(void);
+int vorn_set_vibration(int on);
 
 // The view settings' LCD looks (app/view_settings.h): any value is taken to
 // the nearest level and stored.

@@ -4,6 +4,7 @@
 
 #include "display/plain_pictures.h"
 #include "input/move_keys.h"
+#include "platform/settings_names.h"
 
 namespace vorn {
 
@@ -73,6 +74,10 @@ void PageCore::PositionUp(int position) {
   const uint16_t key = PositionKey(position);
   if (key != 0) KeyUp(key);
 }
+
+bool PageCore::Vibration() { return store_.ReadInteger(setting::kVibration, touch_screen_ ? 1 : 0) == 1; }
+
+void PageCore::SetVibration(bool on) { store_.WriteInteger(setting::kVibration, on ? 1 : 0); }
 
 uint16_t PageCore::PositionKey(int position) {
   return position >= 1 && position <= 4 ? form_.Keys().KeyCode[size_t(position)] : 0;

@@ -24,6 +24,14 @@
 // while its KeyCode is 0). Gamepad buttons, the pause, the options and the
 // view settings are the main window's own commands (Form()).
 //
+// Vibration is the page's own option (the desktop has none): a touch on a
+// move button vibrates the device while it is on. It is kept in the store as
+// kVibration under the store's rule for options: on only when it holds 1;
+// any other number is off; when it holds no number (missing, or text that is
+// none) it is on where the device has a touch screen, as the page says
+// (SetTouchScreen). It is read from the store each time, so what another
+// tab chose holds here too.
+//
 // The page paints as the main window's repaint policy says (Form().
 // Repaints(), render/repaint_policy.h): told that something is due, it
 // takes the areas to paint at its next frame, on its own clock, and draws
@@ -72,6 +80,13 @@ class PageCore {
   void PositionDown(int position);
   void PositionUp(int position);
 
+  // Whether the device has a touch screen: what Vibration is when the store
+  // holds no choice. False until the page says.
+  void SetTouchScreen(bool touch_screen) { touch_screen_ = touch_screen; }
+  bool Vibration();
+  // Stores the choice (the page is told: StoreWritten).
+  void SetVibration(bool on);
+
   TForm1& Form() { return form_; }
 
  private:
@@ -85,9 +100,11 @@ class PageCore {
   HeadlessDesktop desktop_;
   PageSoundLibrary sound_;
   MemorySettingsStore stored_;
+  PageStore store_{stored_, page_};  // the page's own options' writes
   TForm1 form_;
   // The position each pointer holds down on a move button.
   std::map<int, int> held_positions_;
+  bool touch_screen_ = false;
 };
 
 }  // namespace vorn
