@@ -24,6 +24,7 @@
 #include "web/core/page_core.h"
 #include "web/core/page_host.h"
 #include "web/core/segment_sheet.h"
+#include "web/core/touch_layout.h"
 
 // In the browser edition every call is exported from the module, used or
 // not by the C++ side.
@@ -43,6 +44,7 @@ std::string last_error;
 // The numbers vorn_lcd_ink and vorn_repaint_take return.
 std::array<double, 7> ink_numbers;
 std::vector<int> repaint_numbers;
+std::vector<double> layout_numbers;
 
 // Virtual time and the page's clock stay below 2^53 ms, where a double
 // holds every whole millisecond.
@@ -81,6 +83,13 @@ bool IsTime(const char* call, double time) {
 bool IsScale(const char* call, double scale) {
   if (std::isfinite(scale) && scale > 0 && scale <= 64) return true;
   return Refused(call, "the scale " + std::to_string(scale) + " is not over 0 and at most 64");
+}
+
+// A length in CSS pixels, from `least`.
+bool IsLength(const char* call, const char* what, double length, double least) {
+  if (std::isfinite(length) && length >= least && length <= 100000) return true;
+  return Refused(call,
+                 std::string(what) + " " + std::to_string(length) + " is not " + std::to_string(least) + " .. 100000");
 }
 
 bool IsText(const char* call, const char* what, const char* text) {
@@ -473,6 +482,37 @@ VORN_EXPORT const double* vorn_lcd_ink(int control, double now) {
                  ink.kept,
                  ink.going};
   return ink_numbers.data();
+}
+
+VORN_EXPORT const double* vorn_lay_out(double width, double height, double safe_left, double safe_top,
+                                       double safe_right, double safe_bottom, int coarse) {
+  if (!IsLength(__func__, "width", width, 1) || !IsLength(__func__, "height", height, 1) ||
+      !IsLength(__func__, "left inset", safe_left, 0) || !IsLength(__func__, "top inset", safe_top, 0) ||
+      !IsLength(__func__, "right inset", safe_right, 0) || !IsLength(__func__, "bottom inset", safe_bottom, 0) ||
+      !Within(__func__, "pointer", coarse, 0, 1)) {
+    return nullptr;
+  }
+  const vorn::PageLayout layout =
+      vorn::LayOutPage({width, height, safe_left, safe_top, safe_right, safe_bottom, coarse != 0});
+  const auto box = [](const vorn::LayoutBox& b) {
+    layout_numbers.insert(layout_numbers.end(), {b.left, b.top, b.width, b.height});
+  };
+  layout_numbers.clear();
+  layout_numbers.push_back(double(layout.kind));
+  box(layout.canvas);
+  box(layout.bar);
+  layout_numbers.push_back(double(layout.pieces.size()));
+  layout_numbers.push_back(double(layout.targets.size()));
+  for (const vorn::FacePiece& piece : layout.pieces) {
+    box(piece.source);
+    box(piece.place);
+    layout_numbers.push_back(piece.feathered ? 1 : 0);
+  }
+  for (const vorn::TouchTarget& target : layout.targets) {
+    layout_numbers.push_back(double(target.control));
+    box(target.area);
+  }
+  return layout_numbers.data();
 }
 
 }  // extern "C"

@@ -9,7 +9,7 @@
 // (page_host.h). Times are milliseconds as JavaScript numbers: of virtual
 // time (whole numbers, far below 2^53), but for the LCD's, which are the
 // page's clock. Strings returned stay valid until the next call that
-// returns one, and so do the numbers vorn_lcd_ink and vorn_lcd_take_turning
+// returns one, and so do the numbers vorn_lcd_ink, vorn_repaint_take and vorn_lay_out
 // return (read through the module's HEAPF64 and HEAP32).
 //
 // Every number given is checked. A call given a number out of its range (a
@@ -205,6 +205,18 @@ int vorn_lcd_plain(void);
 // coming, kept and going; a picture that is none is -1. Null for a control
 // that is no segment.
 const double* vorn_lcd_ink(int control, double now);
+
+// Where the page puts the face on a viewport of `width` x `height` CSS
+// pixels whose edges' safe-area insets are as given, with a touch screen
+// (`coarse` 1) or a mouse (0) for pointer (web/core/touch_layout.h), as
+// doubles: the kind (0 desktop, 1 landscape, 2 portrait), the canvas's and
+// the bar's boxes (left, top, width, height each), the count of pieces and
+// of touch targets, then each piece (its source's box in window pixels, its
+// place's box, 1 when feathered else 0), then each target (its control, its
+// area's box). Sizes must be finite, the viewport's 1 .. 100000 and each
+// inset 0 .. 100000; else null.
+const double* vorn_lay_out(double width, double height, double safe_left, double safe_top, double safe_right,
+                           double safe_bottom, int coarse);
 
 #ifdef __cplusplus
 }  // extern "C"
