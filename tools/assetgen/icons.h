@@ -1,10 +1,24 @@
-// The program's icon in the PNG sizes of the desktop's icon theme.
+// The program's icon in the PNG sizes of the desktop's icon theme, in a
+// Windows icon file, and in the sizes the browser edition's manifest names.
 //
-// WriteIconPngs renders the whole SVG drawing `drawing` (its own viewBox,
-// square) at each of `sizes` into <folder>/<N>x<N>/apps/<name>.png, the
-// layout of the hicolor icon theme, making the folders it needs. The same
-// drawing always gives byte-identical files. Fails on a drawing that cannot
-// be read, a size that is not positive, or a file that cannot be written.
+// RenderIcon renders the whole SVG drawing `drawing` (its own viewBox,
+// square) at `size` x `size` pixels on a transparent ground. A drawing may
+// place another drawing: an <image> child of its root element whose href
+// names an SVG file (relative to the drawing's folder) is drawn from that
+// file's own vector source into the image's box (x, y, width, height in the
+// root's user units; the file's aspect kept, centred), over the rest of the
+// drawing, in the order the images come; so one drawing of the art serves
+// every icon that shows it, sharp at every size. (Qt Svg alone would draw
+// such an image as a picture of the file's own size, scaled.) Fails on a
+// drawing or placed file that cannot be read or parsed, and on an SVG image
+// inside a group, with a transform, or without a width and height. A
+// drawing that places nothing is drawn exactly as art::RenderSvg draws it.
+//
+// WriteIconPngs renders the drawing so at each of `sizes` into
+// <folder>/<N>x<N>/apps/<name>.png, the layout of the hicolor icon theme,
+// making the folders it needs. The same drawing always gives byte-identical
+// files. Fails as RenderIcon does, on a size that is not positive, or on a
+// file that cannot be written.
 //
 // WriteIconFile renders it at each of `sizes` (1 to 256) into one Windows
 // icon file, each size stored as a PNG image, as Windows has read them since
@@ -12,6 +26,7 @@
 // on a size above 256.
 #pragma once
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -19,6 +34,7 @@
 
 namespace vorn::assetgen {
 
+Result<QImage> RenderIcon(const std::string& drawing, int size);
 Result<bool> WriteIconPngs(const std::string& drawing, const std::string& folder, const std::string& name,
                            const std::vector<int>& sizes);
 Result<bool> WriteIconFile(const std::string& drawing, const std::string& file, const std::vector<int>& sizes);
