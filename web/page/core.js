@@ -155,6 +155,11 @@ export async function loadCore(page) {
     pauseInactive: question('vorn_pause_inactive'),
     setPauseInactive: (on) => command('vorn_set_pause_inactive', 'on')(on ? 1 : 0),
     windowActive: (active) => command('vorn_window_active', 'active')(active ? 1 : 0),
+    // Vibration on a touch of a move button, the page's own option: on by
+    // default where the device has a touch screen, as the page tells.
+    setTouchScreen: (touch) => command('vorn_set_touch_screen', 'touch')(touch ? 1 : 0),
+    vibration: question('vorn_vibration'),
+    setVibration: (on) => command('vorn_set_vibration', 'on')(on ? 1 : 0),
 
     // The LCD's looks: percent, on or off, ms; 0 is off; whether the look
     // draws the segments as they are.

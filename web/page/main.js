@@ -8,12 +8,15 @@
 //     to make sound), or reports a missing sound folder and ends; shows the
 //     first-run notice once; then the face takes the input.
 import { Art, loadDrawings } from './art.js';
+import { attachAwake } from './awake.js';
 import { loadCore } from './core.js';
 import {
   closeSplash, dialogOpen, documentReader, keysDialog, showAbout, showMessage, showSplash,
 } from './dialogs.js';
 import { Driver } from './driver.js';
+import { attachFullScreen } from './full_screen.js';
 import { attachGamepads } from './gamepad.js';
+import { attachHaptics } from './haptics.js';
 import { attachKeyboard } from './keyboard.js';
 import { attachMenu } from './menu.js';
 import { optionsPart, viewPart } from './menu_parts.js';
@@ -25,6 +28,7 @@ import { storedValues, watchOtherTabs, writeStored } from './store.js';
 let screen = null;
 let sound = null;
 let menu = null;
+const awake = attachAwake();
 const page = {
   controlChanged: (control, visible, pictureOf) => screen?.controlChanged(control, visible, pictureOf),
   samplePresent: (sample) => sound.samplePresent(sample),
@@ -35,7 +39,10 @@ const page = {
     const at = screen.clientPoint(x, y);
     menu.open(at.x, at.y);
   },
-  pauseChanged: (paused) => screen.pauseChanged(paused),
+  pauseChanged: (paused) => {
+    screen.pauseChanged(paused);
+    awake.pauseChanged(paused);
+  },
   // Before the screen exists there is nothing to paint: it paints all of
   // the face at once.
   repaintWanted: () => screen?.repaintWanted(),
@@ -48,6 +55,7 @@ for (const [name, text] of storedValues()) core.putStored(name, text);
 watchOtherTabs(core.putStored);
 core.startUp();
 const driver = new Driver(core);
+const haptics = attachHaptics(core);
 
 const canvas = document.getElementById('face');
 screen = new Screen(canvas, core, new Art(core, await drawings));
@@ -55,7 +63,7 @@ screen = new Screen(canvas, core, new Art(core, await drawings));
 let playing = false;  // the face takes input once PLAY is through
 const active = () => playing && !dialogOpen();
 attachKeyboard(driver, core, active);
-attachPointer(canvas, screen, driver, core, active);
+attachPointer(canvas, screen, driver, core, active, haptics.movePressed);
 attachGamepads(driver, core, active);
 // The page shown or hidden is the desktop's window activated or not.
 document.addEventListener('visibilitychange', () => driver.run(() => core.windowActive(!document.hidden)));
@@ -64,6 +72,7 @@ const openDocument = documentReader(['readme.txt', 'whatsnew.txt'], core.texts.c
 const openKeys = keysDialog(core);
 const view = viewPart(core, screen);
 const options = optionsPart(core, driver);
+const fullScreen = attachFullScreen(showMessage);
 // The menu's items, by their names in the desktop program's menu.
 menu = attachMenu({
   PM_1About: showAbout,
@@ -75,8 +84,10 @@ menu = attachMenu({
   },
   PM_12Keys: openKeys,
   ...view.commands,
+  ...fullScreen.commands,
   ...options.commands,
-}, () => ({ ...view.states(), ...options.states() }));
+  ...haptics.commands,
+}, () => ({ ...view.states(), ...fullScreen.states(), ...options.states(), ...haptics.states() }));
 
 async function play(caption) {
   if (core.soundModes.find((mode) => mode.caption === caption)?.plays) await sound.start();
@@ -95,6 +106,7 @@ async function play(caption) {
     await showMessage(core.applicationTitle, core.texts.firstRun);
   }
   playing = true;
+  awake.inPlay();
 }
 
 showSplash(core.soundModes.map((mode) => mode.caption), core.storedSoundMode(), play);

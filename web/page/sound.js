@@ -5,6 +5,19 @@
 // folder is. The audio context is made by start(), which the page calls from
 // PLAY's click: that gesture is what lets a page make sound. Each play starts
 // the sample on a source of its own, so sounds overlap; silence() stops all.
+//
+// A phone takes the sound away as it likes: a locked phone or a page in the
+// background leaves the context suspended ("interrupted" on iOS), so it is
+// resumed when the page shows again and at the next gesture anywhere on the
+// page (a press, a key). A context that says "running" while its clock has
+// stood still for half a second with the page in view is dead (iOS after a
+// call or a lock): the next gesture closes it and makes a new one, for which
+// the samples are decoded again. Where the browser has navigator.audioSession
+// (Safari) the page's sound is "playback", so the phone's silent switch does
+// not mute it: whether the game sounds is the player's choice of sound mode.
+const STALL_MS = 500;  // a running clock that stands still this long is dead
+const WATCH_MS = 250;  // how often the clock is looked at
+
 export class Sound {
   constructor(files) {
     this.files = files;
@@ -15,20 +28,28 @@ export class Sound {
     this.buffers = files.map(() => null);
     this.playing = new Set();
     this.context = null;
+    this.started = false;  // start() was called: the samples are wanted
+    this.clock = null;  // the context's clock as last seen, and since when
+    this.stalled = false;
+    for (const gesture of ['pointerdown', 'keydown', 'touchend']) {
+      document.addEventListener(gesture, () => this.#wake(), { capture: true, passive: true });
+    }
+    document.addEventListener('visibilitychange', () => {
+      this.clock = null;  // a hidden page's clock may stand still
+      if (!document.hidden) this.context?.resume().catch(() => {});
+    });
+    setInterval(() => this.#watch(), WATCH_MS);
   }
 
   // Makes the audio context (call it from the gesture), then waits for the
   // files: resolves once it is known which of them are present.
   async start() {
-    this.context ??= new AudioContext();
-    this.context.resume();
+    this.context ??= this.#make();
+    this.context.resume().catch(() => {});
+    this.started = true;
     const bytes = await Promise.all(this.bytes);
     this.present = bytes.map((b) => b !== null);
-    bytes.forEach((b, i) => {
-      if (b) {
-        this.context.decodeAudioData(b.slice(0)).then((buffer) => { this.buffers[i] = buffer; }, () => {});
-      }
-    });
+    this.#decode();
   }
 
   samplePresent(sample) {
@@ -53,7 +74,7 @@ export class Sound {
 
   // The standard beep: a short tone, when the page may make sound at all.
   beep() {
-    this.context ??= new AudioContext();
+    this.context ??= this.#make();
     const tone = this.context.createOscillator();
     const level = this.context.createGain();
     tone.frequency.value = 880;
@@ -61,5 +82,52 @@ export class Sound {
     tone.connect(level).connect(this.context.destination);
     tone.start();
     tone.stop(this.context.currentTime + 0.12);
+  }
+
+  #make() {
+    if (navigator.audioSession) navigator.audioSession.type = 'playback';
+    this.clock = null;
+    return new AudioContext();
+  }
+
+  // Each sample present decoded for the context of now; a buffer decoded
+  // for a context closed since is dropped.
+  #decode() {
+    const context = this.context;
+    this.buffers = this.files.map(() => null);
+    this.bytes.forEach((fetched, i) => fetched.then((b) => {
+      if (!b) return;
+      context.decodeAudioData(b.slice(0)).then((buffer) => {
+        if (this.context === context) this.buffers[i] = buffer;
+      }, () => {});
+    }));
+  }
+
+  // A gesture: a dead context is made anew, a suspended one resumed.
+  #wake() {
+    if (!this.context) return;
+    if (this.stalled) {
+      this.stalled = false;
+      this.silence();
+      this.context.close().catch(() => {});
+      this.context = this.#make();
+      if (this.started) this.#decode();
+    }
+    if (this.context.state !== 'running') this.context.resume().catch(() => {});
+  }
+
+  // Notes a running context whose clock stands still with the page in view.
+  #watch() {
+    const context = this.context;
+    if (!context || context.state !== 'running' || document.hidden) {
+      this.clock = null;
+      return;
+    }
+    const now = performance.now();
+    if (this.clock?.time !== context.currentTime) {
+      this.clock = { time: context.currentTime, since: now };
+    } else if (now - this.clock.since >= STALL_MS) {
+      this.stalled = true;
+    }
   }
 }
