@@ -3,7 +3,9 @@
 // application/wasm, as browsers want for streaming compilation), without
 // caching, cross-origin isolated (so that performance.now() is precise to
 // a few microseconds); `extra` adds pages of the caller's own
-// ({ '/path': html }).
+// ({ '/path': html }); `port` asks for that port (a page's origin is its
+// port: a test stops a server and serves another version of the site on
+// the same origin).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -23,10 +25,14 @@ const TYPES = {
   '.wav': 'audio/wav',
   '.txt': 'text/plain; charset=utf-8',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
-// Resolves to { url, close() } once the server listens.
-export function serve(folder, extra = {}) {
+// Resolves to { url, port, close() } once the server listens; close() ends
+// every connection at once (a browser's kept-alive ones too) and resolves
+// once the server has stopped.
+export function serve(folder, extra = {}, { port = 0 } = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -50,8 +56,12 @@ export function serve(folder, extra = {}) {
     });
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    server.listen(port, '127.0.0.1', () => {
+      const close = () => new Promise((closed) => {
+        server.close(closed);
+        server.closeAllConnections();
+      });
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close });
     });
   });
 }

@@ -20,6 +20,7 @@ import { attachHaptics } from './haptics.js';
 import { attachKeyboard } from './keyboard.js';
 import { attachMenu } from './menu.js';
 import { optionsPart, viewPart } from './menu_parts.js';
+import './offline.js';
 import { attachPointer } from './pointer.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
