@@ -11,6 +11,7 @@
 #include <string>
 
 #include "display/main_controls.h"
+#include "display/pause_mark.h"
 
 namespace vorn {
 namespace {
@@ -116,15 +117,26 @@ TEST(TouchLayout, UprightTheScreenSpansTheWidthAndTheButtonsAreForThumbs) {
     ASSERT_TRUE(Shown(layout, Im_SchermoTop, screen)) << c.name;
     EXPECT_GE(screen.width, 0.9 * c.viewport.width) << c.name;
     EXPECT_GE(screen.top, c.viewport.safe_top) << c.name << ": below the notch";
+    const LayoutBox mark{double(kPauseMark.left), double(kPauseMark.top), double(kPauseMark.width),
+                         double(kPauseMark.height)};
+    EXPECT_TRUE(std::any_of(layout.pieces.begin() + 1, layout.pieces.end(),
+                            [&](const FacePiece& piece) { return Contains(piece.source, mark); }))
+        << c.name << ": the PAUSE mark shows";
     // The buttons are below the screen, and their pieces lie apart.
     for (const TouchTarget& target : layout.targets) {
       EXPECT_GE(target.area.top, screen.bottom()) << c.name << " " << kCatalogue[target.control].name;
     }
     std::vector<LayoutBox> buttons;
     for (const FacePiece& piece : layout.pieces) {
-      if (piece.feathered) buttons.push_back(piece.place);
+      for (const TouchTarget& target : layout.targets) {
+        const ControlSpec& spec = kCatalogue[target.control];
+        if (Contains(piece.source, {double(spec.left), double(spec.top), double(spec.width), double(spec.height)})) {
+          buttons.push_back(piece.place);
+          break;
+        }
+      }
     }
-    ASSERT_EQ(buttons.size(), 9u) << c.name;
+    ASSERT_EQ(buttons.size(), 9u) << c.name << ": a piece for each button";
     for (size_t i = 0; i < buttons.size(); ++i) {
       for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].Meets(buttons[j])) << c.name;
     }
@@ -160,7 +172,7 @@ TEST(TouchLayout, SidewaysTheWholeFaceFitsBesideTheBar) {
     const LayoutBox safe = SafeArea(c.viewport);
     EXPECT_TRUE(Contains({safe.left, 0, safe.width, c.viewport.height}, face.place)) << c.name;
     EXPECT_FALSE(face.place.Meets(layout.bar)) << c.name;
-    EXPECT_TRUE(face.place.width >= safe.width - 56 - 1e-9 || face.place.height >= c.viewport.height - 1e-9)
+    EXPECT_TRUE(face.place.width >= safe.width - 64 - 1e-9 || face.place.height >= c.viewport.height - 1e-9)
         << c.name << ": as large as it fits";
   }
 }

@@ -10,10 +10,11 @@ namespace vorn {
 namespace {
 
 // Parts of the face, in window pixels, that the upright layout is made of:
-// the LCD screen in its bezel with the PAUSE mark's place beneath it, a
-// bare stretch of plate, and each button with what is printed beside it.
-constexpr LayoutBox kScreenSource{161, 64, 335, 282};
-constexpr LayoutBox kPlateSource{14, 150, 34, 70};
+// the LCD screen in its bezel, the PAUSE mark's place beneath it, a
+// speck of bare plate (its colour, under everything), and each button with what is printed beside it.
+constexpr LayoutBox kScreenSource{161, 64, 335, 258};
+constexpr LayoutBox kMarkSource{262, 322, 132, 26};
+constexpr LayoutBox kPlateSource{20, 160, 2, 2};
 
 struct ButtonPiece {
   ControlId control;
@@ -38,7 +39,8 @@ constexpr std::array<ControlId, 9> kButtons{Puls_NW,    Puls_SW,   Puls_NE,  Pul
                                             Puls_GameB, Puls_Time, Puls_ACL, Puls_Alarm};
 
 constexpr double kGap = 6;                 // between pieces, and from the safe area's edges
-constexpr double kBarSize = 56;            // the bar of the page's own buttons, across its run
+constexpr double kBarHeight = 56;          // the bar of the page's own buttons, upright
+constexpr double kBarWidth = 64;           // and sideways
 constexpr double kLargestZoom = 2.2;       // a button piece drawn at most this many CSS px a window px
 constexpr double kMoveColumnShare = 0.34;  // of the width, each column of red buttons at most
 constexpr double kScreenShare = 0.7;       // of the height, the screen at most
@@ -147,8 +149,8 @@ PageLayout Landscape(const PageViewport& viewport) {
   PageLayout layout;
   layout.kind = LayoutKind::kLandscape;
   const LayoutBox safe = SafeArea(viewport);
-  layout.bar = {safe.right() - kBarSize, safe.top, kBarSize, safe.height};
-  const double room = std::max(1.0, safe.width - kBarSize);
+  layout.bar = {safe.right() - kBarWidth, safe.top, kBarWidth, safe.height};
+  const double room = std::max(1.0, safe.width - kBarWidth);
   // The face's art may run under what covers the top and bottom edges (a
   // home indicator), not its buttons' touch areas.
   const double zoom = std::min(room / kMainWidth, viewport.height / kMainHeight);
@@ -174,18 +176,23 @@ PageLayout Portrait(const PageViewport& viewport) {
   layout.kind = LayoutKind::kPortrait;
   const LayoutBox safe = SafeArea(viewport);
   layout.canvas = {0, 0, viewport.width, viewport.height};
-  layout.bar = {safe.left, safe.bottom() - kBarSize, safe.width, kBarSize};
+  layout.bar = {safe.left, safe.bottom() - kBarHeight, safe.width, kBarHeight};
   layout.pieces.push_back({kPlateSource, layout.canvas, false});
 
-  const double screen_zoom = std::max(0.01, std::min((safe.width - 2 * kGap) / kScreenSource.width,
-                                                     (safe.height - kBarSize) * kScreenShare / kScreenSource.height));
+  const double screen_zoom =
+      std::max(0.01, std::min((safe.width - 2 * kGap) / kScreenSource.width,
+                              (safe.height - kBarHeight) * kScreenShare / (kScreenSource.height + kMarkSource.height)));
   const double screen_width = kScreenSource.width * screen_zoom;
   const double screen_height = kScreenSource.height * screen_zoom;
   const LayoutBox screen{safe.left + (safe.width - screen_width) / 2, safe.top + kGap, screen_width, screen_height};
   layout.pieces.push_back({kScreenSource, screen, false});
+  const double mark_width = kMarkSource.width * screen_zoom;
+  const LayoutBox mark{safe.left + (safe.width - mark_width) / 2, screen.bottom(), mark_width,
+                       kMarkSource.height * screen_zoom};
+  layout.pieces.push_back({kMarkSource, mark, true});
 
   // The buttons' room: between the screen and the bar.
-  const double room_top = screen.bottom() + kGap;
+  const double room_top = mark.bottom() + kGap;
   const LayoutBox room{safe.left + kGap, room_top, std::max(1.0, safe.width - 2 * kGap),
                        std::max(1.0, layout.bar.top - kGap - room_top)};
   const LayoutBox& move_source = kMovePieces.front().source;

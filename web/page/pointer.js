@@ -6,26 +6,47 @@
 // button's menu is the core's to open (its popup): the browser's own menu
 // stays shut over the face. Over a control the pointer takes its shape and
 // the control's hint shows.
-export function attachPointer(canvas, screen, driver, core, active) {
+//
+// On a touch screen's layout the buttons have touch targets of their own
+// (touch_targets.js, in `targets`): a press anywhere in one presses its
+// button at its middle. `movePressed` is called for each press of a red move
+// button by touch or pen.
+const MOVE_BUTTONS = new Set(['Puls_NW', 'Puls_SW', 'Puls_NE', 'Puls_SE']);
+
+export function attachPointer(canvas, targets, screen, driver, core, active, movePressed = () => {}) {
   const pressed = new Map();  // pointer -> [button, x, y] of its press
-  canvas.addEventListener('pointerdown', (event) => {
-    const at = screen.windowPoint(event.clientX, event.clientY);
-    if (!at || !active()) return;
+  const press = (event, element, at) => {
     event.preventDefault();
-    canvas.setPointerCapture(event.pointerId);
+    element.setPointerCapture(event.pointerId);
     pressed.set(event.pointerId, [event.button, at.x, at.y]);
     driver.run(() => core.pointerDown(event.pointerId, event.button, at.x, at.y));
-  });
-  const release = (event) => {
-    const press = pressed.get(event.pointerId);
-    if (!press) return;
-    pressed.delete(event.pointerId);
-    const at = screen.windowPoint(event.clientX, event.clientY) ?? { x: press[1], y: press[2] };
-    driver.run(() => core.pointerUp(event.pointerId, press[0], at.x, at.y));
+    const control = core.controlAt(at.x, at.y);
+    if (event.pointerType !== 'mouse' && control >= 0 && MOVE_BUTTONS.has(core.catalogue[control].name)) movePressed();
   };
-  canvas.addEventListener('pointerup', release);
-  canvas.addEventListener('pointercancel', release);
-  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  const release = (event) => {
+    const held = pressed.get(event.pointerId);
+    if (!held) return;
+    pressed.delete(event.pointerId);
+    const onTarget = event.currentTarget === targets;
+    const at = (!onTarget && screen.windowPoint(event.clientX, event.clientY)) || { x: held[1], y: held[2] };
+    driver.run(() => core.pointerUp(event.pointerId, held[0], at.x, at.y));
+  };
+
+  canvas.addEventListener('pointerdown', (event) => {
+    const at = screen.windowPoint(event.clientX, event.clientY);
+    if (at && active()) press(event, canvas, at);
+  });
+  targets.addEventListener('pointerdown', (event) => {
+    const control = Number(event.target.dataset?.control);
+    if (!(control >= 0) || !active()) return;
+    const { left, top, width, height } = core.catalogue[control];
+    press(event, event.target, { x: left + Math.floor(width / 2), y: top + Math.floor(height / 2) });
+  });
+  for (const element of [canvas, targets]) {
+    element.addEventListener('pointerup', release);
+    element.addEventListener('pointercancel', release);
+    element.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
   canvas.addEventListener('pointermove', (event) => {
     if (event.pointerType !== 'mouse') return;
     const at = screen.windowPoint(event.clientX, event.clientY);

@@ -1,6 +1,14 @@
-// The screen: the face and every control the core shows, painted on one
-// canvas in the catalogue's order (later over earlier), as large as the
-// window allows with the face's aspect kept, at the device pixel ratio.
+// The screen: the face and every control the core shows, painted in the
+// catalogue's order (later over earlier) at the device pixel ratio, laid
+// out as the core's layout says for the window and its pointer
+// (core.layOut, web/core/touch_layout.h): with a mouse, the face on one
+// canvas as large as the window allows with its aspect kept; on a touch
+// screen held sideways, the same beside the page's bar; held upright, the
+// face is painted on a canvas of its own (the backing) and shown in pieces
+// on the page's canvas: the LCD screen across the top, the buttons large
+// below it, each piece drawn again when what it shows is painted, the
+// buttons' pieces feathered into the plate beneath them. Each layout's touch
+// targets are placed over the canvas (touch_targets.js).
 //
 // What to paint, and when, is the core's repaint policy's to say (core.js:
 // repaintScale, repaintTake, repaintNextFrame; render/repaint_policy.h):
@@ -15,13 +23,30 @@
 // they look. While a game is paused the face shows the PAUSE mark, over
 // everything.
 import { LcdLooks, meets } from './lcd.js';
+import { placeTouchTargets } from './touch_targets.js';
 
 const FONT = 'Arial, "Liberation Sans", Helvetica, sans-serif';
+// The backing of the upright layout holds the face at the largest scale a
+// piece shows it, up to this many device pixels.
+const LARGEST_BACKING = 4e6;
+const FEATHER = 0.12;  // of a button piece's shorter side, fading into the plate
+
+// What the screen's edges cover (env(safe-area-inset-*)), in CSS pixels,
+// as the page's own probe (#safe-area) measures it.
+function safeInsets() {
+  const probe = getComputedStyle(document.getElementById('safe-area'));
+  const inset = (side) => parseFloat(probe[`padding${side}`]) || 0;
+  return { left: inset('Left'), top: inset('Top'), right: inset('Right'), bottom: inset('Bottom') };
+}
+
+const coarsePointer = matchMedia('(pointer: coarse)');
 
 export class Screen {
   constructor(canvas, core, art) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d');
+    this.shown = canvas.getContext('2d');  // the page's canvas
+    this.backing = null;  // the face's own canvas in the upright layout
+    this.context = this.shown;  // where the face is painted
     this.core = core;
     this.catalogue = core.catalogue;
     this.face = core.face;
@@ -38,32 +63,84 @@ export class Screen {
     this.refit = () => this.fit();
     this.fit();
     window.addEventListener('resize', this.refit);
+    coarsePointer.addEventListener('change', this.refit);
   }
 
-  // Sizes the canvas to the window, draws the art at its scale and paints
-  // all of the face again.
+  // Lays the page out for the window, sizes the canvas, draws the art at
+  // its scale and paints all of the face again.
   fit() {
     const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(window.innerWidth / this.face.width, window.innerHeight / this.face.height);
-    const width = Math.max(1, Math.round(this.face.width * fit * ratio));
-    const height = Math.max(1, Math.round(this.face.height * fit * ratio));
-    if (width !== this.canvas.width || height !== this.canvas.height) {
-      this.canvas.width = width;
-      this.canvas.height = height;
+    const layout = this.core.layOut(window.innerWidth, window.innerHeight, safeInsets(), coarsePointer.matches);
+    this.layout = layout;
+    const root = document.documentElement;
+    root.dataset.layout = layout.kind;
+    for (const side of ['left', 'top', 'width', 'height']) root.style.setProperty(`--bar-${side}`, `${layout.bar[side]}px`);
+    if (layout.kind === 'portrait') {
+      this.fitPieces(layout, ratio);
+    } else {
+      this.fitWhole(layout, ratio);
     }
-    this.core.repaintAll();
-    this.canvas.style.width = `${width / ratio}px`;
-    this.canvas.style.height = `${height / ratio}px`;
-    this.scale = width / this.face.width;
-    this.art.render(this.scale);
-    this.lcd.rescale();
-    this.core.repaintScale(this.scale);
-    this.repaintWanted();
+    placeTouchTargets(layout, this.core);
     // A new pixel ratio (the window moved to another screen, a zoom) is no
     // resize event: watch for a change of this one.
     this.ratioWatch?.removeEventListener('change', this.refit);
     this.ratioWatch = matchMedia(`(resolution: ${ratio}dppx)`);
     this.ratioWatch.addEventListener('change', this.refit);
+  }
+
+  // The whole face on the page's canvas: as large as the window allows, or
+  // in the layout's place.
+  fitWhole(layout, ratio) {
+    const placed = layout.kind !== 'desktop';
+    const fit = placed ? layout.canvas.width / this.face.width
+      : Math.min(window.innerWidth / this.face.width, window.innerHeight / this.face.height);
+    const width = Math.max(1, Math.round(this.face.width * fit * ratio));
+    const height = Math.max(1, Math.round(this.face.height * fit * ratio));
+    this.backing = null;
+    this.context = this.shown;
+    this.sizeCanvas(width, height, ratio, placed ? layout.canvas : null);
+    this.rescale(width / this.face.width);
+  }
+
+  // The face on the backing at the largest scale a piece shows it, the
+  // page's canvas over the layout's.
+  fitPieces(layout, ratio) {
+    const zoom = Math.max(...layout.pieces.map((piece) => piece.place.width / piece.source.width));
+    const largest = Math.sqrt(LARGEST_BACKING / (this.face.width * this.face.height));
+    const scale = Math.min(zoom * ratio, largest);
+    this.backing ??= document.createElement('canvas');
+    this.backing.width = Math.max(1, Math.round(this.face.width * scale));
+    this.backing.height = Math.max(1, Math.round(this.face.height * scale));
+    this.context = this.backing.getContext('2d');
+    const { canvas } = layout;
+    this.sizeCanvas(Math.max(1, Math.round(canvas.width * ratio)), Math.max(1, Math.round(canvas.height * ratio)), ratio,
+      canvas);
+    this.ratio = ratio;
+    this.masks = layout.pieces.map((piece) => (piece.feathered ? this.featherMask(piece) : null));
+    this.rescale(this.backing.width / this.face.width);
+  }
+
+  // The page's canvas `width` x `height` device pixels, at `place` (CSS
+  // pixels of the viewport; null: where the page's own flow puts it).
+  sizeCanvas(width, height, ratio, place) {
+    if (width !== this.canvas.width || height !== this.canvas.height) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+    }
+    this.canvas.style.width = `${width / ratio}px`;
+    this.canvas.style.height = `${height / ratio}px`;
+    this.canvas.style.left = place ? `${place.left}px` : '';
+    this.canvas.style.top = place ? `${place.top}px` : '';
+  }
+
+  rescale(scale) {
+    this.core.repaintAll();
+    this.scale = scale;
+    this.art.render(this.scale);
+    this.lcd.rescale();
+    this.core.repaintScale(this.scale);
+    this.wholeShown = false;
+    this.repaintWanted();
   }
 
   controlChanged(index, visible, pictureOf) {
@@ -91,8 +168,84 @@ export class Screen {
     this.frame = 0;
     const now = performance.now();
     const areas = this.core.repaintTake(now);
-    if (areas.length) this.paintAreas(areas, now);
+    if (areas.length) {
+      this.paintAreas(areas, now);
+      if (this.backing) this.showPieces(areas);
+    }
     this.timeTurning(now);
+  }
+
+  // The upright layout: the pieces that show any of the backing's `areas`
+  // (device rectangles) drawn again on the page's canvas; all of them after
+  // a new fit. A feathered piece is drawn over the plate beneath it.
+  showPieces(areas) {
+    const context = this.shown;
+    const s = this.scale;
+    const [plate, ...pieces] = this.layout.pieces;
+    const whole = !this.wholeShown;
+    this.wholeShown = true;
+    context.globalAlpha = 1;
+    context.globalCompositeOperation = 'source-over';
+    if (whole) this.showPiece(context, plate, this.placeOf(plate));
+    pieces.forEach((piece, i) => {
+      const source = { left: piece.source.left * s, top: piece.source.top * s,
+        width: piece.source.width * s, height: piece.source.height * s };
+      if (!whole && !areas.some((area) => meets(source, area))) return;
+      const place = this.placeOf(piece);
+      const mask = this.masks[i + 1];
+      if (!mask) {
+        this.showPiece(context, piece, place);
+        return;
+      }
+      context.save();
+      context.beginPath();
+      context.rect(place.left, place.top, place.width, place.height);
+      context.clip();
+      if (!whole) this.showPiece(context, plate, this.placeOf(plate));
+      // The piece through its mask, on a canvas of the mask's size.
+      const feathered = document.createElement('canvas');
+      feathered.width = mask.width;
+      feathered.height = mask.height;
+      const cut = feathered.getContext('2d');
+      this.showPiece(cut, piece, { left: 0, top: 0, width: mask.width, height: mask.height });
+      cut.globalCompositeOperation = 'destination-in';
+      cut.drawImage(mask, 0, 0);
+      context.drawImage(feathered, place.left, place.top, place.width, place.height);
+      context.restore();
+    });
+  }
+
+  // Where `piece` shows on the page's canvas, in its device pixels.
+  placeOf(piece) {
+    const r = this.ratio;
+    return {
+      left: (piece.place.left - this.layout.canvas.left) * r,
+      top: (piece.place.top - this.layout.canvas.top) * r,
+      width: piece.place.width * r,
+      height: piece.place.height * r,
+    };
+  }
+
+  showPiece(context, piece, place) {
+    const s = this.scale;
+    const { source } = piece;
+    context.drawImage(this.backing, source.left * s, source.top * s, source.width * s, source.height * s,
+      place.left, place.top, place.width, place.height);
+  }
+
+  // A feathered piece's mask: opaque, fading out at the edges.
+  featherMask(piece) {
+    const mask = document.createElement('canvas');
+    mask.width = Math.max(1, Math.round(piece.place.width * this.ratio));
+    mask.height = Math.max(1, Math.round(piece.place.height * this.ratio));
+    const context = mask.getContext('2d');
+    const fade = FEATHER * Math.min(mask.width, mask.height);
+    context.filter = `blur(${fade / 2}px)`;
+    context.fillStyle = '#000';
+    context.beginPath();
+    context.roundRect(fade, fade, mask.width - 2 * fade, mask.height - 2 * fade, fade);
+    context.fill();
+    return mask;
   }
 
   // Paints the device rectangles `areas`: every visible control that meets
@@ -172,18 +325,47 @@ export class Screen {
     });
   }
 
-  // The window point under a point of the page, or null outside the face.
+  // The window point under a point of the page, or null where no part of
+  // the face shows.
   windowPoint(clientX, clientY) {
-    const box = this.canvas.getBoundingClientRect();
     const { width, height } = this.face;
-    const x = Math.floor((clientX - box.left) / box.width * width);
-    const y = Math.floor((clientY - box.top) / box.height * height);
+    let x;
+    let y;
+    if (this.backing) {
+      const at = this.pieceAt(clientX, clientY);
+      if (!at) return null;
+      const { source, place } = at;
+      x = Math.floor(source.left + (clientX - place.left) / place.width * source.width);
+      y = Math.floor(source.top + (clientY - place.top) / place.height * source.height);
+    } else {
+      const box = this.canvas.getBoundingClientRect();
+      x = Math.floor((clientX - box.left) / box.width * width);
+      y = Math.floor((clientY - box.top) / box.height * height);
+    }
     return x >= 0 && y >= 0 && x < width && y < height ? { x, y } : null;
   }
 
-  // The point of the page over a window point.
+  // The point of the page over a window point (where the face shows it;
+  // else the middle of the page).
   clientPoint(x, y) {
+    if (this.backing) {
+      const piece = this.layout.pieces.slice(1).findLast(({ source }) => x >= source.left && y >= source.top
+        && x < source.left + source.width && y < source.top + source.height);
+      if (!piece) return { x: window.innerWidth / 2, y: window.innerHeight / 2 };
+      const { source, place } = piece;
+      return {
+        x: place.left + (x - source.left) / source.width * place.width,
+        y: place.top + (y - source.top) / source.height * place.height,
+      };
+    }
     const box = this.canvas.getBoundingClientRect();
     return { x: box.left + x / this.face.width * box.width, y: box.top + y / this.face.height * box.height };
+  }
+
+  // The piece of the upright layout (the plate apart) under a point of the
+  // page, or null.
+  pieceAt(clientX, clientY) {
+    return this.layout.pieces.slice(1).findLast(({ place }) => clientX >= place.left && clientY >= place.top
+      && clientX < place.left + place.width && clientY < place.top + place.height) ?? null;
   }
 }
