@@ -8,7 +8,8 @@
 // without the Fullscreen API the home-screen message, or the item
 // unavailable once the page runs from the home screen; a short vibration
 // for each touch on a move button, none once "Vibration" is turned off, and
-// that choice kept across a reload.
+// that choice kept across a reload; by default off without a touch screen,
+// unavailable without the Vibration API.
 //   node phone_features_e2e.mjs SITE_FOLDER
 // The test watches the browser's APIs through stand-ins of its own, put in
 // before the page's scripts run (instrument below): the page has no such
@@ -37,10 +38,10 @@ const STORE = 'Tarvelle/Vorn/';
 const VIEWPORT = { width: 654, height: 392, deviceScaleFactor: 1, hasTouch: true };
 const SAMPLES = fs.readdirSync(path.join(site, 'SOUND')).length;  // the sound files the site holds
 
-// Runs in the page before its scripts. `options.noFullscreen`: the
-// browser has no Fullscreen API (as an iPhone's Safari); `options.
-// standalone`: the page runs from the home screen. (`options.touch`
-// false: the window has no touch screen, which open() sets.)
+// Runs in the page before its scripts. `options.iPhone`: the browser has
+// neither the Fullscreen API nor the Vibration API, as an iPhone's Safari;
+// `options.standalone`: the page runs from the home screen. (`options.
+// touch` false: the window has no touch screen, which open() sets.)
 function instrument(options) {
   // The sound's session, as Safari has it (Chromium has none).
   navigator.audioSession = { type: 'auto' };
@@ -65,7 +66,7 @@ function instrument(options) {
 
   // Each vibration asked for, by its argument.
   window.vornTestBuzzes = [];
-  navigator.vibrate = (pattern) => {
+  navigator.vibrate = options.iPhone ? undefined : (pattern) => {
     window.vornTestBuzzes.push(pattern);
     return true;
   };
@@ -103,7 +104,7 @@ function instrument(options) {
     return lock;
   } }, configurable: true });
 
-  if (options.noFullscreen) {
+  if (options.iPhone) {
     for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
       Object.defineProperty(Document.prototype, name, { get: () => false, configurable: true });
     }
@@ -248,11 +249,12 @@ try {
     assert.equal(await page.$eval('#fullscreen-button', (b) => b.getAttribute('aria-pressed')), 'false');
   });
 
-  await step('without the Fullscreen API: the home-screen message, or unavailable from the home screen', async () => {
+  await step('as on an iPhone: the home-screen message, or unavailable from the home screen; no vibration', async () => {
     for (const standalone of [false, true]) {
-      const other = await open({ noFullscreen: true, standalone });
+      const other = await open({ iPhone: true, standalone });
       const state = await itemState(other, 'View_FullScreen');
       assert.deepEqual(state, { checked: false, disabled: standalone }, `standalone ${standalone}`);
+      assert.deepEqual(await itemState(other, 'PM_OptVibration'), { checked: false, disabled: true });
       assert.equal(await other.$eval('#fullscreen-button', (b) => b.disabled), standalone);
       if (!standalone) {
         await menuItem(other, 'View_FullScreen');
