@@ -9,7 +9,8 @@
 // A phone takes the sound away as it likes: a locked phone or a page in the
 // background leaves the context suspended ("interrupted" on iOS), so it is
 // resumed when the page shows again and at the next gesture anywhere on the
-// page (a press, a key). A context that says "running" while its clock has
+// page (a press, a key, or a touch's end, the one gesture older iOS counts
+// for sound). A context that says "running" while its clock has
 // stood still for half a second with the page in view is dead (iOS after a
 // call or a lock): the next gesture closes it and makes a new one, for which
 // the samples are decoded again. Where the browser has navigator.audioSession
