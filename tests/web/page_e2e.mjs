@@ -1,5 +1,6 @@
 // The browser edition end to end, in headless Chromium: the page from a
-// local web server, the sound mode and PLAY, GAME B held and released, the
+// local web server (first on a touch screen held sideways, then in a
+// desktop window with a mouse), the sound mode and PLAY, GAME B held and released, the
 // wolf moved by a key and by a touch on a red button (each checked in the
 // canvas's pixels), a game played to its end with virtual time run faster,
 // the best score in localStorage, after a reload both it and the sound
@@ -109,6 +110,14 @@ try {
   const count = (values) => values.reduce((a, b) => a + b, 0);
   const ink = async (place) => count(await pixels(place));
   const stored = (name) => page.evaluate((key) => localStorage.getItem(key), STORE + name);
+  // A desktop window with a mouse (no touch screen: the desktop layout).
+  // Puppeteer reloads the page when a viewport's touch changes, so the
+  // touch screen is taken away through the browser's own protocol.
+  const cdp = await page.createCDPSession();
+  const desktopWindow = async (viewport) => {
+    await page.setViewport({ ...viewport, hasTouch: true });
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  };
   const press = async (place) => {
     await page.mouse.move(...await pagePoint(...centre(place)));
     await page.mouse.down();
@@ -181,7 +190,7 @@ try {
   });
 
   await step('a larger window at twice the pixel ratio: the face fills it, drawn anew', async () => {
-    await page.setViewport({ width: 1000, height: 900, deviceScaleFactor: 2, hasTouch: true });
+    await desktopWindow({ width: 1000, height: 900, deviceScaleFactor: 2 });
     await page.waitForFunction(() => document.getElementById('face').width === 2000);
     const size = await page.$eval('#face', (c) => [c.height, c.getBoundingClientRect().width]);
     assert.deepEqual(size, [1199, 1000], 'the aspect kept, the width of the window filled');
@@ -324,7 +333,7 @@ try {
     assert.equal(await stored('LcdShadow'), '1');
     // Half the face's size, where the shadow reaches a device pixel or two
     // further than its reach in window pixels scaled.
-    await page.setViewport({ width: 654, height: 392, deviceScaleFactor: 0.5, hasTouch: true });
+    await desktopWindow({ width: 654, height: 392, deviceScaleFactor: 0.5 });
     await page.waitForFunction(() => document.getElementById('face').width === 327);
     for (const response of [null, 'View_Response60']) {
       if (response) {
