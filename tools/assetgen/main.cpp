@@ -1,6 +1,6 @@
 // assetgen: draws every picture and synthesises every sound the program
 // loads, from the text sources under assets/src, into its run directory; and
-// renders the program's icon for the desktop.
+// renders the program's icon for the desktop and for the browser edition.
 //
 //   assetgen <sources folder> <run folder>
 //   assetgen --icon <drawing.svg> <theme folder> <name> <size>...
