@@ -81,6 +81,12 @@ export class Screen {
       this.fitWhole(layout, ratio);
     }
     placeTouchTargets(layout, this.core);
+    // Where the LCD's screen shows, in CSS pixels of the page, for those who
+    // look at the page from outside (its tests).
+    const screen = this.core.lcdScreen;
+    const from = this.clientPoint(screen.left, screen.top);
+    const to = this.clientPoint(screen.left + screen.width, screen.top + screen.height);
+    this.canvas.dataset.lcdScreen = [from.x, from.y, to.x - from.x, to.y - from.y].join(' ');
     // A new pixel ratio (the window moved to another screen, a zoom) is no
     // resize event: watch for a change of this one.
     this.ratioWatch?.removeEventListener('change', this.refit);
