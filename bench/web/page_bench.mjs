@@ -14,8 +14,10 @@
 //     wait it asked for to the start of its callback. The page asks for
 //     whole milliseconds rounded up (all a browser's timeouts offer), so an
 //     event itself is due up to 1 ms before its wait ends.
+//   - with --cached, first paint again with the service worker in control
+//     (every file from its cache), and the size of all it caches;
 //   node bench/web/page_bench.mjs SITE [--loads N] [--events N] [--seconds S]
-//     [--look UNLIT,SHADOW,RESPONSE]
+//     [--look UNLIT,SHADOW,RESPONSE] [--cached]
 // --look times the enemy events with the LCD's looks (the unlit segments'
 // percent, the shadow 0 or 1, the response in ms), each off by default.
 import fs from 'node:fs';
@@ -34,6 +36,7 @@ const EVENTS = option('--events', 500);
 const SECONDS = option('--seconds', 30);
 const lookAt = rest.indexOf('--look');
 const LOOK = lookAt >= 0 ? rest[lookAt + 1].split(',').map(Number) : [0, 0, 0];
+const CACHED = rest.includes('--cached');
 
 function quantile(values, q) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -60,6 +63,30 @@ async function firstPaint(browser, url) {
     await tab.close();
   }
   console.log(`first paint, ms: ${figure(times, 1)}`);
+}
+
+// The files the service worker caches (its SITE list) and their bytes;
+// first paint with it in control, after one load has installed it.
+async function cachedFirstPaint(browser, url) {
+  const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
+  const { files } = JSON.parse(/^const SITE = ([^;]*);$/m.exec(worker)[1]);
+  const bytes = files.reduce((sum, file) => sum + fs.statSync(path.join(site, file)).size, 0);
+  console.log(`cached by the service worker: ${bytes} bytes in ${files.length} files`);
+  const first = await browser.newPage();
+  await first.goto(url);
+  await first.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', { timeout: 60000 });
+  await first.close();
+  const times = [];
+  for (let i = 0; i < LOADS; i++) {
+    const tab = await browser.newPage();
+    await tab.setViewport({ width: 1280, height: 800 });
+    await tab.goto(url);
+    await tab.waitForFunction(() => performance.getEntriesByName('vorn-first-paint').length > 0);
+    if (!await tab.evaluate(() => navigator.serviceWorker.controller !== null)) throw new Error('no worker in control');
+    times.push(await tab.evaluate(() => performance.getEntriesByName('vorn-first-paint')[0].startTime));
+    await tab.close();
+  }
+  console.log(`first paint from the service worker's cache, ms: ${figure(times, 1)}`);
 }
 
 // Runs in the bench page: the core and the screen of the page's own
@@ -164,6 +191,7 @@ const server = await serve(site, {
 const browser = await launch();
 try {
   await firstPaint(browser, server.url);
+  if (CACHED) await cachedFirstPaint(browser, server.url);
   await enemyEvents(browser, server.url);
   await timerLateness(browser, server.url);
 } finally {
