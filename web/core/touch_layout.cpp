@@ -13,7 +13,7 @@ namespace {
 // the LCD screen in its bezel, the PAUSE mark's place beneath it, a
 // speck of bare plate (its colour, under everything), and each button with what is printed beside it.
 constexpr LayoutBox kScreenSource{161, 64, 335, 258};
-constexpr LayoutBox kMarkSource{262, 322, 132, 26};
+constexpr LayoutBox kMarkSource{258, 326, 140, 19};
 constexpr LayoutBox kPlateSource{20, 160, 2, 2};
 
 struct ButtonPiece {

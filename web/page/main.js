@@ -64,7 +64,7 @@ screen = new Screen(canvas, core, new Art(core, await drawings));
 let playing = false;  // the face takes input once PLAY is through
 const active = () => playing && !dialogOpen();
 attachKeyboard(driver, core, active);
-attachPointer(canvas, screen, driver, core, active, haptics.movePressed);
+attachPointer(canvas, document.getElementById('touch-targets'), screen, driver, core, active, haptics.movePressed);
 attachGamepads(driver, core, active);
 // The page shown or hidden is the desktop's window activated or not.
 document.addEventListener('visibilitychange', () => driver.run(() => core.windowActive(!document.hidden)));

@@ -19,8 +19,9 @@ export function attachPointer(canvas, targets, screen, driver, core, active, mov
     event.preventDefault();
     element.setPointerCapture(event.pointerId);
     pressed.set(event.pointerId, [event.button, at.x, at.y]);
-    driver.run(() => core.pointerDown(event.pointerId, event.button, at.x, at.y));
+    // Asked before the press: a pressed button is hidden while it is held.
     const control = core.controlAt(at.x, at.y);
+    driver.run(() => core.pointerDown(event.pointerId, event.button, at.x, at.y));
     if (event.pointerType !== 'mouse' && control >= 0 && MOVE_BUTTONS.has(core.catalogue[control].name)) movePressed();
   };
   const release = (event) => {
