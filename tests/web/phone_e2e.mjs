@@ -5,7 +5,7 @@
 // LCD screen across at least 90 % of the width when upright; a tap at the
 // corners of each move button's area moving the basket there, what the
 // player sees checked in the canvas's pixels; a press showing at the next
-// frame; swipes and double taps neither scrolling nor zooming the page.
+// frame; the PAUSE mark beneath the screen while paused; swipes and double taps neither scrolling nor zooming the page.
 //   node phone_e2e.mjs SITE_FOLDER
 // The game's time is held nearly still by the test's own means (timeWarp)
 // while it taps: the page has no such control.
@@ -189,6 +189,28 @@ try {
     // miss ends the game; the basket moves at once.
     await page.evaluate(() => window.vornTestTimeRate(1e-6));
     await tapCorners();
+  });
+
+  await step('upright: the PAUSE mark shows beneath the screen while paused', async () => {
+    const lcd = (await page.$eval('#face', (c) => c.dataset.lcdScreen)).split(' ').map(Number);
+    const gameA = (await targets()).find((target) => target.name === 'Puls_GameA');
+    // Navy pixels between the screen's bezel and the buttons.
+    const navy = () => page.evaluate(async (top, bottom) => {
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      const canvas = document.getElementById('face');
+      const ratio = canvas.width / canvas.getBoundingClientRect().width;
+      const { data } = canvas.getContext('2d').getImageData(0, top * ratio, canvas.width, (bottom - top) * ratio);
+      let count = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i + 2] - data[i] > 40 && data[i + 2] - data[i + 1] > 30 && data[i] < 90) count++;
+      }
+      return count;
+    }, lcd[1] + lcd[3] * 1.15, gameA.top);
+    assert.equal(await navy(), 0, 'no mark while the game runs');
+    await page.keyboard.press('Pause');
+    assert.ok(await navy() > 500, 'the mark shows while paused');
+    await page.keyboard.press('Pause');
+    assert.equal(await navy(), 0, 'and is gone again');
   });
 
   await step('upright: swipes and double taps neither scroll nor zoom the page', async () => {

@@ -506,7 +506,7 @@ VORN_EXPORT const double* vorn_lay_out(double width, double height, double safe_
   for (const vorn::FacePiece& piece : layout.pieces) {
     box(piece.source);
     box(piece.place);
-    layout_numbers.push_back(piece.feathered ? 1 : 0);
+    layout_numbers.push_back(double(piece.role));
   }
   for (const vorn::TouchTarget& target : layout.targets) {
     layout_numbers.push_back(double(target.control));

@@ -212,7 +212,7 @@ const double* vorn_lcd_ink(int control, double now);
 // doubles: the kind (0 desktop, 1 landscape, 2 portrait), the canvas's and
 // the bar's boxes (left, top, width, height each), the count of pieces and
 // of touch targets, then each piece (its source's box in window pixels, its
-// place's box, 1 when feathered else 0), then each target (its control, its
+// place's box, its role: vorn::PieceRole), then each target (its control, its
 // area's box). Sizes must be finite, the viewport's 1 .. 100000 and each
 // inset 0 .. 100000; else null.
 const double* vorn_lay_out(double width, double height, double safe_left, double safe_top, double safe_right,

@@ -11,10 +11,11 @@ namespace {
 
 // Parts of the face, in window pixels, that the upright layout is made of:
 // the LCD screen in its bezel, the PAUSE mark's place beneath it, a
-// speck of bare plate (its colour, under everything), and each button with what is printed beside it.
+// strip of bare plate from top to bottom (its shades, under everything), and each button with what is printed beside
+// it.
 constexpr LayoutBox kScreenSource{161, 64, 335, 258};
 constexpr LayoutBox kMarkSource{258, 326, 140, 19};
-constexpr LayoutBox kPlateSource{20, 160, 2, 2};
+constexpr LayoutBox kPlateSource{18, 30, 1, 340};
 
 struct ButtonPiece {
   ControlId control;
@@ -159,7 +160,7 @@ PageLayout Landscape(const PageViewport& viewport) {
   const double centred = safe.left + (safe.width - width) / 2;
   const double left = std::max(safe.left, std::min(centred, layout.bar.left - width));
   layout.canvas = {left, (viewport.height - height) / 2, width, height};
-  layout.pieces.push_back({{0, 0, kMainWidth, kMainHeight}, layout.canvas, false});
+  layout.pieces.push_back({{0, 0, kMainWidth, kMainHeight}, layout.canvas, PieceRole::kScreen});
   std::vector<TouchTarget> areas;
   std::vector<LayoutBox> arts;
   for (const ControlId button : kButtons) {
@@ -177,7 +178,7 @@ PageLayout Portrait(const PageViewport& viewport) {
   const LayoutBox safe = SafeArea(viewport);
   layout.canvas = {0, 0, viewport.width, viewport.height};
   layout.bar = {safe.left, safe.bottom() - kBarHeight, safe.width, kBarHeight};
-  layout.pieces.push_back({kPlateSource, layout.canvas, false});
+  layout.pieces.push_back({kPlateSource, layout.canvas, PieceRole::kGround});
 
   const double screen_zoom =
       std::max(0.01, std::min((safe.width - 2 * kGap) / kScreenSource.width,
@@ -185,11 +186,11 @@ PageLayout Portrait(const PageViewport& viewport) {
   const double screen_width = kScreenSource.width * screen_zoom;
   const double screen_height = kScreenSource.height * screen_zoom;
   const LayoutBox screen{safe.left + (safe.width - screen_width) / 2, safe.top + kGap, screen_width, screen_height};
-  layout.pieces.push_back({kScreenSource, screen, false});
+  layout.pieces.push_back({kScreenSource, screen, PieceRole::kScreen});
   const double mark_width = kMarkSource.width * screen_zoom;
   const LayoutBox mark{safe.left + (safe.width - mark_width) / 2, screen.bottom(), mark_width,
                        kMarkSource.height * screen_zoom};
-  layout.pieces.push_back({kMarkSource, mark, true});
+  layout.pieces.push_back({kMarkSource, mark, PieceRole::kMarkPlace});
 
   // The buttons' room: between the screen and the bar.
   const double room_top = mark.bottom() + kGap;
@@ -206,7 +207,7 @@ PageLayout Portrait(const PageViewport& viewport) {
   std::vector<TouchTarget> areas;
   std::vector<LayoutBox> arts;
   const auto add = [&](ControlId control, const LayoutBox& source, const LayoutBox& place) {
-    const FacePiece piece{source, place, true};
+    const FacePiece piece{source, place, PieceRole::kButton};
     layout.pieces.push_back(piece);
     areas.push_back({control, place});
     arts.push_back(Mapped(ControlBox(control), piece));

@@ -58,6 +58,7 @@ export async function loadCore(page) {
   const lcdShadow = question('vorn_lcd_shadow');
   const lcdResponse = number('vorn_lcd_response');
   const lcdPlain = question('vorn_lcd_plain');
+  const layOut = call('vorn_lay_out', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number');
   const [screenLeft, screenTop, screenRight, screenBottom] = [0, 1, 2, 3].map((side) => lcdScreen(side));
 
   command('vorn_create')();
@@ -188,6 +189,30 @@ export async function loadCore(page) {
     repaintNextFrame: (now) => {
       const due = repaintNextFrame(now);
       return due < 0 ? null : due;
+    },
+    // Where the face goes on a viewport of `width` x `height` CSS pixels with
+    // the safe-area `insets` ({ left, top, right, bottom }), for a touch
+    // screen (`coarse`) or a mouse (web/core/touch_layout.h): its kind
+    // ('desktop', 'landscape', 'portrait'), the canvas's and the page bar's
+    // boxes, the pieces of the face (source in window pixels, place in CSS
+    // pixels, role: 'ground', 'screen', 'button', 'mark') and the touch
+    // targets (control, area).
+    layOut: (width, height, insets, coarse) => {
+      const at = layOut(width, height, insets.left, insets.top, insets.right, insets.bottom, coarse ? 1 : 0) >> 3;
+      if (!at) return null;
+      const numbers = module.HEAPF64;
+      let next = at;
+      const take = () => numbers[next++];
+      const box = () => ({ left: take(), top: take(), width: take(), height: take() });
+      const kind = ['desktop', 'landscape', 'portrait'][take()];
+      const canvas = box();
+      const bar = box();
+      const pieceCount = take();
+      const targetCount = take();
+      const roles = ['ground', 'screen', 'button', 'mark'];
+      const pieces = Array.from({ length: pieceCount }, () => ({ source: box(), place: box(), role: roles[take()] }));
+      const targets = Array.from({ length: targetCount }, () => ({ control: take(), area: box() }));
+      return { kind, canvas, bar, pieces, targets };
     },
     // How segment `control` is drawn at `now`, null when it is no segment:
     // the controls whose art is its unlit picture, its lit ink and the ink

@@ -7,7 +7,8 @@
 // face is painted on a canvas of its own (the backing) and shown in pieces
 // on the page's canvas: the LCD screen across the top, the buttons large
 // below it, each piece drawn again when what it shows is painted, the
-// buttons' pieces feathered into the plate beneath them. Each layout's touch
+// buttons' pieces feathered into the plate beneath them (and so the PAUSE
+// mark's place, shown only while paused). Each layout's touch
 // targets are placed over the canvas (touch_targets.js).
 //
 // What to paint, and when, is the core's repaint policy's to say (core.js:
@@ -122,7 +123,8 @@ export class Screen {
     this.sizeCanvas(Math.max(1, Math.round(canvas.width * ratio)), Math.max(1, Math.round(canvas.height * ratio)), ratio,
       canvas);
     this.ratio = ratio;
-    this.masks = layout.pieces.map((piece) => (piece.feathered ? this.featherMask(piece) : null));
+    this.masks = layout.pieces.map((piece) => (piece.role === 'button' || piece.role === 'mark'
+      ? this.featherMask(piece) : null));
     this.rescale(this.backing.width / this.face.width);
   }
 
@@ -208,6 +210,10 @@ export class Screen {
       context.rect(place.left, place.top, place.width, place.height);
       context.clip();
       if (!whole) this.showPiece(context, plate, this.placeOf(plate));
+      if (piece.role === 'mark' && !this.paused) {
+        context.restore();
+        return;
+      }
       // The piece through its mask, on a canvas of the mask's size.
       const feathered = document.createElement('canvas');
       feathered.width = mask.width;
