@@ -16,14 +16,21 @@
 //     event itself is due up to 1 ms before its wait ends.
 //   - with --cached, first paint again with the service worker in control
 //     (every file from its cache), and the size of all it caches;
+//   - touch to paint: the real page on a phone's screen (390 x 844 CSS
+//     pixels, 3 device pixels each, touch), held upright, Game A running;
+//     from a touch's event time on a move button's touch area to the start
+//     of the animation frame whose paint shows the basket there, and to the
+//     end of that paint (its pixels read back), the touches alternating
+//     between two buttons;
 //   node bench/web/page_bench.mjs SITE [--loads N] [--events N] [--seconds S]
-//     [--look UNLIT,SHADOW,RESPONSE] [--cached]
+//     [--touches N] [--look UNLIT,SHADOW,RESPONSE] [--cached]
 // --look times the enemy events with the LCD's looks (the unlit segments'
 // percent, the shadow 0 or 1, the response in ms), each off by default.
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { launch } from '../../tests/web/browser.mjs';
+import { BASKETS, SCREEN } from '../../tests/web/page_tools.mjs';
 import { serve } from '../../tests/web/serve.mjs';
 
 const [site, ...rest] = process.argv.slice(2);
@@ -34,6 +41,7 @@ const option = (name, fallback) => {
 const LOADS = option('--loads', 10);
 const EVENTS = option('--events', 500);
 const SECONDS = option('--seconds', 30);
+const TOUCHES = option('--touches', 200);
 const lookAt = rest.indexOf('--look');
 const LOOK = lookAt >= 0 ? rest[lookAt + 1].split(',').map(Number) : [0, 0, 0];
 const CACHED = rest.includes('--cached');
@@ -167,11 +175,7 @@ async function timerLateness(browser, url) {
   await tab.setViewport({ width: 1280, height: 800 });
   await tab.evaluateOnNewDocument(timeoutWatch);
   await tab.goto(url);
-  await tab.waitForSelector('#SplashForm[open]');
-  await tab.select('#CB_Sound', '(no sound)');
-  await tab.click('#Puls_Play');
-  await tab.waitForSelector('#message[open]');
-  await tab.click('#message button');
+  await play(tab, (selector) => tab.click(selector));
   const box = await tab.$eval('#face', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width]; });
   const s = box[2] / 654;
   await tab.mouse.click(box[0] + 569 * s, box[1] + 99 * s);
@@ -184,15 +188,88 @@ async function timerLateness(browser, url) {
   await tab.close();
 }
 
+// Before the page's scripts: after each touch on a move button's area, an
+// animation frame after the page's own looks at the basket of that button
+// (dark pixels where the page says the LCD screen shows) until it shows.
+function touchWatch(baskets, screen) {
+  window.vornTouchToPaint = [];
+  const shows = (rect) => {
+    const canvas = document.getElementById('face');
+    const [left, top, width, height] = canvas.dataset.lcdScreen.split(' ').map(Number);
+    const on = canvas.getBoundingClientRect();
+    const ratio = canvas.width / on.width;
+    const sx = width / screen[2];
+    const at = (x, y) => [Math.round((left + (x - screen[0]) * sx - on.left) * ratio),
+      Math.round((top + (y - screen[1]) * (height / screen[3]) - on.top) * ratio)];
+    const [x0, y0] = at(rect[0], rect[1]);
+    const [x1, y1] = at(rect[0] + rect[2], rect[1] + rect[3]);
+    const { data } = canvas.getContext('2d').getImageData(x0, y0, x1 - x0, y1 - y0);
+    let dark = 0;
+    for (let i = 0; i < data.length; i += 4) if (Math.max(data[i], data[i + 1], data[i + 2]) < 80) dark++;
+    return dark >= 40 * (sx * ratio) ** 2;
+  };
+  // Bubbling to the window: after the page's own handler asked for its frame.
+  window.addEventListener('pointerdown', (event) => {
+    const rect = baskets[event.target.id?.replace('touch-', '')];
+    if (!rect) return;
+    const start = event.timeStamp;
+    const look = (frame) => {
+      if (shows(rect)) {
+        window.vornTouchToPaint.push([frame - start, performance.now() - start]);
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  });
+}
+
+// PLAY in "(no sound)" with `press` (a click or a tap), and the first-run
+// notice closed where this browser shows it (once per profile).
+async function play(tab, press) {
+  await tab.waitForSelector('#SplashForm[open]');
+  await tab.select('#CB_Sound', '(no sound)');
+  await press('#Puls_Play');
+  await tab.waitForFunction(() => !document.querySelector('#SplashForm[open]'));
+  if (await tab.$('#message[open]')) await press('#message button');
+  await tab.waitForFunction(() => !document.querySelector('dialog[open]'));
+}
+
+async function touchToPaint(browser, url) {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await tab.evaluateOnNewDocument(touchWatch, BASKETS, SCREEN);
+  await tab.goto(url);
+  await play(tab, (selector) => tab.tap(selector));
+  const middle = (id) => tab.$eval(id, (element) => {
+    const { left, top, width, height } = element.getBoundingClientRect();
+    return [left + width / 2, top + height / 2];
+  });
+  const buttons = [await middle('#touch-Puls_NW'), await middle('#touch-Puls_SE')];
+  await tab.touchscreen.tap(...await middle('#touch-Puls_GameA'));
+  for (let i = 0; i < TOUCHES; i++) {
+    // A new game whenever one has ended (its misses run on in real time).
+    if (i % 50 === 0) await tab.touchscreen.tap(...await middle('#touch-Puls_GameA'));
+    await tab.touchscreen.tap(...buttons[i % 2]);
+    await tab.waitForFunction((count) => window.vornTouchToPaint.length >= count, {}, i + 1);
+  }
+  const times = await tab.evaluate(() => window.vornTouchToPaint);
+  console.log(`touch to the start of the frame that shows it, ms: ${figure(times.map((t) => t[0]), 1)}`);
+  console.log(`touch to the end of that frame's paint, ms: ${figure(times.map((t) => t[1]), 1)}`);
+  await tab.close();
+}
+
 pageSize();
 const server = await serve(site, {
-  '/bench.html': '<!doctype html><html><body style="margin:0"><canvas id="face"></canvas></body></html>',
+  '/bench.html': '<!doctype html><html><body style="margin:0"><canvas id="face"></canvas>'
+    + '<div id="touch-targets"></div><div id="safe-area"></div></body></html>',
 });
 const browser = await launch();
 try {
   await firstPaint(browser, server.url);
   if (CACHED) await cachedFirstPaint(browser, server.url);
   await enemyEvents(browser, server.url);
+  await touchToPaint(browser, server.url);
   await timerLateness(browser, server.url);
 } finally {
   await browser.close();

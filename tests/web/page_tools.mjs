@@ -32,3 +32,14 @@ export function timeWarp() {
 export function frames(page) {
   return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
+
+// Window points of the face (display/catalogue.cpp: left, top, width,
+// height): the LCD screen, and where each move button's basket shows apart
+// from the wolves and the eggs.
+export const SCREEN = [168, 96, 321, 201];
+export const BASKETS = {
+  Puls_NW: [237, 190, 30, 33],
+  Puls_NE: [383, 195, 24, 29],
+  Puls_SW: [252, 240, 15, 18],
+  Puls_SE: [383, 225, 22, 37],
+};

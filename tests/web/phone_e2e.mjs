@@ -12,7 +12,9 @@
 import assert from 'node:assert/strict';
 
 import { launch, skipUnlessBuilt } from './browser.mjs';
-import { frames, step, timeWarp } from './page_tools.mjs';
+import {
+  BASKETS, frames, SCREEN, step, timeWarp,
+} from './page_tools.mjs';
 import { serve } from './serve.mjs';
 
 const site = process.argv[2];
@@ -27,15 +29,6 @@ const BUTTON = 44;
 const MOVES = ['Puls_NW', 'Puls_NE', 'Puls_SW', 'Puls_SE'];
 const OTHERS = ['Puls_GameA', 'Puls_GameB', 'Puls_Time', 'Puls_ACL', 'Puls_Alarm'];
 
-// Window points (display/catalogue.cpp: left, top, width, height): the LCD
-// screen, and where each basket shows apart from the wolves and the eggs.
-const SCREEN = [168, 96, 321, 201];
-const BASKETS = {
-  Puls_NW: [237, 190, 30, 33],
-  Puls_NE: [383, 195, 24, 29],
-  Puls_SW: [252, 240, 15, 18],
-  Puls_SE: [383, 225, 22, 37],
-};
 const LIT = 40;  // dark pixels of a lit segment, a window pixel to a device pixel
 
 const server = await serve(site);

@@ -125,6 +125,14 @@ export class Screen {
     this.ratio = ratio;
     this.masks = layout.pieces.map((piece) => (piece.role === 'button' || piece.role === 'mark'
       ? this.featherMask(piece) : null));
+    // Where each feathered piece is cut out through its mask.
+    this.scratch = this.masks.map((mask) => {
+      if (!mask) return null;
+      const scratch = document.createElement('canvas');
+      scratch.width = mask.width;
+      scratch.height = mask.height;
+      return scratch;
+    });
     this.rescale(this.backing.width / this.face.width);
   }
 
@@ -202,7 +210,11 @@ export class Screen {
       const place = this.placeOf(piece);
       const mask = this.masks[i + 1];
       if (!mask) {
-        this.showPiece(context, piece, place);
+        if (whole) {
+          this.showPiece(context, piece, place);
+        } else {
+          for (const area of areas) this.showPart(context, source, place, area);
+        }
         return;
       }
       context.save();
@@ -215,16 +227,43 @@ export class Screen {
         return;
       }
       // The piece through its mask, on a canvas of the mask's size.
-      const feathered = document.createElement('canvas');
-      feathered.width = mask.width;
-      feathered.height = mask.height;
+      const feathered = this.scratch[i + 1];
       const cut = feathered.getContext('2d');
+      cut.globalCompositeOperation = 'copy';
       this.showPiece(cut, piece, { left: 0, top: 0, width: mask.width, height: mask.height });
       cut.globalCompositeOperation = 'destination-in';
       cut.drawImage(mask, 0, 0);
       context.drawImage(feathered, place.left, place.top, place.width, place.height);
       context.restore();
     });
+  }
+
+  // What the backing's device rectangle `area` shows of a piece whose
+  // source (backing device pixels) is shown at `place` (the page's canvas):
+  // drawn from a little more of the source than the area, so that the
+  // scaling smooths its edges as it smooths the whole piece, clipped to the
+  // area's place rounded out to whole pixels.
+  showPart(context, source, place, area) {
+    const margin = 2;
+    const left = Math.max(source.left, area.left - margin);
+    const top = Math.max(source.top, area.top - margin);
+    const right = Math.min(source.left + source.width, area.left + area.width + margin);
+    const bottom = Math.min(source.top + source.height, area.top + area.height + margin);
+    if (right <= left || bottom <= top) return;
+    const sx = place.width / source.width;
+    const sy = place.height / source.height;
+    const to = (x, y) => [place.left + (x - source.left) * sx, place.top + (y - source.top) * sy];
+    const [x0, y0] = to(left, top);
+    const [x1, y1] = to(right, bottom);
+    const [c0, d0] = to(Math.max(source.left, area.left), Math.max(source.top, area.top));
+    const [c1, d1] = to(Math.min(source.left + source.width, area.left + area.width),
+      Math.min(source.top + source.height, area.top + area.height));
+    context.save();
+    context.beginPath();
+    context.rect(Math.floor(c0), Math.floor(d0), Math.ceil(c1) - Math.floor(c0), Math.ceil(d1) - Math.floor(d0));
+    context.clip();
+    context.drawImage(this.backing, left, top, right - left, bottom - top, x0, y0, x1 - x0, y1 - y0);
+    context.restore();
   }
 
   // Where `piece` shows on the page's canvas, in its device pixels.
