@@ -184,6 +184,27 @@ try {
     await tapCorners();
   });
 
+  await step('upright: the pieces shown again where the face was painted match a whole paint', async () => {
+    const unlike = await page.evaluate(async () => {
+      const frame = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      const canvas = document.getElementById('face');
+      const shown = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      await frame();
+      const before = shown();
+      window.dispatchEvent(new Event('resize'));  // all of it painted again
+      await frame();
+      const whole = shown();
+      // Off by a level or two where the scaling rounds differently; a
+      // part not shown again, or a seam, is off by far more.
+      let count = 0;
+      for (let i = 0; i < before.length; i += 4) {
+        if ([0, 1, 2].some((c) => Math.abs(before[i + c] - whole[i + c]) > 2)) count++;
+      }
+      return count;
+    });
+    assert.equal(unlike, 0, 'pixels unlike a whole paint');
+  });
+
   await step('upright: the PAUSE mark shows beneath the screen while paused', async () => {
     const lcd = (await page.$eval('#face', (c) => c.dataset.lcdScreen)).split(' ').map(Number);
     const gameA = (await targets()).find((target) => target.name === 'Puls_GameA');
