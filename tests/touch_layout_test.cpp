@@ -31,6 +31,7 @@ const Case kUpright[] = {
     {"tablet", {768, 1024, 0, 24, 0, 20, true}},
 };
 const Case kSideways[] = {
+    {"small phone", {740, 360, 0, 0, 0, 0, true}},
     {"phone", {844, 390, 0, 0, 0, 0, true}},
     {"phone with a notch", {844, 390, 47, 0, 47, 21, true}},
     {"large phone with an island", {932, 430, 59, 0, 59, 21, true}},
@@ -168,9 +169,18 @@ TEST(TouchLayout, SidewaysTheWholeFaceFitsBesideTheBar) {
     EXPECT_EQ(face.source.height, kMainHeight);
     EXPECT_NEAR(face.place.width / face.place.height, double(kMainWidth) / kMainHeight, 1e-9) << c.name;
     // Clear of the notches at the sides; the art may run under a home
-    // indicator, not the touch areas (checked above).
+    // indicator, not the touch areas (checked above), and on a low screen
+    // its rim may be cut off, not the screen or a button.
     const LayoutBox safe = SafeArea(c.viewport);
-    EXPECT_TRUE(Contains({safe.left, 0, safe.width, c.viewport.height}, face.place)) << c.name;
+    EXPECT_GE(face.place.left, safe.left) << c.name;
+    EXPECT_LE(face.place.right(), safe.right()) << c.name;
+    for (const ControlId shown :
+         {Im_SchermoTop, Puls_NW, Puls_SW, Puls_NE, Puls_SE, Puls_GameA, Puls_GameB, Puls_Time, Puls_ACL, Puls_Alarm}) {
+      LayoutBox art;
+      ASSERT_TRUE(Shown(layout, shown, art));
+      EXPECT_TRUE(Contains({0, 0, c.viewport.width, c.viewport.height}, art))
+          << c.name << ": " << kCatalogue[shown].name << " on the screen";
+    }
     EXPECT_FALSE(face.place.Meets(layout.bar)) << c.name;
     EXPECT_TRUE(face.place.width >= safe.width - 64 - 1e-9 || face.place.height >= c.viewport.height - 1e-9)
         << c.name << ": as large as it fits";

@@ -153,8 +153,12 @@ PageLayout Landscape(const PageViewport& viewport) {
   layout.bar = {safe.right() - kBarWidth, safe.top, kBarWidth, safe.height};
   const double room = std::max(1.0, safe.width - kBarWidth);
   // The face's art may run under what covers the top and bottom edges (a
-  // home indicator), not its buttons' touch areas.
-  const double zoom = std::min(room / kMainWidth, viewport.height / kMainHeight);
+  // home indicator), not its buttons' touch areas. On a low screen it is
+  // drawn no smaller than its column of GAME A, GAME B and TIME allows
+  // (GAME B's area lies between the cuts halfway to the other two), its rim
+  // then cut off at the top and bottom.
+  const double column_room = (ControlBox(Puls_Time).centre_y() - ControlBox(Puls_GameA).centre_y()) / 2;
+  const double zoom = std::min(room / kMainWidth, std::max(viewport.height / kMainHeight, kButtonTarget / column_room));
   const double width = kMainWidth * zoom;
   const double height = kMainHeight * zoom;
   const double centred = safe.left + (safe.width - width) / 2;
