@@ -20,6 +20,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { launch, skipUnlessBuilt } from './browser.mjs';
+import { step, timeWarp } from './page_tools.mjs';
 import { serve } from './serve.mjs';
 
 const site = process.argv[2];
@@ -36,28 +37,6 @@ function filesOf(folder, under = '') {
     const name = under ? `${under}/${entry.name}` : entry.name;
     return entry.isDirectory() ? filesOf(folder, name) : [name];
   });
-}
-
-function timeWarp() {
-  const realNow = performance.now.bind(performance);
-  const realSetTimeout = window.setTimeout.bind(window);
-  let virtualBase = 0;
-  let realBase = 0;
-  let rate = 1;
-  const now = () => virtualBase + (realNow() - realBase) * rate;
-  performance.now = now;
-  window.setTimeout = (callback, delay = 0, ...args) => realSetTimeout(callback, delay / rate, ...args);
-  window.vornTestTimeRate = (newRate) => {
-    virtualBase = now();
-    realBase = realNow();
-    rate = newRate;
-  };
-}
-
-async function step(name, action) {
-  process.stdout.write(`${name} ... `);
-  await action();
-  console.log('ok');
 }
 
 let server = await serve(site);

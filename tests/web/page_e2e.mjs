@@ -20,6 +20,7 @@
 import assert from 'node:assert/strict';
 
 import { launch, skipUnlessBuilt } from './browser.mjs';
+import { step, timeWarp } from './page_tools.mjs';
 import { serve } from './serve.mjs';
 
 const site = process.argv[2];
@@ -48,28 +49,6 @@ const PAD = { start: 9, rightTrigger: 7, rightStick: 11, dpadUp: 12 };
 function centre(place) {
   const [left, top, width, height] = PLACES[place];
   return [left + width / 2, top + height / 2];
-}
-
-function timeWarp() {
-  const realNow = performance.now.bind(performance);
-  const realSetTimeout = window.setTimeout.bind(window);
-  let virtualBase = 0;
-  let realBase = 0;
-  let rate = 1;
-  const now = () => virtualBase + (realNow() - realBase) * rate;
-  performance.now = now;
-  window.setTimeout = (callback, delay = 0, ...args) => realSetTimeout(callback, delay / rate, ...args);
-  window.vornTestTimeRate = (newRate) => {
-    virtualBase = now();
-    realBase = realNow();
-    rate = newRate;
-  };
-}
-
-async function step(name, action) {
-  process.stdout.write(`${name} ... `);
-  await action();
-  console.log('ok');
 }
 
 const server = await serve(site);

@@ -19,6 +19,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { launch, skipUnlessBuilt } from './browser.mjs';
+import { step } from './page_tools.mjs';
 import { serve } from './serve.mjs';
 
 const site = process.argv[2];
@@ -115,12 +116,6 @@ function instrument(options) {
       ? { matches: true, media: query, addEventListener() {}, removeEventListener() {} }
       : realMatchMedia(query));
   }
-}
-
-async function step(name, action) {
-  process.stdout.write(`${name} ... `);
-  await action();
-  console.log('ok');
 }
 
 const server = await serve(site);
