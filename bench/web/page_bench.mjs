@@ -60,17 +60,26 @@ function pageSize() {
   console.log(`size: ${bytes} bytes in ${code.length} files (vorn-core.wasm ${wasm}), pictures and sounds apart`);
 }
 
-async function firstPaint(browser, url) {
+// The first paint of LOADS loads, each in a new tab; with `cached`, each
+// load must come with the service worker in control.
+async function firstPaints(browser, url, cached) {
   const times = [];
   for (let i = 0; i < LOADS; i++) {
     const tab = await browser.newPage();
     await tab.setViewport({ width: 1280, height: 800 });
     await tab.goto(url);
     await tab.waitForFunction(() => performance.getEntriesByName('vorn-first-paint').length > 0);
+    if (cached && !await tab.evaluate(() => navigator.serviceWorker.controller !== null)) {
+      throw new Error('no worker in control');
+    }
     times.push(await tab.evaluate(() => performance.getEntriesByName('vorn-first-paint')[0].startTime));
     await tab.close();
   }
-  console.log(`first paint, ms: ${figure(times, 1)}`);
+  return times;
+}
+
+async function firstPaint(browser, url) {
+  console.log(`first paint, ms: ${figure(await firstPaints(browser, url, false), 1)}`);
 }
 
 // The files the service worker caches (its SITE list) and their bytes;
@@ -84,16 +93,7 @@ async function cachedFirstPaint(browser, url) {
   await first.goto(url);
   await first.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', { timeout: 60000 });
   await first.close();
-  const times = [];
-  for (let i = 0; i < LOADS; i++) {
-    const tab = await browser.newPage();
-    await tab.setViewport({ width: 1280, height: 800 });
-    await tab.goto(url);
-    await tab.waitForFunction(() => performance.getEntriesByName('vorn-first-paint').length > 0);
-    if (!await tab.evaluate(() => navigator.serviceWorker.controller !== null)) throw new Error('no worker in control');
-    times.push(await tab.evaluate(() => performance.getEntriesByName('vorn-first-paint')[0].startTime));
-    await tab.close();
-  }
+  const times = await firstPaints(browser, url, true);
   console.log(`first paint from the service worker's cache, ms: ${figure(times, 1)}`);
 }
 

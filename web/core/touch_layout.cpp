@@ -93,38 +93,33 @@ double Least(ControlId control, LayoutKind kind) {
   return kind == LayoutKind::kPortrait ? kPortraitMoveTarget : kLandscapeMoveTarget;
 }
 
+// An axis of a box: across (left, width) or down (top, height).
+struct Axis {
+  double LayoutBox::*start;
+  double LayoutBox::*size;
+};
+constexpr Axis kAcross{&LayoutBox::left, &LayoutBox::width};
+constexpr Axis kDown{&LayoutBox::top, &LayoutBox::height};
+
+double Middle(const LayoutBox& box, Axis axis) { return box.*axis.start + box.*axis.size / 2; }
+
 // Two areas that overlap are cut apart halfway between their buttons'
 // centres, along the axis the centres lie further apart on; each then
 // grows away from the other back to its least size.
 void CutApart(TouchTarget& a, TouchTarget& b, const LayoutBox& art_a, const LayoutBox& art_b, double least_a,
               double least_b) {
-  const double dx = art_b.centre_x() - art_a.centre_x();
-  const double dy = art_b.centre_y() - art_a.centre_y();
-  if (std::fabs(dx) >= std::fabs(dy)) {
-    TouchTarget& first = dx >= 0 ? a : b;
-    TouchTarget& second = dx >= 0 ? b : a;
-    const double least_first = dx >= 0 ? least_a : least_b;
-    const double least_second = dx >= 0 ? least_b : least_a;
-    const double cut = (art_a.centre_x() + art_b.centre_x()) / 2;
-    const double first_left = std::min(first.area.left, cut - least_first);
-    first.area.width = cut - first_left;
-    first.area.left = first_left;
-    const double second_right = std::max(second.area.right(), cut + least_second);
-    second.area.left = cut;
-    second.area.width = second_right - cut;
-  } else {
-    TouchTarget& first = dy >= 0 ? a : b;
-    TouchTarget& second = dy >= 0 ? b : a;
-    const double least_first = dy >= 0 ? least_a : least_b;
-    const double least_second = dy >= 0 ? least_b : least_a;
-    const double cut = (art_a.centre_y() + art_b.centre_y()) / 2;
-    const double first_top = std::min(first.area.top, cut - least_first);
-    first.area.height = cut - first_top;
-    first.area.top = first_top;
-    const double second_bottom = std::max(second.area.bottom(), cut + least_second);
-    second.area.top = cut;
-    second.area.height = second_bottom - cut;
-  }
+  const bool across = std::fabs(art_b.centre_x() - art_a.centre_x()) >= std::fabs(art_b.centre_y() - art_a.centre_y());
+  const Axis axis = across ? kAcross : kDown;
+  const bool a_first = Middle(art_b, axis) >= Middle(art_a, axis);
+  LayoutBox& first = a_first ? a.area : b.area;
+  LayoutBox& second = a_first ? b.area : a.area;
+  const double cut = (Middle(art_a, axis) + Middle(art_b, axis)) / 2;
+  const double first_start = std::min(first.*axis.start, cut - (a_first ? least_a : least_b));
+  first.*axis.size = cut - first_start;
+  first.*axis.start = first_start;
+  const double second_end = std::max(second.*axis.start + second.*axis.size, cut + (a_first ? least_b : least_a));
+  second.*axis.start = cut;
+  second.*axis.size = second_end - cut;
 }
 
 // Touch areas from `areas` (each button's place as drawn), grown to their
