@@ -13,6 +13,7 @@
 const PRESSED_LIGHT = 'brightness(0.72) saturate(0.9)';  // a sunk button, in the well's shade
 const PRESSED_SCALE = 0.93;  // shows a little smaller
 const PRESSED_DROP = 0.5;  // and sits half a pixel lower
+const PRESSED_MARGIN = 2;  // window pixels of the drawing around a button drawn pressed
 const SHADOW_BLUR = 2;  // the soft shadow the buttons cast, in window pixels
 const SHADOW_OPACITY = 0.55;
 
@@ -137,7 +138,13 @@ export class Art {
       context.translate(middleX, middleY + PRESSED_DROP * s);
       context.scale(PRESSED_SCALE, PRESSED_SCALE);
       context.translate(-middleX, -middleY);
-      context.drawImage(this.face.buttons, ...full);
+      // Only the button's part of the drawing goes through the filter.
+      const { width, height } = this.core.face;
+      const kx = canvas.width / width;
+      const ky = canvas.height / height;
+      const [left, top] = [button.left - PRESSED_MARGIN, button.top - PRESSED_MARGIN];
+      const [across, down] = [button.width + 2 * PRESSED_MARGIN, button.height + 2 * PRESSED_MARGIN];
+      context.drawImage(this.face.buttons, left, top, across, down, left * kx, top * ky, across * kx, down * ky);
       context.restore();
     }
     return canvas;
