@@ -112,7 +112,8 @@ export class Screen {
   // The face on the backing at the largest scale a piece shows it, the
   // page's canvas over the layout's.
   fitPieces(layout, ratio) {
-    const zoom = Math.max(...layout.pieces.map((piece) => piece.place.width / piece.source.width));
+    const zoom = Math.max(...layout.pieces.filter((piece) => piece.role !== 'ground')
+      .map((piece) => piece.place.width / piece.source.width));
     const largest = Math.sqrt(LARGEST_BACKING / (this.face.width * this.face.height));
     const scale = Math.min(zoom * ratio, largest);
     this.backing ??= document.createElement('canvas');
