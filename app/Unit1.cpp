@@ -117,7 +117,25 @@ void TForm1::FormActivate() {
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
 
 void TForm1::FormKeyDown(uint16_t key) {
-  if (!Paused()) move_keys_.FormKeyDown(key);
+  const PadControl fixed = FixedKeyControl(key);
+  if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
+    if (face_keys_.Press(key)) FaceButton(*face, true);
+  } else if (const int position = PositionOf(fixed); position != 0) {
+    if (!Paused()) move_keys_.PositionDown(position);
+  } else if (!Paused()) {
+    move_keys_.FormKeyDown(key);
+  }
+}
+
+void TForm1::FormKeyUp(uint16_t key) {
+  const PadControl fixed = FixedKeyControl(key);
+  if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
+    if (face_keys_.Release(key)) FaceButton(*face, false);
+  } else if (const int position = PositionOf(fixed); position != 0) {
+    move_keys_.PositionUp(position);
+  } else {
+    move_keys_.FormKeyUp(key);
+  }
 }
 
 void TForm1::ViewReadme() { ViewDocument(kReadmeFile); }

@@ -17,8 +17,9 @@
 // commands need FormCreate to have run (it opens the store).
 //
 // Beyond the handheld itself: a pause, the menu's options (each stored at
-// once and read again by FormCreate) and the game controller's buttons,
-// which act through the same paths as the keys and the mouse.
+// once and read again by FormCreate), the fixed keys and the game
+// controller's buttons, which act through the same paths as the move keys
+// and the mouse.
 #pragma once
 
 #include <array>
@@ -36,6 +37,7 @@
 #include "game/game_state.h"
 #include "game/game_timers.h"
 #include "game/random.h"
+#include "input/fixed_keys.h"
 #include "input/key_data.h"
 #include "input/move_keys.h"
 #include "input/pad_buttons.h"
@@ -84,9 +86,14 @@ class TForm1 {
   // running game pauses until the window is active again.
   void FormDeactivate();
   void FormClose();
-  // A key-down does nothing while paused; a key-up always lets its key go.
+  // Keys by code (input/fixed_keys.h): the move keys and the keypad's
+  // positions; a key-down does nothing while paused, a key-up always lets
+  // its key go. The top row's 1, 2 and 3 press and release GAME A, GAME B
+  // and TIME as the left mouse button does (a press also ends a pause); their
+  // auto-repeat presses nothing again, and keys held when the window becomes
+  // inactive count as up without a release.
   void FormKeyDown(uint16_t key);
-  void FormKeyUp(uint16_t key) { move_keys_.FormKeyUp(key); }
+  void FormKeyUp(uint16_t key);
 
   // The drag handlers shared by the seven drag controls.
   // A drag keeps the grasped point under the pointer on the screen (the
@@ -222,6 +229,7 @@ class TForm1 {
   KeyData keys_;
   Game game_;
   MoveKeys move_keys_;
+  FaceKeyHold face_keys_;
   PadHold pad_;
   bool pause_inactive_ = false;
   bool paused_by_deactivation_ = false;

@@ -36,6 +36,7 @@ void TForm1::TogglePause() {
 }
 
 void TForm1::FormDeactivate() {
+  face_keys_.Forget();
   if (!pause_inactive_ || Paused() || !CanPause()) return;
   PauseGame();
   paused_by_deactivation_ = true;

@@ -1,15 +1,24 @@
-// Vorn: the program entry. Builds the program's windows in their order
-// (Program), which shows the start window, and runs the event loop until the
-// program is told to end: by its windows, or by SIGTERM, SIGINT or SIGHUP,
-// which end it as the main window's close does.
+// Vorn: the program entry. Reads the command line first, without a display
+// (--help, --version and a wrong argument answer and end here; command_line.h),
+// then builds the program's windows in their order (Program), which shows the
+// start window, and runs the event loop until the program is told to end: by
+// its windows, or by SIGTERM, SIGINT or SIGHUP, which end it as the main
+// window's close does.
 #include <QApplication>
 #include <cstdio>
 
+#include "desktop/main/command_line.h"
 #include "desktop/main/program.h"
 #include "desktop/qt/program_data.h"
 #include "desktop/qt/quit_signals.h"
 
 int main(int argc, char** argv) {
+  const vorn::CommandLine command_line = vorn::ReadCommandLine(argc, argv);
+  if (command_line.action != vorn::CommandLine::Action::Run) {
+    std::FILE* out = command_line.action == vorn::CommandLine::Action::Print ? stdout : stderr;
+    std::fputs(command_line.text.c_str(), out);
+    return std::fflush(out) == 0 ? command_line.status : 1;
+  }
   QApplication app(argc, argv);
   // The desktop entry that starts the program, so that a dock shows its icon
   // and name for the window.

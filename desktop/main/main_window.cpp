@@ -79,7 +79,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Auto-repeat arrives as further key-downs, which is what the keys expect.
-  const uint16_t code = LetterKeyCode(*event);
+  const uint16_t code = KeyCode(*event);
   if (code == 0) {
     CanvasWidget::keyPressEvent(event);
     return;
@@ -91,7 +91,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
   // On X11 auto-repeat also sends a release before each repeated press; the
   // key is still held, so that release must not reach the key-up handler.
-  const uint16_t code = LetterKeyCode(*event);
+  const uint16_t code = KeyCode(*event);
   if (code == 0 || event->isAutoRepeat()) {
     CanvasWidget::keyReleaseEvent(event);
     return;

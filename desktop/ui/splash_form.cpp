@@ -68,7 +68,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
 
   MakeLabel(this, QString::fromUtf8(kApplicationTitle), {26, 16, 204, 15}, Arial(12, true), "white",
             Qt::AlignHCenter | Qt::AlignTop);
-  MakeLabel(this, QStringLiteral("Version S3/1.01"), {26, 32, 204, 15}, Arial(12, true), "white",
+  MakeLabel(this, QStringLiteral("Version ") + QString::fromUtf8(kVersion), {26, 32, 204, 15}, Arial(12, true), "white",
             Qt::AlignHCenter | Qt::AlignTop);
   auto* piccina = new QLabel(this);
   piccina->setObjectName(QStringLiteral("Im_Piccina"));
