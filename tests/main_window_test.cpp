@@ -294,5 +294,54 @@ TEST(LetterKeysTest, PhysicalKeysOfAUsKeyboard) {
   for (const Case& c : cases) EXPECT_EQ(LetterAtPhysicalKey(c.evdev), uint16_t(c.letter)) << c.evdev;
 }
 
+TEST(LetterKeysTest, PhysicalDigitsOfTheTopRow) {
+  struct Case {
+    uint32_t evdev;
+    char digit;
+  };
+  const Case cases[] = {{2, '1'}, {3, '2'}, {4, '3'}, {10, '9'}, {11, '0'}, {1, 0}, {12, 0}, {16, 0}, {71, 0}};
+  for (const Case& c : cases) EXPECT_EQ(DigitAtPhysicalKey(c.evdev), uint16_t(c.digit)) << c.evdev;
+}
+
+TEST_F(MainWindowTest, TheKeypadsCornersMoveWithNumLockOnOrOff) {
+  struct Case {
+    int key;
+    int wolf;
+  };
+  // Num Lock on gives the digits, off the keys printed beneath them.
+  const Case cases[] = {{Qt::Key_7, 1},    {Qt::Key_3, 4},        {Qt::Key_9, 2},      {Qt::Key_1, 3},
+                        {Qt::Key_Home, 1}, {Qt::Key_PageDown, 4}, {Qt::Key_PageUp, 2}, {Qt::Key_End, 3}};
+  for (const Case& c : cases) {
+    Send(QEvent::KeyPress, c.key, false, Qt::KeypadModifier);
+    EXPECT_EQ(h_.form.State().WolfPos, c.wolf) << c.key;
+    Send(QEvent::KeyRelease, c.key, false, Qt::KeypadModifier);
+    EXPECT_FALSE(h_.form.State().KeyHeld) << c.key;
+  }
+  // The keys of the same names off the keypad move nothing.
+  for (int key : {int(Qt::Key_Home), int(Qt::Key_PageUp), int(Qt::Key_7)}) {
+    Send(QEvent::KeyPress, key, false);
+    EXPECT_EQ(h_.form.State().WolfPos, 3) << key;
+    Send(QEvent::KeyRelease, key, false);
+  }
+}
+
+TEST_F(MainWindowTest, TheTopRowsDigitsHoldTheFaceButtonsThroughTheRepeat) {
+  struct Case {
+    int key;
+    ControlId button;
+  };
+  for (const Case& c : {Case{Qt::Key_1, Puls_GameA}, Case{Qt::Key_2, Puls_GameB}, Case{Qt::Key_3, Puls_Time}}) {
+    Send(QEvent::KeyPress, c.key, false);
+    EXPECT_FALSE(h_.form.Controls()[c.button].Visible()) << c.key;
+    Send(QEvent::KeyRelease, c.key, true);
+    Send(QEvent::KeyPress, c.key, true);
+    EXPECT_FALSE(h_.form.Controls()[c.button].Visible()) << c.key;
+    Send(QEvent::KeyRelease, c.key, false);
+    EXPECT_TRUE(h_.form.Controls()[c.button].Visible()) << c.key;
+    EXPECT_TRUE(h_.form.State().Playing) << "during a game they change only their look";
+  }
+}
+
+
 }  // namespace
 }  // namespace vorn
