@@ -342,6 +342,5 @@ TEST_F(MainWindowTest, TheTopRowsDigitsHoldTheFaceButtonsThroughTheRepeat) {
   }
 }
 
-
 }  // namespace
 }  // namespace vorn
