@@ -1,6 +1,10 @@
 // The keyboard: each letter key reaches the core by its place on the
 // keyboard (KeyboardEvent.code "KeyA" .. "KeyZ", the letters of a US
-// layout), so the stored letters play on every layout. Held keys repeat as
+// layout), so the stored letters play on every layout; so do the digits of
+// the top row ("Digit0" .. "Digit9") and of the numeric keypad ("Numpad0" ..
+// "Numpad9", whatever Num Lock), by the codes of platform/key_codes.h. What
+// a key means is the core's (input/fixed_keys.h: 1, 2, 3 are GAME A, GAME B,
+// TIME; the keypad's 7, 9, 1, 3 the four places). Held keys repeat as
 // further key-downs; Shift, Ctrl and Alt make no difference to the game,
 // and the browser keeps its own shortcuts (with Ctrl, Alt or Meta).
 // F5 and the Pause key pause a game and resume it, as on the desktop; F5 is
@@ -8,9 +12,15 @@
 // Keys reach the core only while `active()` says the face has the keyboard.
 const PAUSE_KEYS = new Set(['F5', 'Pause']);
 
+const TOP_ROW_DIGIT_0 = 48;
+const KEYPAD_DIGIT_0 = 96;
+
 function keyCode(event) {
   const letter = /^Key([A-Z])$/.exec(event.code);
-  return letter ? letter[1].charCodeAt(0) : 0;
+  if (letter) return letter[1].charCodeAt(0);
+  const digit = /^(Digit|Numpad)([0-9])$/.exec(event.code);
+  if (!digit) return 0;
+  return (digit[1] === 'Digit' ? TOP_ROW_DIGIT_0 : KEYPAD_DIGIT_0) + Number(digit[2]);
 }
 
 function modified(event) {
