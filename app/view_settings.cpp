@@ -1,9 +1,12 @@
 #include "app/view_settings.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <span>
 
+#include "display/main_controls.h"
 #include "platform/settings_names.h"
 
 namespace vorn {
@@ -26,10 +29,30 @@ int Nearest(std::span<const int> levels, int value) {
 
 int ShadowLevel(int value) { return value == 1 ? 1 : 0; }
 
+// What a stored coordinate reads as when it is missing or not a number.
+constexpr int32_t kNoPlace = std::numeric_limits<int32_t>::min();
+
 }  // namespace
 
 std::string LevelCaption(int level, std::string_view unit) {
   return level == 0 ? "Off" : std::to_string(level) + std::string(unit);
+}
+
+WindowSize MainWindowSize(int zoom) {
+  return {int(std::lround(kMainWidth * zoom / 100.0)), int(std::lround(kMainHeight * zoom / 100.0))};
+}
+
+bool ZoomFits(int zoom, const WindowRect& usable) {
+  const WindowSize size = MainWindowSize(zoom);
+  return FitsIn(size.width, size.height, usable);
+}
+
+int FittingZoom(int zoom, const WindowRect& usable) {
+  int fitting = kZoomLevels.front();
+  for (int level : kZoomLevels) {
+    if (level <= zoom && ZoomFits(level, usable)) fitting = level;
+  }
+  return fitting;
 }
 
 void ViewSettings::Load(SettingsStore& store) {
@@ -38,6 +61,18 @@ void ViewSettings::Load(SettingsStore& store) {
   unlit_segments_ = Nearest(kUnlitSegmentLevels, store.ReadInteger(setting::kUnlitSegments, kUnlitSegmentLevels[0]));
   lcd_shadow_ = ShadowLevel(store.ReadInteger(setting::kLcdShadow, 0));
   lcd_response_ = Nearest(kLcdResponseLevels, store.ReadInteger(setting::kLcdResponse, kLcdResponseLevels[0]));
+  const int32_t left = store.ReadInteger(setting::kWindowLeft, kNoPlace);
+  const int32_t top = store.ReadInteger(setting::kWindowTop, kNoPlace);
+  place_.reset();
+  if (left != kNoPlace && top != kNoPlace) place_ = WindowPoint{left, top};
+}
+
+void ViewSettings::StorePlace(WindowPoint place) {
+  if (place_ == place) return;
+  place_ = place;
+  if (store_ == nullptr) return;
+  store_->WriteInteger(setting::kWindowLeft, place.left);
+  store_->WriteInteger(setting::kWindowTop, place.top);
 }
 
 void ViewSettings::Store(std::string_view name, int value, int& field) {

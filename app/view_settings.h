@@ -13,14 +13,24 @@
 // window. The commands (the View menu's) take any value the same way, store
 // the level they settle on before they return, and call on_change when the
 // level differs from the one in use. The store must outlive this object.
+//
+// A zoom is shown only where the window fits: FittingZoom gives the largest
+// level up to the chosen one whose window fits in a screen's usable area
+// (the smallest level when none does), and the stored zoom stays as chosen,
+// for a larger screen. The window's place (its upper-left corner where it
+// last stood out of full screen) is stored by StorePlace and read by Load;
+// a place missing, half missing or not a number reads as none (the window
+// opens centred); platform/window_place.h says where a stored place opens.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/settings_store.h"
+#include "platform/window_place.h"
 #include "render/lcd_model.h"
 
 namespace vorn {
@@ -36,6 +46,16 @@ inline constexpr const char* kPercentUnit = " %";
 inline constexpr const char* kMillisecondsUnit = " ms";
 std::string LevelCaption(int level, std::string_view unit);
 
+// The main window's outer size at a zoom (the face at that percent).
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+WindowSize MainWindowSize(int zoom);
+bool ZoomFits(int zoom, const WindowRect& usable);
+int FittingZoom(int zoom, const WindowRect& usable);
+
 class ViewSettings {
  public:
   void Load(SettingsStore& store);
@@ -45,6 +65,7 @@ class ViewSettings {
   int UnlitSegments() const { return unlit_segments_; }
   bool LcdShadow() const { return lcd_shadow_ == 1; }
   int LcdResponse() const { return lcd_response_; }
+  std::optional<WindowPoint> Place() const { return place_; }
   // The three looks together, for drawing the LCD.
   LcdLook Look() const { return LcdLook{unlit_segments_ / 100.0, LcdShadow(), lcd_response_}; }
 
@@ -54,6 +75,9 @@ class ViewSettings {
   void SetUnlitSegments(int percent);
   void SetLcdShadow(bool on);
   void SetLcdResponse(int ms);
+  // Stores the window's place when it differs from the one stored; calls no
+  // on_change (the window is already there).
+  void StorePlace(WindowPoint place);
 
   std::function<void()> on_change;
 
@@ -66,6 +90,7 @@ class ViewSettings {
   int unlit_segments_ = kUnlitSegmentLevels[0];
   int lcd_shadow_ = 0;
   int lcd_response_ = kLcdResponseLevels[0];
+  std::optional<WindowPoint> place_;
 };
 
 }  // namespace vorn

@@ -41,5 +41,9 @@ inline constexpr std::string_view kLcdResponse = "LcdResponse";
 // The browser edition's: 1, a touch on a move button vibrates the device
 // (0: it does not; missing, on where the device has a touch screen).
 inline constexpr std::string_view kVibration = "Vibration";
+// The desktop's main window's upper-left corner, in screen pixels, where it
+// last stood out of full screen (missing: centred on the screen).
+inline constexpr std::string_view kWindowLeft = "WindowLeft";
+inline constexpr std::string_view kWindowTop = "WindowTop";
 
 }  // namespace vorn::setting

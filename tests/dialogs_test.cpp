@@ -24,6 +24,7 @@
 
 #include "codecs/bmp.h"
 #include "desktop/qt/qt_desktop.h"
+#include "desktop/qt/screen_centre.h"
 #include "desktop/ui/about_form.h"
 #include "desktop/ui/keys_form.h"
 #include "desktop/ui/popup_menu.h"
@@ -473,7 +474,18 @@ TEST_F(MenuTest, TheViewMenuShowsAndSetsTheZoomAndF11TogglesFullScreen) {
   for (QAction* a : view->actions()) {
     if (a->isChecked()) checked.push_back(a->text().toStdString());
   }
-  EXPECT_THAT(checked, ElementsAre("300 %"));
+  // On the offscreen screen (800 pixels wide) only 100 % fits: it is the
+  // one shown and checked; the larger ones are greyed, saying why.
+  const QRect usable = QApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(usable.width(), 800);
+  const QString screen_size = QStringLiteral("%1 x %2").arg(usable.width()).arg(usable.height());
+  EXPECT_THAT(checked, ElementsAre("100 %"));
+  for (int level : kZoomLevels) {
+    SCOPED_TRACE(level);
+    const QAction* item = view->findChild<QAction*>(QStringLiteral("View_Zoom") + QString::number(level));
+    EXPECT_EQ(item->isEnabled(), level == 100);
+    EXPECT_EQ(item->statusTip().contains(screen_size), level != 100) << item->statusTip().toStdString();
+  }
 
   QTest::keyClick(&main_window, Qt::Key_F11);
   EXPECT_TRUE(Form().View().FullScreen());
@@ -510,7 +522,7 @@ TEST_F(MenuTest, KeysSettingsOpensTheDialogAndDisablesTheMainWindow) {
   EXPECT_FALSE(Form().Window().IsEnabled());
 }
 
-TEST_F(MenuTest, AboutShowsTheOneDialogFirstAtTheTopLeftCorner) {
+TEST_F(MenuTest, AboutShowsTheOneDialogFirstCentred) {
   StartMenu();
   const auto visible_abouts = [] {
     std::vector<QWidget*> shown;
@@ -522,7 +534,9 @@ TEST_F(MenuTest, AboutShowsTheOneDialogFirstAtTheTopLeftCorner) {
   Item("PM_1About")->trigger();
   Item("PM_1About")->trigger();
   EXPECT_THAT(visible_abouts(), ElementsAre(about_.get()));
-  EXPECT_EQ(about_->pos(), QApplication::primaryScreen()->geometry().topLeft());
+  const QPoint screen_centre = QApplication::primaryScreen()->geometry().center();
+  EXPECT_LE((about_->frameGeometry().center() - screen_centre).manhattanLength(), 2)
+      << "with no main window shown, centred on the screen";
 
   // Moved by the user and closed, it comes back where it was left.
   const QPoint moved = about_->pos() + QPoint(120, 80);
@@ -532,6 +546,20 @@ TEST_F(MenuTest, AboutShowsTheOneDialogFirstAtTheTopLeftCorner) {
   Item("PM_1About")->trigger();
   EXPECT_THAT(visible_abouts(), ElementsAre(about_.get()));
   EXPECT_EQ(about_->pos(), moved);
+}
+
+TEST_F(MenuTest, DialogsOpenCentredOverTheMainWindow) {
+  StartMenu();
+  QWidget handheld;
+  handheld.setGeometry(330, 240, 420, 300);
+  handheld.show();
+  SetMainWindow(&handheld);
+  Item("PM_1About")->trigger();
+  EXPECT_LE((about_->frameGeometry().center() - handheld.frameGeometry().center()).manhattanLength(), 2);
+  Item("PM_12Keys")->trigger();
+  EXPECT_LE((keys_->frameGeometry().center() - handheld.frameGeometry().center()).manhattanLength(), 2);
+  keys_->close();
+  SetMainWindow(nullptr);
 }
 
 TEST_F(MenuTest, ExitEndsTheEventLoopWithoutClosingTheMainWindow) {

@@ -25,6 +25,15 @@
 namespace vorn {
 namespace {
 
+// The window is zoomed up to 300 % here, which fits only on a screen larger
+// than the offscreen platform's own: it is given one of 2800 x 1700.
+class LargeScreen : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORN_TEST_DATA_DIR "/offscreen_large_screen.json");
+  }
+};
+const auto* const kLargeScreen = ::testing::AddGlobalTestEnvironment(new LargeScreen);
 const auto* const kQt = ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
 
 class MainWindowTest : public ::testing::Test {
@@ -199,6 +208,7 @@ TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {
   window_.Flush();
   EXPECT_EQ(window_.Buffer().size(), QSize(1308, 784)) << "the face is composed at the window's own size";
 
+  window_.move(50, 60);  // the growth moved it; full screen begins from here
   h_.form.View().SetFullScreen(true);
   EXPECT_EQ(window_.geometry(), window_.screen()->geometry());
   h_.form.View().SetZoom(100);  // chosen in full screen: shows when it ends
@@ -206,6 +216,50 @@ TEST_F(MainWindowTest, ZoomAndFullScreenSizeTheWindowAndLeavingPutsItBack) {
   h_.form.View().SetFullScreen(false);
   EXPECT_EQ(window_.pos(), QPoint(50, 60));
   EXPECT_EQ(window_.size(), QSize(654, 392));
+}
+
+TEST_F(MainWindowTest, AZoomChangeKeepsTheCentreAndTheWindowOnTheScreen) {
+  ASSERT_EQ(window_.screen()->availableGeometry(), QRect(0, 0, 2800, 1700));
+  struct Case {
+    QPoint from;
+    int zoom;
+    QRect expected;
+  };
+  const Case cases[] = {
+      {{1000, 600}, 200, {673, 404, 1308, 784}},   // the centre stays
+      {{2100, 1250}, 200, {1492, 916, 1308, 784}},  // moved in from the lower right
+      {{20, 10}, 300, {0, 0, 1962, 1176}},          // moved in from the upper left
+  };
+  window_.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    h_.form.View().SetZoom(100);
+    window_.move(c.from);
+    h_.form.View().SetZoom(c.zoom);
+    EXPECT_EQ(window_.geometry(), c.expected);
+  }
+}
+
+TEST_F(MainWindowTest, APlaceIsStoredWhereAMoveEndsAndAtTheClose) {
+  window_.ShowAt(QPoint(100, 120));
+  EXPECT_EQ(window_.pos(), QPoint(100, 120));
+  window_.Closing();
+  EXPECT_FALSE(h_.form.View().Place()) << "a window left where it opened stores nothing";
+
+  window_.move(300, 200);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return h_.form.View().Place() == WindowPoint{300, 200}; }, 5000));
+  std::string text;
+  EXPECT_TRUE(store_.GetText("WindowLeft", text) && text == "300") << text;
+  EXPECT_TRUE(store_.GetText("WindowTop", text) && text == "200") << text;
+
+  // In full screen the close stores where the window stood before it.
+  window_.move(310, 210);
+  h_.form.View().SetFullScreen(true);
+  window_.Closing();
+  EXPECT_EQ(h_.form.View().Place(), (WindowPoint{310, 210}));
+  h_.form.View().SetFullScreen(false);
+  EXPECT_EQ(window_.pos(), QPoint(310, 210));
+  EXPECT_EQ(window_.windowState(), Qt::WindowNoState);
 }
 
 TEST_F(MainWindowTest, TurningSegmentsKeepATimerOnlyWhileTheyTurn) {

@@ -7,8 +7,16 @@
 
 #include "app/app_title.h"
 #include "desktop/qt/letter_keys.h"
+#include "desktop/qt/screen_centre.h"
 
 namespace vorn {
+
+namespace {
+
+// How long the window stays still before its move counts as ended.
+constexpr int kMoveEndMs = 400;
+
+}  // namespace
 
 MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
     : CanvasWidget(form.Face(), form.Repaints(), form.Lcd(), std::move(pictures_at)), form_(form), driver_(driver) {
@@ -18,7 +26,31 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt picture
   before_input = [this] { driver_.Sync(); };
   form_.on_pause_changed = [this] { pause_mark_.setVisible(form_.Paused()); };
   form_.on_view_change = [this] { ShowView(); };
+  move_end_.setSingleShot(true);
+  move_end_.setInterval(kMoveEndMs);
+  connect(&move_end_, &QTimer::timeout, this, [this] { StorePlace(); });
   ShowView();
+}
+
+void MainWindow::ShowAt(QPoint corner) {
+  move(corner);
+  opened_at_ = corner;
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::StorePlace() {
+  if (!opened_at_) return;
+  const QPoint at = full_screen_ ? windowed_at_ : pos();
+  // A window never moved from where it opened leaves the store as it is.
+  if (!form_.View().Place() && at == *opened_at_) return;
+  form_.View().StorePlace({at.x(), at.y()});
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  CanvasWidget::moveEvent(event);
+  if (opened_at_ && !full_screen_) move_end_.start();
 }
 
 void MainWindow::ShowView() {
@@ -27,18 +59,25 @@ void MainWindow::ShowView() {
     if (!full_screen_) EnterFullScreen();
     return;
   }
+  const WindowRect usable = UsableAreaOf(*this);
+  const WindowSize size = MainWindowSize(FittingZoom(form_.View().Zoom(), usable));
   if (full_screen_) {
     full_screen_ = false;
-    showNormal();
-    move(windowed_at_);
+    setWindowState(windowed_states_);
+    const WindowRect back = KeptInside({windowed_at_.x(), windowed_at_.y(), size.width, size.height}, usable);
+    move(back.left, back.top);
+  } else if (isVisible() && QSize(size.width, size.height) != this->size()) {
+    const WindowRect place = ResizedAboutCentre(ToWindowRect(frameGeometry()), size.width, size.height, usable);
+    move(place.left, place.top);
   }
-  const double zoom = form_.View().Zoom() / 100.0;
-  setFixedSize(int(std::lround(kMainWidth * zoom)), int(std::lround(kMainHeight * zoom)));
+  setFixedSize(size.width, size.height);
 }
 
 void MainWindow::EnterFullScreen() {
   full_screen_ = true;
   windowed_at_ = pos();
+  windowed_states_ = windowState();
+  move_end_.stop();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   showFullScreen();
@@ -68,6 +107,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::Closing() {
+  move_end_.stop();
+  StorePlace();
   driver_.Sync();
   form_.FormClose();
 }

@@ -3,17 +3,24 @@
 // It paints TForm1's controls and forwards to it the mouse (through the
 // canvas), the keys, the activation and deactivation and the close. It shows
 // the face as TForm1's view settings say, from its creation on and at once
-// whenever they change: the window at the zoom's size (its upper-left corner
-// stays), or full screen, the face as large as fits on a black surround;
-// leaving full screen puts the window back where it was; the LCD with the
-// looks chosen. While a game is paused it shows the "PAUSE" mark (PauseLabel)
+// whenever they change: the window at the zoom's size, or the largest that
+// fits in its screen's usable area (a shown window keeps its centre and is
+// kept inside that area, platform/window_place.h), or full screen, the face
+// as large as fits on a black surround; leaving full screen puts back the
+// window's place and every window state that full screen changed; the LCD
+// with the looks chosen. It waits hidden until ShowAt; from then on the
+// place where a move of the window ends, and its place at the close, are
+// stored in the view settings (its windowed place when in full screen).
+// While a game is paused it shows the "PAUSE" mark (PauseLabel)
 // over the face. It holds no logic of its own. TForm1 and the scheduler
 // driver must outlive it; `pictures_at` makes the pictures at other scales.
 // Closing() is what its close runs before the window goes; the program runs
 // it too when it ends as the close does.
 #pragma once
 
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "app/Unit1.h"
 #include "desktop/main/pause_label.h"
@@ -32,22 +39,30 @@ class MainWindow : public CanvasWidget {
   // The game brought up to now, then FormClose.
   void Closing();
   const PauseLabel& Mark() const { return pause_mark_; }
+  // Moves the window's upper-left corner to `corner`, shows it and makes it
+  // the active window.
+  void ShowAt(QPoint corner);
 
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowView();
   void EnterFullScreen();
+  void StorePlace();
 
   TForm1& form_;
   SchedulerDriver& driver_;
   bool full_screen_ = false;
   QPoint windowed_at_;  // where the window stood before full screen
+  Qt::WindowStates windowed_states_;  // its states before full screen
+  QTimer move_end_;  // a move ends when the window stays still this long
+  std::optional<QPoint> opened_at_;  // where ShowAt put it; none while it waits
   PauseLabel pause_mark_{this};
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/main/program.h"
 
 #include <QApplication>
+#include <vector>
 
 #include "app/app_title.h"
 #include "art/vector_pictures.h"
@@ -39,6 +40,7 @@ Program::Program(const QString& picture_folder) {
   window = std::make_unique<MainWindow>(
       *form, driver, [this, folder](double scale) { return art::PicturesAtScale(folder, scale, form->Controls()); });
   host.Attach(window.get());
+  SetMainWindow(window.get());
   pad = StartPad(*form, [this] { driver.Sync(); });
 
   splash = std::make_unique<TSplashForm>(*form, picture_folder);
@@ -62,18 +64,10 @@ Program::Program(const QString& picture_folder) {
     splash->activateWindow();
   };
   splash->show_main_window = [this] {
-    const QPoint centre = CentredOnScreen(window->size());
-    host.MoveTo(centre.x(), centre.y());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    const std::vector<WindowRect> screens = UsableScreens();
+    const WindowRect place = OpeningPlace(form->View().Place(), window->width(), window->height(), screens);
+    window->ShowAt(QPoint(place.left, place.top));
   };
-
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    // Wholly above and left of the screen at any zoom (-700, -500 at 100 %).
-    host.MoveTo(-window->width() - 46, -window->height() - 108);
-    window->show();
-  }
 }
 
 void Program::Close() {

@@ -1,9 +1,9 @@
 // Program: the program's services and windows, built in their order: the
 // main window first (its creation opens the settings store the others read),
 // then the start window, shown centred, the About and Keys dialogs and the
-// menu. On X11 the main window waits off the screen until PLAY; where the
-// desktop does not let a window stand off the screen it stays hidden until
-// then. The entry point and the benchmarks build the program through this
+// menu. The main window waits hidden until PLAY, then opens where it last
+// stood when that place is on one of the screens, else centred
+// (platform/window_place.h); dialogs open centred over it. The entry point and the benchmarks build the program through this
 // one class, so what is measured is what runs.
 //
 // Construct it after the QApplication and keep it until the event loop has

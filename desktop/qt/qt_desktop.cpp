@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <utility>
 
+#include "desktop/qt/screen_centre.h"
+
 namespace vorn {
 namespace {
 
@@ -21,7 +23,12 @@ void ShowRealMessage(const MessageBoxContent& content) {
   QMessageBox box(content.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, content.caption,
                   content.text, QMessageBox::Ok);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-  // Having no parent, the box is centred on the screen when it shows.
+  // Having no parent, the box centres itself on the screen when it shows;
+  // while the main window is shown it is centred over that instead.
+  if (MainWindowShown()) {
+    box.adjustSize();
+    box.move(CentredOverMainWindow(box.frameGeometry().size()));
+  }
   box.exec();
 }
 

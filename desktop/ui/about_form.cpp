@@ -7,6 +7,7 @@
 #include <array>
 
 #include "desktop/qt/pixmap.h"
+#include "desktop/qt/screen_centre.h"
 #include "desktop/ui/fonts.h"
 
 namespace vorn {
@@ -82,12 +83,14 @@ TAboutForm::TAboutForm(const std::string& picture_folder) {
   for (const AboutLabel& label_def : kValues) {
     MakeLabel(this, label_def, Qt::white, true)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-
-  move(QApplication::primaryScreen()->geometry().topLeft());
 }
 
 void TAboutForm::ShowAbout() {
+  // Where the user last left it, or the first time over the main window.
+  const bool first = !testAttribute(Qt::WA_Moved);
+  if (first) move(CentredOverMainWindow(frameGeometry().size()));
   show();
+  if (first) move(CentredOverMainWindow(frameGeometry().size()));  // again, now that the title bar's size is known
   raise();
   activateWindow();
 }

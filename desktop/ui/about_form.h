@@ -5,8 +5,8 @@
 // modal, created once and hidden. The banner is the picture file
 // Im_Foto.jpg of the picture folder given at construction; when it cannot be
 // loaded the banner stays empty and nothing is reported. The first showing is
-// at the top-left corner of the screen; later showings keep the place the
-// user left it at. Closing it only hides it. It owns its controls.
+// centred over the main window (desktop/qt/screen_centre.h); later showings
+// keep the place the user left it at. Closing it only hides it. It owns its controls.
 #pragma once
 
 #include <QWidget>

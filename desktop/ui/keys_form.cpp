@@ -103,7 +103,7 @@ void TKeysForm::Open() {
   form_.Window().SetEnabled(false);
 }
 
-void TKeysForm::CentreOnScreen() { move(CentredOnScreen(frameGeometry().size())); }
+void TKeysForm::CentreOnScreen() { move(CentredOverMainWindow(frameGeometry().size())); }
 
 bool TKeysForm::ControllaTasti() {
   const std::array<bool, 5> clashing = ClashingLists(ShownLetters());

@@ -34,8 +34,9 @@ class TKeysForm : public QWidget {
  public:
   explicit TKeysForm(TForm1& form);
 
-  // The menu's "Keys settings": centres the dialog on the screen, shows it
-  // and disables the main window.
+  // The menu's "Keys settings": centres the dialog over the main window (on
+  // the screen without one, desktop/qt/screen_centre.h), shows it and
+  // disables the main window.
   void Open();
 
   // The clash test: colours the labels (red where a list shares its letter

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QActionGroup>
 
+#include "desktop/qt/screen_centre.h"
+
 namespace vorn {
 
 ViewMenu::ViewMenu(ViewSettings& settings) : settings_(settings) {
   menu_.setTitle(QStringLiteral("View"));
   AddChoices(menu_, "View_Zoom", kZoomLevels, kPercentUnit, &ViewSettings::Zoom, &ViewSettings::SetZoom);
+  ShowFittingZooms();
   QAction* full_screen = AddSwitch("View_FullScreen", "Full screen", &ViewSettings::FullScreen);
   full_screen->setShortcut(Qt::Key_F11);
   full_screen->setShortcutContext(Qt::WindowShortcut);
@@ -24,6 +27,26 @@ ViewMenu::ViewMenu(ViewSettings& settings) : settings_(settings) {
   AddChoices(lcd_response_, "View_Response", kLcdResponseLevels, kMillisecondsUnit, &ViewSettings::LcdResponse,
              &ViewSettings::SetLcdResponse);
   menu_.addMenu(&lcd_response_)->setObjectName(QStringLiteral("View_LcdResponse"));
+}
+
+void ViewMenu::ShowFittingZooms() {
+  for (int level : kZoomLevels) {
+    QAction* action = menu_.findChild<QAction*>(QStringLiteral("View_Zoom") + QString::number(level));
+    // After AddChoices' own check, which this one corrects.
+    QObject::connect(&menu_, &QMenu::aboutToShow, action, [this, action, level] {
+      const WindowRect usable = MainWindowUsableArea();
+      const bool fits = ZoomFits(level, usable);
+      action->setEnabled(fits);
+      action->setChecked(FittingZoom(settings_.Zoom(), usable) == level);
+      const WindowSize size = MainWindowSize(level);
+      action->setStatusTip(fits ? QString()
+                                : QStringLiteral("Larger than the screen: %1 x %2 pixels, the screen has %3 x %4")
+                                      .arg(size.width)
+                                      .arg(size.height)
+                                      .arg(usable.width)
+                                      .arg(usable.height));
+    });
+  }
 }
 
 void ViewMenu::AddChoices(QMenu& menu, const char* name, std::span<const int> levels, const char* unit,

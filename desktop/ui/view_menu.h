@@ -6,7 +6,9 @@
 // (F11, which also leaves it), and the looks of a real LCD: "Unlit
 // segments" ("Off", "5 %" to "25 %"), "Segment shadow" and "LCD response"
 // ("Off", "30 ms" to "120 ms"). The checks are brought up to date each time
-// the menu opens. The settings must outlive the menu.
+// the menu opens; so are the zoom levels that fit: one whose window is
+// larger than the main window's screen's usable area is greyed, the reason
+// in its status tip, and the level checked is the one shown (FittingZoom). The settings must outlive the menu.
 #pragma once
 
 #include <QMenu>
@@ -31,6 +33,8 @@ class ViewMenu {
   // <name><level>.
   void AddChoices(QMenu& menu, const char* name, std::span<const int> levels, const char* unit,
                   int (ViewSettings::*current)() const, void (ViewSettings::*choose)(int));
+  // Greys the zoom levels that do not fit, each time the menu opens.
+  void ShowFittingZooms();
   // A checkable item, checked while `current` holds.
   QAction* AddSwitch(const char* name, const char* caption, bool (ViewSettings::*current)() const);
 

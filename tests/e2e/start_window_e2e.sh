@@ -23,12 +23,14 @@ click_in "$splash" 127 306
 # The notice and the main window share the application title; the main
 # window is the one of 654 x 392.
 notice=$(wait_titled_window notice) || fail "no first-run notice"
-main=$(wait_titled_window main) || fail "no main window"
-read -r -a m <<<"$(geometry "$main")"
-(( m[0] + m[2] <= 0 || m[1] + m[3] <= 0 )) || fail "the main window is on the screen during the notice (${m[0]},${m[1]})"
+for id in $(xdotool search --onlyvisible --name '^Vorn \(Orbanta\) Simulator$' 2>/dev/null); do
+  read -r -a m <<<"$(geometry "$id")"
+  [ "${m[2]}x${m[3]}" = "654x392" ] && fail "the main window is on the screen during the notice (${m[0]},${m[1]})"
+done
 xdotool search --onlyvisible --name '^About Vorn\.\.\.$' >/dev/null && fail "the start window is still shown"
 focus_window "$notice"
 xdotool key Return
+main=$(wait_titled_window main) || fail "no main window"
 
 centred() {
   read -r -a m <<<"$(geometry "$main")"
