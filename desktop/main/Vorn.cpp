@@ -10,6 +10,7 @@
 #include "desktop/main/command_line.h"
 #include "desktop/main/program.h"
 #include "desktop/qt/program_data.h"
+#include "desktop/qt/program_icon.h"
 #include "desktop/qt/quit_signals.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   // The desktop entry that starts the program, so that a dock shows its icon
   // and name for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral(VORN_APP_ID));
+  // That entry's icon on every window, from the program's own icon files.
+  QApplication::setWindowIcon(vorn::ProgramIcon(vorn::ProgramDataFolders(), VORN_APP_ID));
   // Caught before anything is built: a signal that comes while the program
   // starts waits for the event loop, and none cuts a settings write short.
   const auto quit_signals = vorn::QuitSignals::Install();

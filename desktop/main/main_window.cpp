@@ -8,6 +8,8 @@
 #include "app/app_title.h"
 #include "desktop/qt/letter_keys.h"
 #include "desktop/qt/screen_centre.h"
+#include "desktop/qt/window_shape.h"
+#include "render/face_outline.h"
 
 namespace vorn {
 
@@ -92,6 +94,9 @@ MainWindow::~MainWindow() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   CanvasWidget::resizeEvent(event);  // places the face first
   pause_mark_.Place(form_.Face());
+  // Windowed, the window has the case's shape; full screen shows its surround.
+  ShapeWindow(*this, full_screen_ ? std::vector<Rect>{}
+                                  : FaceOutline(width(), height(), double(width()) / kMainWidth));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

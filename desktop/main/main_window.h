@@ -12,8 +12,10 @@
 // place where a move of the window ends, and its place at the close, are
 // stored in the view settings (its windowed place when in full screen).
 // While a game is paused it shows the "PAUSE" mark (PauseLabel)
-// over the face. It holds no logic of its own. TForm1 and the scheduler
-// driver must outlive it; `pictures_at` makes the pictures at other scales.
+// over the face. Windowed, the window has the case's rounded shape
+// (render/face_outline.h), its corners left to the desktop. It holds no
+// logic of its own. TForm1 and the scheduler driver must outlive it;
+// `pictures_at` makes the pictures at other scales.
 // Closing() is what its close runs before the window goes; the program runs
 // it too when it ends as the close does.
 #pragma once
