@@ -99,6 +99,12 @@ Result<Split> SplitDrawing(const std::string& drawing) {
   return Result<Split>::Ok(std::move(split));
 }
 
+// The drawing made for `size` pixels, or the drawing of every size.
+const std::string& DrawingFor(const std::string& drawing, int size, const SizedDrawings& drawn_for) {
+  const auto own = drawn_for.find(size);
+  return own == drawn_for.end() ? drawing : own->second;
+}
+
 }  // namespace
 
 Result<QImage> RenderIcon(const std::string& drawing, int size) {
@@ -127,10 +133,10 @@ Result<QImage> RenderIcon(const std::string& drawing, int size) {
 }
 
 Result<bool> WriteIconPngs(const std::string& drawing, const std::string& folder, const std::string& name,
-                           const std::vector<int>& sizes) {
+                           const std::vector<int>& sizes, const SizedDrawings& drawn_for) {
   for (int size : sizes) {
     if (size <= 0) return Result<bool>::Fail("icon size " + std::to_string(size) + " is not positive");
-    Result<QImage> icon = RenderIcon(drawing, size);
+    Result<QImage> icon = RenderIcon(DrawingFor(drawing, size, drawn_for), size);
     if (!icon.ok()) return Result<bool>::Fail(icon.error());
     const std::string dimension = std::to_string(size) + "x" + std::to_string(size);
     const std::string apps = folder + "/" + dimension + "/apps";
@@ -142,14 +148,15 @@ Result<bool> WriteIconPngs(const std::string& drawing, const std::string& folder
   return Result<bool>::Ok(true);
 }
 
-Result<bool> WriteIconFile(const std::string& drawing, const std::string& file, const std::vector<int>& sizes) {
+Result<bool> WriteIconFile(const std::string& drawing, const std::string& file, const std::vector<int>& sizes,
+                           const SizedDrawings& drawn_for) {
   constexpr int kLargest = 256;
   std::vector<QByteArray> pngs;
   for (int size : sizes) {
     if (size <= 0 || size > kLargest) {
       return Result<bool>::Fail("icon size " + std::to_string(size) + " is not between 1 and 256");
     }
-    Result<QImage> icon = RenderIcon(drawing, size);
+    Result<QImage> icon = RenderIcon(DrawingFor(drawing, size, drawn_for), size);
     if (!icon.ok()) return Result<bool>::Fail(icon.error());
     QByteArray png;
     QBuffer buffer(&png);

@@ -14,6 +14,10 @@
 // inside a group, with a transform, or without a width and height. A
 // drawing that places nothing is drawn exactly as art::RenderSvg draws it.
 //
+// A size may have a drawing of its own (`drawn_for`: size to drawing), made
+// for that many pixels (bold shapes on the pixel grid, few details), which
+// is rendered at that size instead of `drawing`.
+//
 // WriteIconPngs renders the drawing so at each of `sizes` into
 // <folder>/<N>x<N>/apps/<name>.png, the layout of the hicolor icon theme,
 // making the folders it needs. The same drawing always gives byte-identical
@@ -27,6 +31,7 @@
 #pragma once
 
 #include <QImage>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,9 +39,12 @@
 
 namespace vorn::assetgen {
 
+using SizedDrawings = std::map<int, std::string>;
+
 Result<QImage> RenderIcon(const std::string& drawing, int size);
 Result<bool> WriteIconPngs(const std::string& drawing, const std::string& folder, const std::string& name,
-                           const std::vector<int>& sizes);
-Result<bool> WriteIconFile(const std::string& drawing, const std::string& file, const std::vector<int>& sizes);
+                           const std::vector<int>& sizes, const SizedDrawings& drawn_for = {});
+Result<bool> WriteIconFile(const std::string& drawing, const std::string& file, const std::vector<int>& sizes,
+                           const SizedDrawings& drawn_for = {});
 
 }  // namespace vorn::assetgen

@@ -6,6 +6,9 @@
 //   assetgen --icon <drawing.svg> <theme folder> <name> <size>...
 //   assetgen --ico <drawing.svg> <file.ico> <size>...
 //
+// where a size given as <N>=<drawing.svg> is rendered from that drawing,
+// made for N pixels, instead of the first.
+//
 // The first writes <run>/pictures/*.bmp|*.jpg, the drawings the program
 // draws the main window's pictures from at other scales
 // (<run>/pictures/vector) and <run>/SOUND/*.wav; the second <theme>/<size>x<size>/apps/<name>.png for each size
@@ -35,7 +38,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: assetgen <sources folder> <run folder>\n"
                "       assetgen --icon <drawing.svg> <theme folder> <name> <size>...\n"
-               "       assetgen --ico <drawing.svg> <file.ico> <size>...\n");
+               "       assetgen --ico <drawing.svg> <file.ico> <size>...\n"
+               "       (a size may be <N>=<drawing.svg>: that size drawn from a drawing of its own)\n");
   return 2;
 }
 
@@ -45,12 +49,16 @@ int Report(const vorn::Result<bool>& done) {
   return 1;
 }
 
-// The sizes argv[first..argc) name; false (and reported) when one is no
-// number.
-bool ReadSizes(int argc, char** argv, int first, std::vector<int>& sizes) {
+// The sizes argv[first..argc) name, each "N" or "N=drawing.svg" (the
+// drawing made for that size, into `drawn_for`); false (and reported) when
+// one is no number.
+bool ReadSizes(int argc, char** argv, int first, std::vector<int>& sizes, vorn::assetgen::SizedDrawings& drawn_for) {
   for (int i = first; i < argc; ++i) {
+    const QString argument = QString::fromUtf8(argv[i]);
+    const qsizetype equals = argument.indexOf(u'=');
     bool number = false;
-    sizes.push_back(QString::fromUtf8(argv[i]).toInt(&number));
+    sizes.push_back(argument.left(equals).toInt(&number));
+    if (number && equals >= 0) drawn_for[sizes.back()] = argument.mid(equals + 1).toStdString();
     if (!number) {
       Report(vorn::Result<bool>::Fail(std::string("icon size '") + argv[i] + "' is not a number"));
       return false;
@@ -61,14 +69,16 @@ bool ReadSizes(int argc, char** argv, int first, std::vector<int>& sizes) {
 
 int WriteIcons(int argc, char** argv) {
   std::vector<int> sizes;
-  if (!ReadSizes(argc, argv, 5, sizes)) return 1;
-  return Report(vorn::assetgen::WriteIconPngs(argv[2], argv[3], argv[4], sizes));
+  vorn::assetgen::SizedDrawings drawn_for;
+  if (!ReadSizes(argc, argv, 5, sizes, drawn_for)) return 1;
+  return Report(vorn::assetgen::WriteIconPngs(argv[2], argv[3], argv[4], sizes, drawn_for));
 }
 
 int WriteIconFile(int argc, char** argv) {
   std::vector<int> sizes;
-  if (!ReadSizes(argc, argv, 4, sizes)) return 1;
-  return Report(vorn::assetgen::WriteIconFile(argv[2], argv[3], sizes));
+  vorn::assetgen::SizedDrawings drawn_for;
+  if (!ReadSizes(argc, argv, 4, sizes, drawn_for)) return 1;
+  return Report(vorn::assetgen::WriteIconFile(argv[2], argv[3], sizes, drawn_for));
 }
 
 int WriteRunFiles(char** argv) {
