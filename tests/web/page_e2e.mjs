@@ -141,6 +141,14 @@ try {
     assert.ok(await ink('Im_PosSE') < LIT / 4, 'and no longer at the lower right');
   });
 
+  await step("the keypad's 3 and 7 move it as they lie", async () => {
+    await page.keyboard.press('Numpad3');
+    assert.ok(await ink('Im_PosSE') >= LIT, "the keypad's 3: the lower right");
+    await page.keyboard.press('Numpad7');
+    assert.ok(await ink('Im_PosNW') >= LIT, "the keypad's 7: the upper left");
+    assert.ok(await ink('Im_PosSE') < LIT / 4, 'and no longer at the lower right');
+  });
+
   await step('a touch on the lower-right red button moves it back', async () => {
     await page.touchscreen.tap(...await pagePoint(...centre('Puls_SE')));
     assert.ok(await ink('Im_PosSE') >= LIT, 'the basket is at the lower right');
