@@ -2,13 +2,15 @@
 // SVG <image> shows that drawing as drawn from its vector source at the
 // output's size; the browser edition's maskable icon keeps its art inside
 // the circle a launcher's mask leaves, on a ground that fills the square;
-// a placement the renderer cannot draw in the root's units is refused.
+// a placement the renderer cannot draw in the root's units is refused; the
+// build's smallest icons come from the drawings made for their size.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include <string>
 
 #include "art/svg_raster.h"
+#include "codecs/little_endian.h"
+#include "platform/file_bytes.h"
 #include "tests/qt_environment.h"
 #include "tests/temp_dir.h"
 #include "tools/assetgen/icons.h"
@@ -126,6 +130,68 @@ TEST(Icons, APlacementOutsideTheRootsUnitsIsRefused) {
     EXPECT_EQ(rendered.ok(), c.draws) << rendered.error();
     if (!c.draws) {
       EXPECT_NE(rendered.error().find(".svg"), std::string::npos) << rendered.error();
+    }
+  }
+}
+
+// How far an icon is from flat colours on the pixel grid: the number of
+// its different pixels (colour and coverage).
+int DistinctPixels(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> seen;
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) seen.insert(argb.pixel(x, y));
+  }
+  return int(seen.size());
+}
+
+// The image of `size` pixels in the build's Windows icon file (an empty one
+// when it holds none).
+QImage WindowsIconImage(int size) {
+  const Result<Bytes> read = ReadFileBytes(VORN_WINDOWS_ICON);
+  if (!read.ok() || read.value().size() < 6) return {};
+  const Bytes& ico = read.value();
+  const uint32_t count = ReadLe16(ico, 4);
+  for (uint32_t i = 0; i < count && 6 + 16 * (i + 1) <= ico.size(); ++i) {
+    const size_t entry = 6 + 16 * i;
+    if (ico[entry] != size) continue;
+    const uint32_t length = ReadLe32(ico, entry + 8), offset = ReadLe32(ico, entry + 12);
+    if (size_t(offset) + length > ico.size()) return {};
+    return QImage::fromData(reinterpret_cast<const uchar*>(ico.data()) + offset, int(length), "PNG");
+  }
+  return {};
+}
+
+// The icon theme's 16 and 24 px icons and the Windows icon's 16, 20 and 24
+// px images are the drawings made for those sizes, flat colours on the
+// pixel grid: far fewer different pixels than the large drawing scaled down
+// to the same size, whose gradients and thin lines blur into a smudge; the
+// sizes above are rendered from the large drawing.
+TEST(Icons, TheSmallestSizesComeFromTheirOwnDrawings) {
+  const struct {
+    const char* where;
+    int size;
+    QImage image;
+    bool own_drawing;
+  } cases[] = {
+      {"theme", 16, QImage(QStringLiteral(VORN_ICON_THEME "/16x16/apps/" VORN_APP_ID ".png")), true},
+      {"theme", 24, QImage(QStringLiteral(VORN_ICON_THEME "/24x24/apps/" VORN_APP_ID ".png")), true},
+      {"theme", 32, QImage(QStringLiteral(VORN_ICON_THEME "/32x32/apps/" VORN_APP_ID ".png")), false},
+      {"Windows icon", 16, WindowsIconImage(16), true},
+      {"Windows icon", 20, WindowsIconImage(20), true},
+      {"Windows icon", 24, WindowsIconImage(24), true},
+      {"Windows icon", 32, WindowsIconImage(32), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + " " + std::to_string(c.size) + " px");
+    ASSERT_EQ(c.image.size(), QSize(c.size, c.size));
+    const Result<QImage> scaled = assetgen::RenderIcon(kIcon, c.size);
+    ASSERT_TRUE(scaled.ok()) << scaled.error();
+    const int built = DistinctPixels(c.image), from_large = DistinctPixels(scaled.value());
+    if (c.own_drawing) {
+      EXPECT_LT(built * 2, from_large) << built << " different pixels, " << from_large << " from the large drawing";
+    } else {
+      EXPECT_GE(built * 2, from_large) << built << " different pixels, " << from_large << " from the large drawing";
     }
   }
 }

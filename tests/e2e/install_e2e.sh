@@ -4,7 +4,9 @@
 # says, from the root folder, with "Windows MM" chosen, the installed program
 # finds its pictures and its sounds in the installed data folder (PLAY ends
 # the program with an error when the sounds are missing), F2 opens the
-# installed readme.txt, and nothing is written into the tree.
+# installed readme.txt, and nothing is written into the tree. The main
+# window's X11 class is the one the desktop entry names (StartupWMClass), so
+# a dock finds the entry, and its icon, for the window.
 # Requires: VORN_BUILD_DIR, VORN_CMAKE, VORN_APP_ID, VORN_INSTALL_PROGRAM_DIR,
 # VORN_INSTALL_DATA_DIR (set by the test's registration).
 source "$(dirname "$0")/x11_session.sh"
@@ -19,10 +21,15 @@ for file in "$VORN_INSTALL_PROGRAM_DIR/vorn" "$VORN_INSTALL_DATA_DIR/SOUND/NW.WA
             "$VORN_INSTALL_DATA_DIR/SOUND/Over.wav" "$VORN_INSTALL_DATA_DIR/pictures/Im_Base.jpg" \
             "$VORN_INSTALL_DATA_DIR/readme.txt" "$VORN_INSTALL_DATA_DIR/whatsnew.txt" \
             "share/applications/$VORN_APP_ID.desktop" "share/metainfo/$VORN_APP_ID.metainfo.xml" \
-            "share/icons/hicolor/scalable/apps/$VORN_APP_ID.svg" share/man/man6/vorn.6 share/doc/vorn/copyright; do
+            "share/icons/hicolor/scalable/apps/$VORN_APP_ID.svg" share/man/man6/vorn.6.gz share/doc/vorn/copyright \
+            share/doc/vorn/changelog.Debian.gz share/doc/vorn/readme.txt share/doc/vorn/whatsnew.txt; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/$VORN_INSTALL_PROGRAM_DIR/vorn" ] || fail "the program is not executable"
+for text in readme.txt whatsnew.txt; do
+  cmp -s "$prefix/share/doc/vorn/$text" "$data/$text" || fail "share/doc/vorn/$text is not the data folder's"
+done
+gzip -t "$prefix/share/man/man6/vorn.6.gz" || fail "the manual page is not gzip-compressed"
 for size in 16 22 24 32 48 64 128 256; do
   png="$icons/${size}x${size}/apps/$VORN_APP_ID.png"
   [ "$(identify -format '%m %wx%h' "$png" 2>/dev/null)" = "PNG ${size}x${size}" ] || fail "no ${size} px icon"
@@ -54,6 +61,10 @@ if grep -q '^Vorn: ' "$E2E_TMP/app.log"; then
   cat "$E2E_TMP/app.log" >&2
   fail "pictures were not found"
 fi
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$VORN_APP_ID.desktop")
+[ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
+  fail "the main window's class is '$wm_class', the desktop entry names '$startup_class'"
 colours=$(import -window "$main" -format '%k' info:)
 (( colours > 1000 )) || fail "the main window shows $colours colours: no face"
 
