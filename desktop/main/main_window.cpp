@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <utility>
 
@@ -36,23 +37,24 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt picture
 
 void MainWindow::ShowAt(QPoint corner) {
   move(corner);
-  opened_at_ = corner;
+  settled_at_ = corner;
   show();
   raise();
   activateWindow();
 }
 
 void MainWindow::StorePlace() {
-  if (!opened_at_) return;
+  if (!settled_at_) return;
   const QPoint at = full_screen_ ? windowed_at_ : pos();
-  // A window never moved from where it opened leaves the store as it is.
-  if (!form_.View().Place() && at == *opened_at_) return;
+  // Not moved since it opened or was last stored: the store stays as it is.
+  if (at == *settled_at_) return;
+  settled_at_ = at;
   form_.View().StorePlace({at.x(), at.y()});
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
   CanvasWidget::moveEvent(event);
-  if (opened_at_ && !full_screen_) move_end_.start();
+  if (settled_at_ && !full_screen_) move_end_.start();
 }
 
 void MainWindow::ShowView() {
@@ -66,6 +68,10 @@ void MainWindow::ShowView() {
   if (full_screen_) {
     full_screen_ = false;
     setWindowState(windowed_states_);
+    // Also on the native window: where the desktop never confirmed full
+    // screen the widget already counts it left, and a window made again for
+    // a flag ("Always on top") would take the native window's state.
+    if (QWindow* native = windowHandle()) native->setWindowStates(windowed_states_);
     const WindowRect back = KeptInside({windowed_at_.x(), windowed_at_.y(), size.width, size.height}, usable);
     move(back.left, back.top);
   } else if (isVisible() && QSize(size.width, size.height) != this->size()) {

@@ -64,7 +64,7 @@ class MainWindow : public CanvasWidget {
   QPoint windowed_at_;  // where the window stood before full screen
   Qt::WindowStates windowed_states_;  // its states before full screen
   QTimer move_end_;  // a move ends when the window stays still this long
-  std::optional<QPoint> opened_at_;  // where ShowAt put it; none while it waits
+  std::optional<QPoint> settled_at_;  // where it opened or was last stored; none while it waits
   PauseLabel pause_mark_{this};
 };
 

@@ -10,6 +10,12 @@
 source "$(dirname "$0")/x11_session.sh"
 
 command -v openbox >/dev/null || fail "openbox is not installed (tools/install-deps)"
+# Under a window manager a window sits in the manager's frame, and xdotool
+# adds the frame's offset twice: the geometry here is the X server's own.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
 start_x
 read -r W H <<<"$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')"
 WM_PID=""
@@ -67,12 +73,16 @@ exit_program() {
   ended() { ! app_running; }
   wait_until 10 ended || fail "Esc did not end the program"
 }
-# Starts the program again on the same store and plays.
+# Starts the program again on the same store and plays; the main window is
+# the one window with the application's title (no notice comes), at any size.
+titled() { main=$(xdotool search --onlyvisible --name '^Vorn \(Orbanta\) Simulator$' 2>/dev/null | head -n1) && [ -n "$main" ]; }
 play_again() {
   start_app
   wait_splash
   click_in "$splash" 127 306
-  main_window_shown
+  wait_until 10 titled || fail "no main window"
+  wait_until 10 on_screen || fail "the main window never came on the screen"
+  wait_until 10 face_shown "$main" || fail "the main window shows no face"
 }
 
 # Before PLAY: no main window mapped, and the screen's upper-left corner,
