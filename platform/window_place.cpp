@@ -34,8 +34,7 @@ WindowRect CentredOver(const WindowRect& over, int width, int height, const Wind
   return ResizedAboutCentre(over, width, height, area);
 }
 
-WindowRect OpeningPlace(std::optional<WindowPoint> stored, int width, int height,
-                        std::span<const WindowRect> screens) {
+WindowRect OpeningPlace(std::optional<WindowPoint> stored, int width, int height, std::span<const WindowRect> screens) {
   if (screens.empty()) {
     const WindowPoint at = stored.value_or(WindowPoint{});
     return {at.left, at.top, width, height};

@@ -21,8 +21,8 @@ struct WindowRect {
   int width = 0;
   int height = 0;
 
-  int Right() const { return left + width; }    // one past the last column
-  int Bottom() const { return top + height; }   // one past the last row
+  int Right() const { return left + width; }   // one past the last column
+  int Bottom() const { return top + height; }  // one past the last row
   bool Contains(int x, int y) const { return x >= left && x < Right() && y >= top && y < Bottom(); }
   friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
@@ -50,7 +50,6 @@ WindowRect CentredOver(const WindowRect& over, int width, int height, const Wind
 // Where a window of width x height opens: at `stored` when the window's
 // centre there lies on one of `screens` (then kept inside that screen);
 // otherwise, or with nothing stored, centred on the primary screen.
-WindowRect OpeningPlace(std::optional<WindowPoint> stored, int width, int height,
-                        std::span<const WindowRect> screens);
+WindowRect OpeningPlace(std::optional<WindowPoint> stored, int width, int height, std::span<const WindowRect> screens);
 
 }  // namespace vorn

@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, AZoomChangeKeepsTheCentreAndTheWindowOnTheScreen) {
     QRect expected;
   };
   const Case cases[] = {
-      {{1000, 600}, 200, {673, 404, 1308, 784}},   // the centre stays
+      {{1000, 600}, 200, {673, 404, 1308, 784}},    // the centre stays
       {{2100, 1250}, 200, {1492, 916, 1308, 784}},  // moved in from the lower right
       {{20, 10}, 300, {0, 0, 1962, 1176}},          // moved in from the upper left
   };

@@ -56,11 +56,11 @@ TEST(WindowPlaceTest, KeptInsideMovesAWindowBackOverEachEdge) {
     WindowRect expected;
   };
   const Case cases[] = {
-      {{-40, 300, 654, 392}, {0, 300, 654, 392}},    // past the left edge
+      {{-40, 300, 654, 392}, {0, 300, 654, 392}},      // past the left edge
       {{1300, 300, 654, 392}, {1266, 300, 654, 392}},  // past the right edge
-      {{500, -10, 654, 392}, {500, 30, 654, 392}},   // over the panel at the top
-      {{500, 700, 654, 392}, {500, 688, 654, 392}},  // past the bottom edge
-      {{500, 300, 654, 392}, {500, 300, 654, 392}},  // inside: stays
+      {{500, -10, 654, 392}, {500, 30, 654, 392}},     // over the panel at the top
+      {{500, 700, 654, 392}, {500, 688, 654, 392}},    // past the bottom edge
+      {{500, 300, 654, 392}, {500, 300, 654, 392}},    // inside: stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.window));
@@ -128,8 +128,12 @@ TEST(WindowPlaceTest, ThePlaceIsStoredAsTwoNumbersAndAnythingElseReadsAsNone) {
     std::optional<WindowPoint> read;
   };
   const Case cases[] = {
-      {nullptr, nullptr, std::nullopt}, {"100", nullptr, std::nullopt}, {nullptr, "100", std::nullopt},
-      {"abc", "100", std::nullopt},     {"100", "", std::nullopt},      {"100", "200", WindowPoint{100, 200}},
+      {nullptr, nullptr, std::nullopt},
+      {"100", nullptr, std::nullopt},
+      {nullptr, "100", std::nullopt},
+      {"abc", "100", std::nullopt},
+      {"100", "", std::nullopt},
+      {"100", "200", WindowPoint{100, 200}},
       {"-300", "-20", WindowPoint{-300, -20}},
   };
   for (const Case& c : cases) {

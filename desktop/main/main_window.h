@@ -61,9 +61,9 @@ class MainWindow : public CanvasWidget {
   TForm1& form_;
   SchedulerDriver& driver_;
   bool full_screen_ = false;
-  QPoint windowed_at_;  // where the window stood before full screen
+  QPoint windowed_at_;                // where the window stood before full screen
   Qt::WindowStates windowed_states_;  // its states before full screen
-  QTimer move_end_;  // a move ends when the window stays still this long
+  QTimer move_end_;                   // a move ends when the window stays still this long
   std::optional<QPoint> settled_at_;  // where it opened or was last stored; none while it waits
   PauseLabel pause_mark_{this};
 };

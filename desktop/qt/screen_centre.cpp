@@ -42,8 +42,8 @@ bool MainWindowShown() { return MainWindow() != nullptr && MainWindow()->isVisib
 QPoint CentredOverMainWindow(QSize size) {
   const QWidget* window = MainWindow();
   if (window == nullptr || !window->isVisible()) return CentredOnScreen(size);
-  const WindowRect place = CentredOver(ToWindowRect(window->frameGeometry()), size.width(), size.height(),
-                                       UsableAreaOf(*window));
+  const WindowRect place =
+      CentredOver(ToWindowRect(window->frameGeometry()), size.width(), size.height(), UsableAreaOf(*window));
   return {place.left, place.top};
 }
 
