@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/qt/qt_desktop.h"
+#include "desktop/qt/screen_centre.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {
@@ -132,6 +133,26 @@ TEST_F(DesktopTest, RealBoxIsModalCentredWithOneOkButton) {
     const QPoint screen_centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((seen->centre - screen_centre).manhattanLength(), 4);
   }
+}
+
+// While the main window is shown the box is centred over it instead.
+TEST_F(DesktopTest, RealBoxIsCentredOverTheMainWindowWhileItShows) {
+  SetDesktopHooks({});
+  QWidget handheld;
+  handheld.setGeometry(60, 50, 420, 300);
+  handheld.show();
+  SetMainWindow(&handheld);
+  std::optional<QPoint> centre;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    centre = box->frameGeometry().center();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowMessage(MessageKind::Custom, "Text");
+  SetMainWindow(nullptr);
+  ASSERT_TRUE(centre.has_value());
+  EXPECT_LE((*centre - handheld.frameGeometry().center()).manhattanLength(), 4);
 }
 
 }  // namespace

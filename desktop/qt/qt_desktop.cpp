@@ -19,16 +19,24 @@ DesktopHooks& Hooks() {
   return hooks;
 }
 
-void ShowRealMessage(const MessageBoxContent& content) {
-  QMessageBox box(content.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, content.caption,
-                  content.text, QMessageBox::Ok);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-  // Having no parent, the box centres itself on the screen when it shows;
-  // while the main window is shown it is centred over that instead.
-  if (MainWindowShown()) {
-    box.adjustSize();
-    box.move(CentredOverMainWindow(box.frameGeometry().size()));
+// Having no parent, a box centres itself on the screen when it shows; while
+// the main window is shown it is centred over that instead, once the box has
+// taken its size (as it shows, before it is mapped).
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (MainWindowShown()) move(CentredOverMainWindow(frameGeometry().size()));
   }
+};
+
+void ShowRealMessage(const MessageBoxContent& content) {
+  CentredBox box(content.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, content.caption,
+                 content.text, QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.exec();
 }
 
