@@ -1,14 +1,16 @@
-// The main window's pictures at another scale: drawn from their vector
-// sources, except a picture file that is no longer the one made from its
-// source, which is scaled as it is.
+// The main window's pictures and the dialogs' photographs at another scale:
+// drawn from their vector sources, except a picture file that is no longer
+// the one made from its source, which is scaled as it is.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QThreadPool>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "art/dialog_pictures.h"
 #include "art/face.h"
 #include "art/photo_finish.h"
 #include "art/qt_picture.h"
@@ -162,6 +164,46 @@ TEST(RenderSvgTest, PartsAreThePixelsOfTheWhole) {
 
   std::ofstream(folder.path() / "not.svg") << "not a drawing";
   EXPECT_FALSE(art::RenderSvgParts((folder.path() / "not.svg").string(), view, pixels, parts).ok());
+}
+
+// The dialogs' photographs at another scale: drawn from their drawings at
+// that many pixels, the same picture as the file (scaled down by the same
+// factor, within the JPEG's loss and the grain's), and never for a picture
+// file the user replaced or a name without a drawing.
+TEST(DialogPictureAtTest, DrawnAtTheScaleWhileTheFileIsTheGenerators) {
+  struct Case {
+    const char* name;
+    int width, height;  // at 1:1
+  };
+  for (const Case& c : {Case{"Im_Foto", 252, 84}, Case{"Im_Piccina", 209, 113}}) {
+    SCOPED_TRACE(c.name);
+    Result<Picture> loaded = LoadPictureFile(kPictures + "/" + c.name + ".jpg");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    Result<QImage> drawn = art::DialogPictureAt(kPictures, c.name, loaded.value(), 2);
+    ASSERT_TRUE(drawn.ok()) << drawn.error();
+    EXPECT_EQ(drawn.value().size(), QSize(2 * c.width, 2 * c.height));
+    // Each 2 x 2 block averaged, against the file: a small mean difference.
+    const QImage& two = drawn.value();
+    double difference = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        for (int shift : {0, 8, 16}) {
+          int sum = 0;
+          for (int k = 0; k < 4; ++k) sum += int((two.pixel(2 * x + k % 2, 2 * y + k / 2) >> shift) & 0xFF);
+          difference += std::abs(sum / 4.0 - double((loaded.value().Pixel(x, y) >> shift) & 0xFF));
+        }
+      }
+    }
+    EXPECT_LT(difference / (3.0 * c.width * c.height), 6.0);
+
+    std::vector<uint32_t> pixels = loaded.value().Pixels();
+    pixels[0] ^= 0x00FFFFFFu;
+    const Picture replaced(loaded.value().Width(), loaded.value().Height(), loaded.value().Kind(), pixels);
+    EXPECT_FALSE(art::DialogPictureAt(kPictures, c.name, replaced, 2).ok());
+  }
+  Result<Picture> face = LoadPictureFile(kPictures + "/Im_Base.jpg");
+  ASSERT_TRUE(face.ok());
+  EXPECT_FALSE(art::DialogPictureAt(kPictures, "Im_Base", face.value(), 2).ok());
 }
 
 }  // namespace

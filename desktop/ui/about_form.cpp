@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <array>
 
-#include "desktop/qt/pixmap.h"
 #include "desktop/qt/screen_centre.h"
+#include "desktop/ui/dialog_picture.h"
 #include "desktop/ui/fonts.h"
 
 namespace vorn {
@@ -76,7 +76,7 @@ TAboutForm::TAboutForm(const std::string& picture_folder) {
   foto->setObjectName(QStringLiteral("Im_Foto"));
   foto->setGeometry(9, 9, 252, 84);
   foto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  foto->setPixmap(LoadPixmap(picture_folder + "/Im_Foto.jpg"));
+  foto->setPixmap(DialogPixmap(picture_folder, "Im_Foto", devicePixelRatioF()));
 
   const QColor silver(192, 192, 192);
   for (const AboutLabel& label_def : kCaptions) MakeLabel(this, label_def, silver, false);

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QMouseEvent>
 #include <utility>
@@ -10,8 +9,8 @@
 #include "app/app_title.h"
 #include "app/messages.h"
 #include "app/sound_mode.h"
-#include "desktop/qt/pixmap.h"
 #include "desktop/qt/qt_desktop.h"
+#include "desktop/ui/dialog_picture.h"
 #include "desktop/ui/fonts.h"
 
 namespace vorn {
@@ -73,7 +72,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   auto* piccina = new QLabel(this);
   piccina->setObjectName(QStringLiteral("Im_Piccina"));
   piccina->setGeometry(23, 56, 209, 113);
-  piccina->setPixmap(LoadPixmap(QDir(picture_folder).filePath(QStringLiteral("Im_Piccina.jpg")).toStdString()));
+  piccina->setPixmap(DialogPixmap(picture_folder.toStdString(), "Im_Piccina", devicePixelRatioF()));
   MakeLabel(this, QStringLiteral("Released by Tarvelle Works - December 2026"), {3, 181, 250, 14}, Arial(11), "white",
             Qt::AlignHCenter | Qt::AlignTop);
   MakeLink(this, QString::fromUtf8(kWebSite), {26, 205, 204, 15}, [this] { La_HttpClick(); });

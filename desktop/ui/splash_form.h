@@ -30,7 +30,8 @@ class TSplashForm : public QWidget {
   Q_OBJECT
 
  public:
-  // `picture_folder` holds Im_Piccina.jpg, the small picture of the handheld.
+  // `picture_folder` holds Im_Piccina.jpg, the small picture of the handheld
+  // (on a screen of another pixel ratio drawn at that ratio, dialog_picture.h).
   TSplashForm(TForm1& form, const QString& picture_folder);
 
   // Ends the program (stops the event loop); replaced by tests.

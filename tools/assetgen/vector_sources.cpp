@@ -41,6 +41,15 @@ Result<bool> WriteVectorSources(const std::string& sources, const std::string& f
     if (!picture.ok()) return Result<bool>::Fail(picture.error());
     fingerprints += name + " " + art::Fingerprint(picture.value()) + "\n";
   }
+  // The dialogs' photographs, drawn from the banner's drawing and from the
+  // face's (art/dialog_pictures.h).
+  Result<bool> banner = Copy(sources + "/banner/Im_Foto.svg", vector + "/banner/Im_Foto.svg");
+  if (!banner.ok()) return banner;
+  for (const char* name : {"Im_Foto", "Im_Piccina"}) {
+    Result<Picture> picture = LoadPictureFile(folder + "/" + name + ".jpg");
+    if (!picture.ok()) return Result<bool>::Fail(picture.error());
+    fingerprints += std::string(name) + " " + art::Fingerprint(picture.value()) + "\n";
+  }
   const std::string path = vector + "/" + art::kFingerprintsFile;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << fingerprints;
