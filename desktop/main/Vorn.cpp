@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
   // The desktop entry that starts the program, so that a dock shows its icon
   // and name for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral(VORN_APP_ID));
-  // That entry's icon on every window, from the program's own icon files.
-  QApplication::setWindowIcon(vorn::ProgramIcon(vorn::ProgramDataFolders(), VORN_APP_ID));
+  // That entry's icon on every window, from the program's own icon files;
+  // without them the system's default stays (on Windows the program's own).
+  const QIcon icon = vorn::ProgramIcon(vorn::ProgramDataFolders(), VORN_APP_ID);
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
   // Caught before anything is built: a signal that comes while the program
   // starts waits for the event loop, and none cuts a settings write short.
   const auto quit_signals = vorn::QuitSignals::Install();
