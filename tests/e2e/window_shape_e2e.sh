@@ -3,7 +3,7 @@
 # the handheld's rounded shape at 100 % and at 200 % (its corners show the
 # screen's root behind them, the case itself is drawn to its edges), and the
 # main window, the start window and the About dialog carry the program's
-# icon (_NET_WM_ICON).
+# icon (_NET_WM_ICON). Full screen covers the whole screen, corners too.
 source "$(dirname "$0")/x11_session.sh"
 export QT_QPA_PLATFORM=xcb
 E2E_SCREEN=1600x1000x24
@@ -79,6 +79,19 @@ read -r -a pm <<<"$(geometry "$menu")"
 xdotool mousemove "$((pm[0] + pm[2] / 2))" "$((pm[1] + 12))" click 1
 about=$(wait_window '^About the author\.\.\.$') || fail "the About dialog did not open"
 has_icon "$about" || fail "the About dialog has no icon"
+# Full screen (F11) the whole screen is the window, its corners the black
+# surround; back (F11) the window has its shape again.
+focus_window "$main"
+xdotool key F11
+full() {
+  read -r -a f <<<"$(geometry "$main")"
+  [ "${f[*]}" = "0 0 1600 1000" ] || return 1
+  import -window root "$E2E_TMP/full.png"
+  ! is_root 0 0 "$E2E_TMP/full.png" && ! is_root 1599 999 "$E2E_TMP/full.png"
+}
+wait_until 10 full || fail "full screen does not cover the screen's corners (${f[*]})"
+xdotool key F11
+check_shape 100
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 
