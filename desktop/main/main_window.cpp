@@ -101,8 +101,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   CanvasWidget::resizeEvent(event);  // places the face first
   pause_mark_.Place(form_.Face());
   // Windowed, the window has the case's shape; full screen shows its surround.
-  ShapeWindow(*this, full_screen_ ? std::vector<Rect>{}
-                                  : FaceOutline(width(), height(), double(width()) / kMainWidth));
+  ShapeWindow(*this, full_screen_ ? std::vector<Rect>{} : FaceOutline(width(), height(), double(width()) / kMainWidth));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
