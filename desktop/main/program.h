@@ -3,8 +3,8 @@
 // then the start window, shown centred, the About and Keys dialogs and the
 // menu. The main window waits hidden until PLAY, then opens where it last
 // stood when that place is on one of the screens, else centred
-// (platform/window_place.h); dialogs open centred over it. The entry point and the benchmarks build the program through this
-// one class, so what is measured is what runs.
+// (platform/window_place.h); dialogs open centred over it. The entry point and the benchmarks build the program through
+// this one class, so what is measured is what runs.
 //
 // Construct it after the QApplication and keep it until the event loop has
 // ended. Pictures are read from `picture_folder` (a control whose file cannot
