@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,14 +91,26 @@ TEST(FaceOutlineTest, TheCornersAreThoseOfTheDrawnRim) {
   std::stringstream text;
   text << file.rdbuf();
   // The rim: the rectangle filled with the rim's gradient.
-  std::smatch rim;
   const std::string source = text.str();
-  ASSERT_TRUE(std::regex_search(
-      source, rim,
-      std::regex(R"re(<rect x="0" y="0" width="(\d+)" height="(\d+)" rx="(\d+(\.\d+)?)" fill="url\(#rim\)")re")));
-  EXPECT_EQ(std::stoi(rim[1]), kMainWidth);
-  EXPECT_EQ(std::stoi(rim[2]), kMainHeight);
-  EXPECT_EQ(std::stod(rim[3]), kCaseCornerRadius);
+  const size_t end = source.find(R"tag( fill="url(#rim)")tag");
+  ASSERT_NE(end, std::string::npos);
+  const size_t start = source.rfind("<rect ", end);
+  ASSERT_NE(start, std::string::npos);
+  const std::string rim = source.substr(start, end - start);
+  // The value of attribute `name` in the rim's tag.
+  const auto attribute = [&rim](const std::string& name) {
+    const std::string opening = " " + name + "=\"";
+    const size_t from = rim.find(opening);
+    if (from == std::string::npos) return std::string();
+    const size_t first = from + opening.size();
+    return rim.substr(first, rim.find('"', first) - first);
+  };
+  EXPECT_EQ(attribute("x"), "0");
+  EXPECT_EQ(attribute("y"), "0");
+  EXPECT_EQ(attribute("width"), std::to_string(kMainWidth));
+  EXPECT_EQ(attribute("height"), std::to_string(kMainHeight));
+  ASSERT_FALSE(attribute("rx").empty());
+  EXPECT_EQ(std::stod(attribute("rx")), kCaseCornerRadius);
 }
 
 }  // namespace
