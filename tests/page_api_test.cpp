@@ -8,6 +8,8 @@
 // also finds no core at all when the file is run as a whole).
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -70,6 +72,15 @@ void StartAfresh() {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(PageApiTest, TheRedButtonsAreTheFourPositions) {
+  // Upper left, upper right, lower left, lower right; every other control 0.
+  const std::map<std::string, int> positions{{"Puls_NW", 1}, {"Puls_NE", 2}, {"Puls_SW", 3}, {"Puls_SE", 4}};
+  for (int control = 0; control < vorn_control_count(); ++control) {
+    const auto found = positions.find(vorn_control_name(control));
+    EXPECT_EQ(vorn_move_position(control), found == positions.end() ? 0 : found->second) << vorn_control_name(control);
+  }
+}
 
 TEST(PageApiTest, WithoutACoreOnlyTheFixedFactsAnswer) {
   EXPECT_EQ(vorn_control_count(), 75);
@@ -136,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_shadow_reach_at", [] { return Refused(vorn_shadow_reach_at(2, 4)); }},
         RefusedCall{"vorn_shadow_reach_at", [] { return Refused(vorn_shadow_reach_at(kNaN, 0)); }},
         RefusedCall{"vorn_lay_out", [] { return vorn_lay_out(0, 844, 0, 0, 0, 0, 1) == nullptr; }},
+        RefusedCall{"vorn_move_position", [] { return Refused(vorn_move_position(75)); }},
         RefusedCall{"vorn_lay_out", [] { return vorn_lay_out(390, kNaN, 0, 0, 0, 0, 1) == nullptr; }},
         RefusedCall{"vorn_lay_out", [] { return vorn_lay_out(390, 844, -1, 0, 0, 0, 1) == nullptr; }},
         RefusedCall{"vorn_lay_out", [] { return vorn_lay_out(390, 844, 0, 0, 0, 1e9, 1) == nullptr; }},

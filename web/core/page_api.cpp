@@ -17,6 +17,7 @@
 #include "display/main_controls.h"
 #include "display/pause_mark.h"
 #include "input/key_clash.h"
+#include "input/move_keys.h"
 #include "platform/pad_button.h"
 #include "render/device_rect.h"
 #include "render/shadow_mask.h"
@@ -177,6 +178,13 @@ VORN_EXPORT int vorn_control_sheet_y(int control) {
 }
 VORN_EXPORT int vorn_control_cursor(int control) {
   return IsControl(__func__, control) ? int(Spec(control).cursor) : kPageApiRefused;
+}
+VORN_EXPORT int vorn_move_position(int control) {
+  if (!IsControl(__func__, control)) return kPageApiRefused;
+  for (int position = 1; position <= 4; ++position) {
+    if (vorn::kMoveButton[position] == vorn::ControlId(control)) return position;
+  }
+  return 0;
 }
 
 VORN_EXPORT int vorn_sound_mode_count() { return int(vorn::kSoundModes.size()); }

@@ -62,6 +62,9 @@ int vorn_control_sheet_x(int control);
 int vorn_control_sheet_y(int control);
 // The pointer's shape over it: 0 the arrow, 1 help, 2 a pointing hand.
 int vorn_control_cursor(int control);
+// The basket position 1 .. 4 a control is the red move button of
+// (input/move_keys.h), 0 for any other control.
+int vorn_move_position(int control);
 
 // The sound modes of the start window, their stored numbers 0 .. count - 1;
 // whether a mode plays sound (1) or is "(no sound)" (0).

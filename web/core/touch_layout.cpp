@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "display/main_controls.h"
+#include "input/move_keys.h"
 
 namespace vorn {
 namespace {
@@ -47,7 +48,7 @@ constexpr double kMoveColumnShare = 0.34;  // of the width, each column of red b
 constexpr double kScreenShare = 0.7;       // of the height, the screen at most
 
 bool IsMoveButton(ControlId control) {
-  return control == Puls_NW || control == Puls_SW || control == Puls_NE || control == Puls_SE;
+  return std::find(std::begin(kMoveButton) + 1, std::end(kMoveButton), control) != std::end(kMoveButton);
 }
 
 LayoutBox ControlBox(ControlId control) {

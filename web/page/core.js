@@ -31,6 +31,7 @@ export async function loadCore(page) {
       art: ['none', 'photo', 'drawing'][number('vorn_control_art', 'i')(i)],
       sheet: { x: number('vorn_control_sheet_x', 'i')(i), y: number('vorn_control_sheet_y', 'i')(i) },
       cursor: ['default', 'help', 'pointer'][number('vorn_control_cursor', 'i')(i)],
+      movePosition: number('vorn_move_position', 'i')(i),  // 1 .. 4 for a red button, else 0
     });
   }
   const list = (count, item) => Array.from({ length: number(count)() }, (_, i) => text(item, 'i')(i));

@@ -11,8 +11,6 @@
 // (touch_targets.js, in `targets`): a press anywhere in one presses its
 // button at its middle. `movePressed` is called for each press of a red move
 // button by touch or pen.
-const MOVE_BUTTONS = new Set(['Puls_NW', 'Puls_SW', 'Puls_NE', 'Puls_SE']);
-
 export function attachPointer(canvas, targets, screen, driver, core, active, movePressed = () => {}) {
   const pressed = new Map();  // pointer -> [button, x, y] of its press
   const press = (event, element, at) => {
@@ -22,7 +20,7 @@ export function attachPointer(canvas, targets, screen, driver, core, active, mov
     // Asked before the press: a pressed button is hidden while it is held.
     const control = core.controlAt(at.x, at.y);
     driver.run(() => core.pointerDown(event.pointerId, event.button, at.x, at.y));
-    if (event.pointerType !== 'mouse' && control >= 0 && MOVE_BUTTONS.has(core.catalogue[control].name)) movePressed();
+    if (event.pointerType !== 'mouse' && control >= 0 && core.catalogue[control].movePosition > 0) movePressed();
   };
   const release = (event) => {
     const held = pressed.get(event.pointerId);
