@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "art/photo_finish.h"
@@ -35,9 +35,12 @@ constexpr LitSegment kPlayMoment[] = {
     {"Im_Num7", "Im_NumPos4"},
 };
 
-// The fingerprint the generator wrote for `name`, or "".
+// The fingerprint the generator wrote for `name`, or "" (also when the
+// file cannot be read).
 std::string WrittenFingerprint(const std::string& path, const std::string& name) {
-  std::ifstream file(FilePath(path));
+  const Result<Bytes> bytes = ReadFileBytes(path);
+  if (!bytes.ok()) return "";
+  std::istringstream file(std::string(bytes.value().begin(), bytes.value().end()));
   std::string line_name, fingerprint;
   while (file >> line_name >> fingerprint) {
     if (line_name == name) return fingerprint;
