@@ -28,7 +28,9 @@ void ManualTimeOfDay::Set(TimeOfDay time) {
 }
 
 TimeOfDay ManualTimeOfDay::Now() const {
-  const Millis ms = (set_value_ms_ + (scheduler_.Now() - set_at_)) % kDayMs;
+  // The days that passed dropped first: no sum can overflow, however far
+  // the virtual clock has run.
+  const Millis ms = (set_value_ms_ + (scheduler_.Now() - set_at_) % kDayMs) % kDayMs;
   const Millis seconds = ms / 1000;
   return TimeOfDay{int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60)};
 }
