@@ -8,10 +8,18 @@
 # script on standard input or read from a pipe by its path, and for large
 # and hostile scripts made here (many lines, huge lines, times at and far
 # beyond the latest a script may use).
-#   trace_equality.sh NATIVE_VORN_TRACE TRACE_DATA_DIR BUILT_FILE COMMAND...
+#   trace_equality.sh [--no-dev-stdin] NATIVE_VORN_TRACE TRACE_DATA_DIR BUILT_FILE COMMAND...
 # COMMAND... runs the other vorn-trace (the script's arguments follow it);
 # BUILT_FILE is the file it needs. Exits 77 (skipped) when that is not built.
+# --no-dev-stdin leaves out the script given as /dev/stdin, for a program
+# that cannot open it as its own standard input (under Wine the wine server
+# opens every file, and /dev/stdin is its own).
 set -uo pipefail
+dev_stdin=1
+if [ "$1" = --no-dev-stdin ]; then
+  dev_stdin=
+  shift
+fi
 native=$1
 data=$2
 built=$3
@@ -106,9 +114,11 @@ done
 cp "${scripts[0]}" "$work/stdin"
 first_trace=${scripts[0]%.script}.trace
 expected=$first_trace run "script on standard input" 0 -
-expected=$first_trace run "/dev/stdin from a file" 0 /dev/stdin
 expected=$first_trace piped=1 run "script on standard input from a pipe" 0 -
-expected=$first_trace piped=1 run "/dev/stdin from a pipe (as a FIFO or <(...))" 0 /dev/stdin
+if [ -n "$dev_stdin" ]; then
+  expected=$first_trace run "/dev/stdin from a file" 0 /dev/stdin
+  expected=$first_trace piped=1 run "/dev/stdin from a pipe (as a FIFO or <(...))" 0 /dev/stdin
+fi
 rm "$work/stdin"
 mkdir "$work/stdin"
 run "a folder on standard input" 2 -
