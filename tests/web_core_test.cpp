@@ -113,6 +113,29 @@ TEST(PageCoreTest, StoreWritesReachThePageWithTheSpellingTheyReplace) {
   EXPECT_EQ(core.Form().Settings().RereadInteger("HiscoreB", 0), 7);
 }
 
+// A text or name longer than any the program writes (a page whose store
+// was filled by hand or by another program) reads as missing; the next
+// write of the name replaces the long text's spelling.
+TEST(PageCoreTest, StoredTextsLongerThanAnyRealOneReadAsMissing) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("hiscorea", std::string(64, ' ') + "9");
+  core.PutStored("HiscoreB", "0000000000000000000000000000000000000000000000000000000000000000005");
+  core.PutStored("Key2", std::string(2'000'000, '9'));
+  core.PutStored(std::string(2'000'000, 'K'), "5");
+  core.PutStored("Key3", std::string(63, ' ') + "8");  // as long as a text may be
+  core.StartUp();
+
+  EXPECT_EQ(core.Form().State().HiscoreA, 0);
+  EXPECT_EQ(core.Form().State().HiscoreB, 0);
+  EXPECT_EQ(core.Form().Keys().KeyCode[2], uint16_t('P')) << "the default key";
+  EXPECT_EQ(core.Form().Keys().KeyCode[3], uint16_t('H'));
+  page.events.clear();
+  core.Form().ResetHiscores();
+  EXPECT_EQ(page.events, (std::vector<std::string>{"store HiScoreA=0 replacing 'hiscorea'",
+                                                   "store HiScoreB=0 replacing 'HiscoreB'"}));
+}
+
 TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {
   {
     FakePage page;

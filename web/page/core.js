@@ -14,7 +14,30 @@ import createVornCore from './vorn-core.js';
 
 export async function loadCore(page) {
   const module = await createVornCore({ page });
-  const call = (name, returns, ...args) => module.cwrap(name, returns, args);
+  // A call of the core. Its strings go in memory of the module's heap, each
+  // copied there for the call and freed after it, never on the module's
+  // stack (as cwrap puts them), which a long text (what localStorage holds
+  // may be megabytes) would overflow; a string the heap has no room for goes
+  // as null, which the core refuses.
+  const call = (name, returns, ...args) => {
+    const called = module.cwrap(name, returns, args.map((type) => (type === 'string' ? 'number' : type)));
+    if (!args.includes('string')) return called;
+    return (...values) => {
+      const held = [];
+      try {
+        return called(...values.map((value, i) => {
+          if (args[i] !== 'string') return value;
+          const size = module.lengthBytesUTF8(value) + 1;
+          const at = module._malloc(size);
+          if (at) module.stringToUTF8(value, at, size);
+          held.push(at);
+          return at;
+        }));
+      } finally {
+        held.forEach((at) => module._free(at));
+      }
+    };
+  };
   const number = (name, ...args) => call(name, 'number', ...args.map(() => 'number'));
   const text = (name, ...args) => call(name, 'string', ...args.map(() => 'number'));
   const command = (name, ...args) => call(name, null, ...args.map(() => 'number'));
