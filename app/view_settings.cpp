@@ -13,12 +13,13 @@ namespace vorn {
 
 namespace {
 
-// The level nearest to `value`; the lower one of two as near.
+// The level nearest to `value`; the lower one of two as near. The distance
+// is 64-bit: a long is 32 bits in the browser edition.
 int Nearest(std::span<const int> levels, int value) {
   int best = levels.front();
-  long best_distance = std::numeric_limits<long>::max();
+  int64_t best_distance = std::numeric_limits<int64_t>::max();
   for (int level : levels) {
-    const long distance = std::labs(long(value) - long(level));
+    const int64_t distance = std::abs(int64_t(value) - int64_t(level));
     if (distance < best_distance) {
       best = level;
       best_distance = distance;

@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -177,7 +178,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(75, 0) == nullptr; }},
         RefusedCall{"vorn_put_stored", [] { return Refused(vorn_put_stored(nullptr, "1")); }},
         RefusedCall{"vorn_choose_sound_mode", [] { return Refused(vorn_choose_sound_mode(nullptr)); }},
-        RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }}),
+        RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }},
+        // Every call of a number, at its edges and at the ends of an int.
+        RefusedCall{"vorn_control_visible", [] { return Refused(vorn_control_visible(9999)); }},
+        RefusedCall{"vorn_control_left", [] { return Refused(vorn_control_left(-1)); }},
+        RefusedCall{"vorn_control_top", [] { return Refused(vorn_control_top(INT_MIN)); }},
+        RefusedCall{"vorn_control_height", [] { return Refused(vorn_control_height(INT_MAX)); }},
+        RefusedCall{"vorn_control_art", [] { return Refused(vorn_control_art(75)); }},
+        RefusedCall{"vorn_control_sheet_x", [] { return Refused(vorn_control_sheet_x(-1)); }},
+        RefusedCall{"vorn_control_sheet_y", [] { return Refused(vorn_control_sheet_y(75)); }},
+        RefusedCall{"vorn_control_cursor", [] { return Refused(vorn_control_cursor(INT_MIN)); }},
+        RefusedCall{"vorn_sound_mode_plays", [] { return Refused(vorn_sound_mode_plays(-1)); }},
+        RefusedCall{"vorn_lcd_response_level", [] { return Refused(vorn_lcd_response_level(INT_MAX)); }},
+        RefusedCall{"vorn_lcd_response_caption", [] { return vorn_lcd_response_caption(-1) == nullptr; }},
+        RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(INT_MIN, 0) == nullptr; }},
+        RefusedCall{"vorn_device_edge", [] { return Refused(vorn_device_edge(INT_MAX, 1)); }},
+        RefusedCall{"vorn_key_index", [] { return Refused(vorn_key_index(INT_MIN)); }},
+        RefusedCall{"vorn_pad_button_down", [] { return Refused(vorn_pad_button_down(INT_MAX)); }},
+        // A point further than any screen reaches: no difference of
+        // coordinates may overflow (a press captured by GAME A and released
+        // at INT_MIN did).
+        RefusedCall{"vorn_control_at", [] { return Refused(vorn_control_at(INT_MIN, 50)); }},
+        RefusedCall{"vorn_control_at", [] { return Refused(vorn_control_at(300, 100001)); }},
+        RefusedCall{"vorn_pointer_down", [] { return Refused(vorn_pointer_down(1, 0, -100001, 53)); }},
+        RefusedCall{"vorn_pointer_up", [] { return Refused(vorn_pointer_up(1, 0, 568, INT_MIN)); }},
+        RefusedCall{"vorn_pointer_up", [] { return Refused(vorn_pointer_up(1, 0, INT_MAX, 53)); }}),
     [](const ::testing::TestParamInfo<RefusedCall>& p) {
       return std::string(p.param.call).substr(5) + std::to_string(p.index);
     });
@@ -199,6 +224,9 @@ TEST(PageApiTest, CallsInRangeAct) {
   EXPECT_GT(vorn_next_due(), 5000) << "the game's timers run";
   EXPECT_EQ(vorn_key_down(87), 0);  // W: the upper-left position now
   EXPECT_EQ(vorn_key_up(87), 0);
+  EXPECT_EQ(vorn_pointer_down(2, 2, 100000, -100000), 0);  // the farthest point, off the face
+  EXPECT_EQ(vorn_pointer_up(2, 2, -100000, 100000), 0);
+  EXPECT_STREQ(vorn_control_name(vorn_control_at(568, 53)), "Puls_GameA");
 }
 
 // Vibration follows what the page says of the touch screen until a choice

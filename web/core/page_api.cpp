@@ -75,6 +75,14 @@ bool IndexOf(const char* call, const char* what, int value, size_t count) {
 
 bool IsControl(const char* call, int control) { return IndexOf(call, "control", control, vorn::kControlCount); }
 
+// A point in window pixels: at most kFarthestPoint from the face's corner
+// either way, further than any screen reaches at any scale, so that every
+// sum and difference of coordinates stays an int.
+constexpr int kFarthestPoint = 100000;
+bool IsPoint(const char* call, int x, int y) {
+  return Within(call, "x", x, -kFarthestPoint, kFarthestPoint) && Within(call, "y", y, -kFarthestPoint, kFarthestPoint);
+}
+
 bool IsTime(const char* call, double time) {
   if (std::isfinite(time) && std::fabs(time) <= kLatestTime) return true;
   return Refused(call, "the time " + std::to_string(time) + " is no finite number of milliseconds");
@@ -293,7 +301,7 @@ VORN_EXPORT const char* vorn_control_hint(int control) {
   return Created(__func__) && IsControl(__func__, control) ? Return(Control(control).Hint) : nullptr;
 }
 VORN_EXPORT int vorn_control_at(int x, int y) {
-  if (!Created(__func__)) return kPageApiRefused;
+  if (!Created(__func__) || !IsPoint(__func__, x, y)) return kPageApiRefused;
   const vorn::TImage* control = core->Form().Controls().Surface().ControlAt(x, y);
   return control != nullptr ? int(vorn::CatalogueIndex(control->Name())) : -1;
 }
@@ -310,12 +318,16 @@ VORN_EXPORT double vorn_next_due() {
 }
 
 VORN_EXPORT int vorn_pointer_down(int pointer, int button, int x, int y) {
-  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2)) return kPageApiRefused;
+  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2) || !IsPoint(__func__, x, y)) {
+    return kPageApiRefused;
+  }
   core->PointerDown(pointer, Button(button), x, y);
   return kDone;
 }
 VORN_EXPORT int vorn_pointer_up(int pointer, int button, int x, int y) {
-  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2)) return kPageApiRefused;
+  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2) || !IsPoint(__func__, x, y)) {
+    return kPageApiRefused;
+  }
   core->PointerUp(pointer, Button(button), x, y);
   return kDone;
 }

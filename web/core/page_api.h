@@ -14,8 +14,9 @@
 //
 // Every number given is checked. A call given a number out of its range (a
 // control, a sound mode, a sample, a level's index, a side, a position, a
-// letter index, a key code, a pointer button, a pad button, a time that is
-// no finite number of milliseconds, a null string), or made before what it
+// letter index, a key code, a pointer button, a pad button, a point more
+// than 100000 window pixels from the face's corner, a time that is no
+// finite number of milliseconds, a null string), or made before what it
 // needs (the core: vorn_create; inputs and commands: vorn_start_up, once),
 // changes nothing and answers kPageApiRefused (-1) where it answers a
 // number, or null where it answers a string or a pointer; vorn_last_error
@@ -117,7 +118,11 @@ double vorn_shadow_strength(void);
 int vorn_shadow_reach_at(double scale, int side);
 
 // Makes the core (a new one each time), then the page gives it what its
-// store holds (any time after) and starts it up, once (FormCreate).
+// store holds (any time after) and starts it up, once (FormCreate). A
+// stored name or text longer than any the program writes is none of its
+// own: the name is left out, the text reads as missing (PageCore::
+// PutStored). The page passes every string in memory of the module's heap,
+// never on its stack, which a long text would overflow.
 void vorn_create(void);
 int vorn_put_stored(const char* name, const char* text);
 int vorn_start_up(void);
