@@ -149,8 +149,9 @@ class Parser {
     Command c;
     c.line = line_;
     if (!ParseNumber(f[0], c.time)) return Error("bad time '" + f[0] + "'");
-    if (c.time > kLatestTime)
+    if (c.time > kLatestTime) {
       return Error("time '" + f[0] + "' is too late (" + std::to_string(kLatestTime) + " at most)");
+    }
     if (!script_.commands.empty() && c.time < script_.commands.back().time) {
       return Error("time goes backwards (" + f[0] + " after " + std::to_string(script_.commands.back().time) + ")");
     }
