@@ -93,6 +93,15 @@ bool FollowLinks(const QString& path, QString& target, QString& why) {
   return false;
 }
 
+// Why the lock file at `path` could not be taken.
+QString LockProblem(const QLockFile& lock, const QString& path) {
+  if (lock.error() == QLockFile::PermissionError) {
+    return QStringLiteral("cannot create the lock file ") + path + QStringLiteral(": its folder is not writable");
+  }
+  return QStringLiteral("cannot take the lock ") + path +
+         QStringLiteral(": another copy holds it, or it is no lock file that can be used");
+}
+
 // How messages name the file the store `store` leads to.
 QString Named(const QString& store, const QString& target) {
   return target == store ? store : store + QStringLiteral(" (a link to ") + target + QLatin1Char(')');
@@ -200,13 +209,13 @@ void QSettingsStore::Open() {
     KeepInMemory(why);
     return;
   }
-  const bool lock_usable = RemoveLeftoversOfSaves(target);
+  QString lock_problem;
+  const bool lock_usable = RemoveLeftoversOfSaves(target, lock_problem);
   QByteArray bytes;
   if (!ReadFileNow(target, bytes, start_values_, why)) {
     KeepInMemory(why);
   } else if (!lock_usable) {
-    KeepInMemory(QStringLiteral("cannot take the lock ") + LockPath() +
-                 QStringLiteral(" (another copy holds it, or it is no lock file that can be used)"));
+    KeepInMemory(lock_problem);
   } else {
     saves_to_file_ = true;
   }
@@ -219,7 +228,7 @@ void QSettingsStore::KeepInMemory(const QString& why) {
   ReportProblem((why + QStringLiteral(": settings are kept in memory for the rest of this run")).toStdString());
 }
 
-bool QSettingsStore::RemoveLeftoversOfSaves(const QString& target) const {
+bool QSettingsStore::RemoveLeftoversOfSaves(const QString& target, QString& why) const {
   const QFileInfo file(target);
   const QDir folder = file.absoluteDir();
   if (SaveFiles(folder, file.fileName()).isEmpty() && !Occupied(LockPath())) return true;
@@ -227,7 +236,10 @@ bool QSettingsStore::RemoveLeftoversOfSaves(const QString& target) const {
   // taken here (a lock whose copy has ended is taken over), none is in use.
   // Unlocking on the way out removes the lock file.
   QLockFile lock(LockPath());
-  if (!lock.tryLock(kLockWaitMs)) return false;
+  if (!lock.tryLock(kLockWaitMs)) {
+    why = LockProblem(lock, LockPath());
+    return false;
+  }
   for (const QString& name : SaveFiles(folder, file.fileName())) QFile::remove(folder.filePath(name));
   return true;
 }
@@ -300,7 +312,7 @@ std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t
   // Every copy of the program saves in turn.
   QLockFile lock(LockPath());
   if (!lock.tryLock(kLockWaitMs)) {
-    KeepInMemory(QStringLiteral("cannot take the lock ") + LockPath() + QStringLiteral(" to save ") + file_path_);
+    KeepInMemory(LockProblem(lock, LockPath()));
     return std::nullopt;
   }
   QString target;

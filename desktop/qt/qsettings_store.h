@@ -112,9 +112,9 @@ class QSettingsStore : public SettingsStore {
  private:
   void Open();
   // Removes what saves cut short left beside `target`, the file the store
-  // leads to (see above). False when they or a lock file are there and the
-  // lock cannot be taken.
-  bool RemoveLeftoversOfSaves(const QString& target) const;
+  // leads to (see above). False, with `why`, when they or a lock file are
+  // there and the lock cannot be taken.
+  bool RemoveLeftoversOfSaves(const QString& target, QString& why) const;
   // The file as it is on disk now: where the store leads (`target`), its
   // bytes and what QSettings reads in them (all it understood, even when it
   // returns false). False, with `why` naming the file, when it is not a file
