@@ -53,7 +53,8 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& work,
   std::string* into[2] = {&outcome.report, &outcome.errors};
   bool timed_out = false;
   while (child > 0 && (open_ends[0].fd >= 0 || open_ends[1].fd >= 0)) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || poll(open_ends, 2, int(left.count())) <= 0) {
       timed_out = true;
       break;

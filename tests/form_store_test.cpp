@@ -106,10 +106,10 @@ enum class Place {
   ReadOnlyFile,
   ReadOnlyFolder,
   NoHome,
-  Link,          // Vorn.ini a link to the file elsewhere (dotfiles)
-  DanglingLink,  // a link to a file that is not there
-  LinkLoop,      // a link to itself
-  Pipe,          // a named pipe in the file's place
+  Link,                       // Vorn.ini a link to the file elsewhere (dotfiles)
+  DanglingLink,               // a link to a file that is not there
+  LinkLoop,                   // a link to itself
+  Pipe,                       // a named pipe in the file's place
   StaleLockInReadOnlyFolder,  // left by a copy killed two hours ago
   LockIsAFolder,
   FreshUnreadableLock,  // just made, not to be read by the program
@@ -252,8 +252,8 @@ TEST_P(BadStoreStartUpTest, StartsWithStoredOrDefaultValuesAndLosesNothing) {
   const BadStoreCase& c = GetParam();
   const bool root = geteuid() == 0;
   const bool read_only_folder = c.place == Place::ReadOnlyFolder || c.place == Place::StaleLockInReadOnlyFolder;
-  const bool as_nobody = root && (c.place == Place::ReadOnlyFile || read_only_folder ||
-                                  c.place == Place::FreshUnreadableLock);
+  const bool as_nobody =
+      root && (c.place == Place::ReadOnlyFile || read_only_folder || c.place == Place::FreshUnreadableLock);
   fs::create_directories(folder());
   fs::create_directories(real().parent_path());
   fs::permissions(config(), fs::perms(0755));
@@ -365,9 +365,12 @@ INSTANTIATE_TEST_SUITE_P(
                      FreshStartWith({{"HiScoreB", "0x1F"}}), ""},
         BadStoreCase{"TwoLetterCases", "[General]\nHiScoreA=120\nhiscorea=80\nKEY1=9\nKey1=5\n", Place::Writable,
                      "EPAL", 120, 0, FreshStartWith({{"Key1", "5"}}), ""},
-        BadStoreCase{"BinaryGarbage", Garbage(), Place::Writable, "QPAL", 0, 0, std::nullopt, "Vorn.ini holds lines that are not INI"},
-        BadStoreCase{"TenMegabytes", TenMegabyteIni(), Place::Writable, "QPAL", 0, 0, std::nullopt, "Vorn.ini is larger than"},
-        BadStoreCase{"NotIni", "{\"Key1\": 5, \"HiScoreA\": [300]}\n", Place::Writable, "QPAL", 0, 0, std::nullopt, "Vorn.ini holds lines that are not INI"},
+        BadStoreCase{"BinaryGarbage", Garbage(), Place::Writable, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini holds lines that are not INI"},
+        BadStoreCase{"TenMegabytes", TenMegabyteIni(), Place::Writable, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini is larger than"},
+        BadStoreCase{"NotIni", "{\"Key1\": 5, \"HiScoreA\": [300]}\n", Place::Writable, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini holds lines that are not INI"},
         BadStoreCase{"ReadOnlyFile", "[General]\nKey1=5\nHiScoreA=300\n", Place::ReadOnlyFile, "EPAL", 300, 0,
                      std::nullopt, "Vorn.ini: it is read-only"},
         BadStoreCase{"ReadOnlyFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::ReadOnlyFolder, "EPAL", 300, 0,
@@ -381,14 +384,15 @@ INSTANTIATE_TEST_SUITE_P(
                      FreshStartWith({{"Key1", "5"}}), ""},
         BadStoreCase{"DanglingLink", std::nullopt, Place::DanglingLink, "QPAL", 0, 0, std::nullopt,
                      "Vorn.ini is a link to ../../dotfiles/vorn.ini, where there is no file"},
-        BadStoreCase{"LinkLoop", std::nullopt, Place::LinkLoop, "QPAL", 0, 0, std::nullopt, "Vorn.ini is a link in a loop"},
+        BadStoreCase{"LinkLoop", std::nullopt, Place::LinkLoop, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini is a link in a loop"},
         BadStoreCase{"Pipe", std::nullopt, Place::Pipe, "QPAL", 0, 0, std::nullopt, "Vorn.ini is not a regular file"},
         BadStoreCase{"StaleLockInReadOnlyFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::StaleLockInReadOnlyFolder,
                      "EPAL", 300, 0, std::nullopt, "Vorn.ini.lock"},
         BadStoreCase{"LockIsAFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsAFolder, "EPAL", 300, 0,
                      std::nullopt, "Vorn.ini.lock"},
-        BadStoreCase{"FreshUnreadableLock", "[General]\nKey1=5\nHiScoreA=300\n", Place::FreshUnreadableLock, "EPAL", 300, 0,
-                     std::nullopt, "Vorn.ini.lock"},
+        BadStoreCase{"FreshUnreadableLock", "[General]\nKey1=5\nHiScoreA=300\n", Place::FreshUnreadableLock, "EPAL",
+                     300, 0, std::nullopt, "Vorn.ini.lock"},
         BadStoreCase{"LockOfALiveProcess", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockOfALiveProcess, "EPAL", 300,
                      0, std::nullopt, "Vorn.ini.lock"}),
     [](const auto& test) { return std::string(test.param.label); });

@@ -347,30 +347,34 @@ TEST_P(SavedFileTest, ChangesOnlyTheLineOfTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SavedFileTest,
-    ::testing::Values(
-        SaveCase{"HashAndSemicolonComments", "# mine\n[General]\n; keys\nKey1=3\n", "Key2", 5,
-                 "# mine\n[General]\n; keys\nKey1=3\nKey2=5\n", ""},
-        SaveCase{"IndentedHashComment", "[General]\n  # Key2=9\nKey2=3\n", "Key2", 5, "[General]\n  # Key2=9\nKey2=5\n",
-                 ""},
-        SaveCase{"NamesWithSpaces", "[General]\nName With Space=1\nKey1=3\n", "Key1", 7,
-                 "[General]\nName With Space=1\nKey1=7\n", ""},
-        SaveCase{"OtherSpellingsGiveWay", "[General]\nkey1=1\nA=2\nKEY1=3\n", "Key1", 9, "[General]\nKey1=9\nA=2\n", ""},
-        SaveCase{"OtherSectionsKept", "[General]\nKey1=3\n[Other]\nKey2=1\n", "Key2", 5,
-                 "[General]\nKey1=3\nKey2=5\n[Other]\nKey2=1\n", ""},
-        SaveCase{"NoHeader", "Key1=3\n", "Key2", 5, "Key1=3\nKey2=5\n", ""},
-        SaveCase{"EmptyGeneral", "; c\n[General]\n\n[Other]\nX=1\n", "Key2", 5, "; c\n[General]\nKey2=5\n\n[Other]\nX=1\n",
-                 ""},
-        SaveCase{"OtherSectionOnly", "# top\n[Other]\nKey2=1\n", "Key2", 5, "# top\n[General]\nKey2=5\n[Other]\nKey2=1\n",
-                 ""},
-        SaveCase{"CommentOnlyWithoutNewline", "# only a comment", "Key2", 5, "# only a comment\n[General]\nKey2=5\n", ""},
-        SaveCase{"Empty", "", "Key2", 5, "[General]\nKey2=5\n", ""},
-        SaveCase{"WindowsLinesNoFinalNewline", "[General]\r\nKey1=3", "Key2", 5, "[General]\r\nKey1=3\r\nKey2=5\r\n", ""},
-        SaveCase{"LowerCaseGeneral", "[general]\nKey1=3\n", "Key1", 4, "[general]\nKey1=4\n", ""},
-        SaveCase{"ByteOrderMark", "\xEF\xBB\xBFKey1=3\n", "Key1", 4, "\xEF\xBB\xBFKey1=4\n", ""},
-        // QSettings reads the line below a trailing backslash as part of the
-        // value above: a change of that line alone would change that value.
-        SaveCase{"ContinuedValue", "; note\nFoo=a\\\nKey1=3\n", "Key1", 5, "[General]\nFoo=\"aKey1=3\"\nKey1=5\n",
-                 "comments and layout could not be kept"}),
+    ::testing::Values(SaveCase{"HashAndSemicolonComments", "# mine\n[General]\n; keys\nKey1=3\n", "Key2", 5,
+                               "# mine\n[General]\n; keys\nKey1=3\nKey2=5\n", ""},
+                      SaveCase{"IndentedHashComment", "[General]\n  # Key2=9\nKey2=3\n", "Key2", 5,
+                               "[General]\n  # Key2=9\nKey2=5\n", ""},
+                      SaveCase{"CommentAtTheEndOfTheLine", "[General]\nKey1=3 ; my own key\nKey2=\"a;b\" ; why\n",
+                               "Key2", 5, "[General]\nKey1=3 ; my own key\nKey2=5 ; why\n", ""},
+                      SaveCase{"NamesWithSpaces", "[General]\nName With Space=1\nKey1=3\n", "Key1", 7,
+                               "[General]\nName With Space=1\nKey1=7\n", ""},
+                      SaveCase{"OtherSpellingsGiveWay", "[General]\nkey1=1\nA=2\nKEY1=3\n", "Key1", 9,
+                               "[General]\nKey1=9\nA=2\n", ""},
+                      SaveCase{"OtherSectionsKept", "[General]\nKey1=3\n[Other]\nKey2=1\n", "Key2", 5,
+                               "[General]\nKey1=3\nKey2=5\n[Other]\nKey2=1\n", ""},
+                      SaveCase{"NoHeader", "Key1=3\n", "Key2", 5, "Key1=3\nKey2=5\n", ""},
+                      SaveCase{"EmptyGeneral", "; c\n[General]\n\n[Other]\nX=1\n", "Key2", 5,
+                               "; c\n[General]\nKey2=5\n\n[Other]\nX=1\n", ""},
+                      SaveCase{"OtherSectionOnly", "# top\n[Other]\nKey2=1\n", "Key2", 5,
+                               "# top\n[General]\nKey2=5\n[Other]\nKey2=1\n", ""},
+                      SaveCase{"CommentOnlyWithoutNewline", "# only a comment", "Key2", 5,
+                               "# only a comment\n[General]\nKey2=5\n", ""},
+                      SaveCase{"Empty", "", "Key2", 5, "[General]\nKey2=5\n", ""},
+                      SaveCase{"WindowsLinesNoFinalNewline", "[General]\r\nKey1=3", "Key2", 5,
+                               "[General]\r\nKey1=3\r\nKey2=5\r\n", ""},
+                      SaveCase{"LowerCaseGeneral", "[general]\nKey1=3\n", "Key1", 4, "[general]\nKey1=4\n", ""},
+                      SaveCase{"ByteOrderMark", "\xEF\xBB\xBFKey1=3\n", "Key1", 4, "\xEF\xBB\xBFKey1=4\n", ""},
+                      // QSettings reads the line below a trailing backslash as part of the
+                      // value above: a change of that line alone would change that value.
+                      SaveCase{"ContinuedValue", "; note\nFoo=a\\\nKey1=3\n", "Key1", 5,
+                               "[General]\nFoo=\"aKey1=3\"\nKey1=5\n", "comments and layout could not be kept"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 // Settings kept with the user's dotfiles: Vorn.ini a link to a link to the
@@ -391,8 +395,8 @@ TEST(QSettingsStoreTest, AStoreThatIsALinkIsReadAndSavedThroughIt) {
     const int32_t key1 = store.ReadInteger("Key1", 17);
     store.WriteInteger("Key2", 5);
     const RaisedInteger raised = store.RaiseInteger("HiScoreA", 12);
-    return std::to_string(key1) + " " + std::to_string(raised.best) + " " + std::to_string(store.RereadInteger("Key2", 0)) +
-           (store.SavesToFile() ? " saved" : " in memory");
+    return std::to_string(key1) + " " + std::to_string(raised.best) + " " +
+           std::to_string(store.RereadInteger("Key2", 0)) + (store.SavesToFile() ? " saved" : " in memory");
   });
   ASSERT_TRUE(run.finished) << run.errors;
   EXPECT_EQ(run.report, "3 12 5 saved");
@@ -626,17 +630,17 @@ TEST_P(UnwritableStoreTest, KeepsValuesInMemoryAndLosesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, UnwritableStoreTest,
-    ::testing::Values(TroubleCase{"FolderIsAFile", Trouble::FolderIsAFile, 17},
-                      TroubleCase{"ReadOnlyFileAndFolder", Trouble::ReadOnlyFileAndFolder, 5},
-                      TroubleCase{"FileIsAFolder", Trouble::FileIsAFolder, 17},
-                      TroubleCase{"HugeFile", Trouble::HugeFile, 17},
-                      TroubleCase{"FileIsAPipe", Trouble::FileIsAPipe, 17},
-                      TroubleCase{"DanglingLink", Trouble::DanglingLink, 17},
-                      TroubleCase{"LinkLoop", Trouble::LinkLoop, 17},
-                      TroubleCase{"SwappedForDevZeroWhileRunning", Trouble::SwappedForDevZeroWhileRunning, 5}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableStoreTest,
+                         ::testing::Values(TroubleCase{"FolderIsAFile", Trouble::FolderIsAFile, 17},
+                                           TroubleCase{"ReadOnlyFileAndFolder", Trouble::ReadOnlyFileAndFolder, 5},
+                                           TroubleCase{"FileIsAFolder", Trouble::FileIsAFolder, 17},
+                                           TroubleCase{"HugeFile", Trouble::HugeFile, 17},
+                                           TroubleCase{"FileIsAPipe", Trouble::FileIsAPipe, 17},
+                                           TroubleCase{"DanglingLink", Trouble::DanglingLink, 17},
+                                           TroubleCase{"LinkLoop", Trouble::LinkLoop, 17},
+                                           TroubleCase{"SwappedForDevZeroWhileRunning",
+                                                       Trouble::SwappedForDevZeroWhileRunning, 5}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn

@@ -313,14 +313,12 @@ TEST_P(BestScoreRaceTest, TheHigherScoreIsNeverLost) {
   EXPECT_EQ(lost, 0) << "the higher score was lost in " << lost << " of " << kTrials << " trials";
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, BestScoreRaceTest,
-                         ::testing::Values(RaceCase{"HigherFirstSameMoment", 50, 30, 0},
-                                           RaceCase{"HigherFirstOneMsApart", 50, 30, 1},
-                                           RaceCase{"HigherFirstTwoMsApart", 50, 30, 2},
-                                           RaceCase{"HigherSecondSameMoment", 30, 50, 0},
-                                           RaceCase{"HigherSecondOneMsApart", 30, 50, 1},
-                                           RaceCase{"HigherSecondTwoMsApart", 30, 50, 2}),
-                         [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Copies, BestScoreRaceTest,
+    ::testing::Values(RaceCase{"HigherFirstSameMoment", 50, 30, 0}, RaceCase{"HigherFirstOneMsApart", 50, 30, 1},
+                      RaceCase{"HigherFirstTwoMsApart", 50, 30, 2}, RaceCase{"HigherSecondSameMoment", 30, 50, 0},
+                      RaceCase{"HigherSecondOneMsApart", 30, 50, 1}, RaceCase{"HigherSecondTwoMsApart", 30, 50, 2}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn

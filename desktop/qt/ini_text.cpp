@@ -87,6 +87,20 @@ QByteArray Trimmed(const QByteArray& bytes) {
   return bytes.mid(from, to - from);
 }
 
+// The comment at the end of a setting's line, from the blanks before its
+// ';' on, which QSettings reads past outside quotes; empty when none.
+QByteArray TrailingComment(const QByteArray& line) {
+  bool quoted = false;
+  for (qsizetype i = line.indexOf('=') + 1; i > 0 && i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] != ';' || quoted) continue;
+    qsizetype from = i;
+    while (IsBlank(line[from - 1])) --from;
+    return line.mid(from);
+  }
+  return {};
+}
+
 // The section a header line names, when `content` is one.
 bool SectionHeader(const QByteArray& content, QByteArray& section) {
   if (!content.startsWith('[')) return false;
@@ -97,12 +111,13 @@ bool SectionHeader(const QByteArray& content, QByteArray& section) {
 
 }  // namespace
 
-bool ParseIni(const QByteArray& text, IniValues& values) {
+IniReading ParseIni(const QByteArray& text, IniValues& values) {
   values.clear();
+  if (text.isEmpty()) return IniReading::kWhole;
   const QString copy = TemporaryCopy(HashCommentsAsSemicolons(text));
-  if (copy.isEmpty()) return false;
+  if (copy.isEmpty()) return IniReading::kNoCopy;
   auto remove_copy = qScopeGuard([&copy] { QFile::remove(copy); });
-  return ReadAll(QSettings(copy, QSettings::IniFormat), values);
+  return ReadAll(QSettings(copy, QSettings::IniFormat), values) ? IniReading::kWhole : IniReading::kNotIni;
 }
 
 bool TopLevelText(const IniValues& values, std::string_view name, std::string& text) {
@@ -177,9 +192,10 @@ QByteArray WithTopLevelValue(const QByteArray& text, std::string_view name, int3
     if (dropped[size_t(i)]) continue;
     const QByteArray ending = text.mid(line.end, line.next - line.end);
     if (i == first_of_name) {
-      edited += setting + ending;
+      edited += setting + TrailingComment(text.mid(line.begin, line.end - line.begin)) + ending;
     } else {
-      edited += text.mid(line.begin, line.end - line.begin) + (i == insert_after && ending.isEmpty() ? newline : ending);
+      edited +=
+          text.mid(line.begin, line.end - line.begin) + (i == insert_after && ending.isEmpty() ? newline : ending);
     }
     if (i == insert_after) edited += setting + newline;
   }

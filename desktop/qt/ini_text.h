@@ -29,12 +29,18 @@ namespace vorn {
 // "Section/Name" in a section), in QSettings' order, with its value.
 using IniValues = QMap<QString, QVariant>;
 
-// Reads `text` as QSettings reads an INI file, '#' lines taken as comments.
-// Fills `values` with whatever QSettings understood and returns true when it
-// understood all of it; false when any part is not INI or the text cannot
-// be handed to QSettings (it reads only files: a private temporary file in
-// the system's temporary folder, removed again at once).
-bool ParseIni(const QByteArray& text, IniValues& values);
+// How much of a text QSettings understood.
+enum class IniReading {
+  kWhole,   // all of it is INI
+  kNotIni,  // some part is not INI
+  kNoCopy,  // it could not be handed to QSettings (no temporary file)
+};
+
+// Reads `text` as QSettings reads an INI file, '#' lines taken as comments,
+// and fills `values` with whatever QSettings understood. QSettings reads
+// only files: it is given a private temporary file in the system's
+// temporary folder, removed again at once.
+IniReading ParseIni(const QByteArray& text, IniValues& values);
 
 // The text of the top-level value `name`: the key spelled exactly so, else
 // the first other spelling in QSettings' order (a file edited by hand may
@@ -48,8 +54,8 @@ IniValues WithTopLevelSetting(IniValues values, std::string_view name, int32_t v
 
 // `text` with the top-level setting `name` set to `value` as one line
 // "name=value", every other line kept byte for byte: the first top-level
-// line of the name in any letter case becomes that line, later ones are
-// dropped; with none it goes after the last top-level setting, else just
+// line of the name in any letter case becomes that line (keeping a comment
+// at its end, " ; why"), later ones are dropped; with none it goes after the last top-level setting, else just
 // below a [General] header, else under a new [General] header before the
 // first section (or at the end). New lines end as the file's first line
 // does. A text QSettings reads otherwise than this line by line (a value

@@ -200,7 +200,7 @@ QSettingsStore::~QSettingsStore() = default;
 
 void QSettingsStore::Open() {
   if (file_path_.isEmpty()) {
-    KeepInMemory(QStringLiteral("no home folder (neither HOME nor XDG_CONFIG_HOME is set)"));
+    KeepInMemory(QStringLiteral("there is no home folder to keep the settings in"));
     return;
   }
   QString target;
@@ -249,8 +249,17 @@ bool QSettingsStore::ReadFileNow(QString& target, QByteArray& bytes, IniValues& 
   if (!FollowLinks(file_path_, target, why)) return false;
   const QString named = Named(file_path_, target);
   if (!ReadRegularFile(target, named, kMaxFileBytes, bytes, why)) return false;
-  if (ParseIni(bytes, values)) return true;
-  why = named + QStringLiteral(" holds lines that are not INI settings, so it is left as it is");
+  switch (ParseIni(bytes, values)) {
+    case IniReading::kWhole:
+      return true;
+    case IniReading::kNotIni:
+      why = named + QStringLiteral(" holds lines that are not INI settings, so it is left as it is");
+      return false;
+    case IniReading::kNoCopy:
+      break;
+  }
+  why =
+      QStringLiteral("cannot read ") + named + QStringLiteral(": no temporary file can be made in ") + QDir::tempPath();
   return false;
 }
 
@@ -337,15 +346,16 @@ std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t
   QByteArray edited = WithTopLevelValue(bytes, name, value);
   if (edited == bytes) return RaisedInteger{value, true};
   IniValues after;
-  if (!ParseIni(edited, after) || after != WithTopLevelSetting(before, name, value)) {
+  if (ParseIni(edited, after) != IniReading::kWhole || after != WithTopLevelSetting(before, name, value)) {
     if (!RewrittenWithTopLevelValue(bytes, name, value, edited)) {
       KeepInMemory(QStringLiteral("cannot save ") + Named(file_path_, target) +
                    QStringLiteral(": QSettings could not rewrite it"));
       return std::nullopt;
     }
     if (!said_rewritten_) {
-      ReportProblem((Named(file_path_, target) + QStringLiteral(" was saved rewritten whole, as QSettings writes it: its comments and "
-                                             "layout could not be kept"))
+      ReportProblem((Named(file_path_, target) +
+                     QStringLiteral(" was saved rewritten whole, as QSettings writes it: its comments and "
+                                    "layout could not be kept"))
                         .toStdString());
       said_rewritten_ = true;
     }
