@@ -190,6 +190,13 @@ std::optional<std::string_view> Held(bool held, const std::string& text) {
   return held ? std::optional<std::string_view>(text) : std::nullopt;
 }
 
+// True when `edited` reads as `before` with the top-level value `name` set
+// to `value` and nothing else changed.
+bool ReadsAsTheOneChange(const QByteArray& edited, const IniValues& before, std::string_view name, int32_t value) {
+  IniValues after;
+  return ParseIni(edited, after) == IniReading::kWhole && after == WithTopLevelSetting(before, name, value);
+}
+
 }  // namespace
 
 QSettingsStore::QSettingsStore() : file_path_(UserStorePath()) { Open(); }
@@ -312,6 +319,15 @@ bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
          WithTopLevelValue(bytes, name, value) == bytes;
 }
 
+void QSettingsStore::SayRewrittenOnce(const QString& target) {
+  if (said_rewritten_) return;
+  said_rewritten_ = true;
+  ReportProblem((Named(file_path_, target) +
+                 QStringLiteral(" was saved rewritten whole, as QSettings writes it: its comments and layout could "
+                                "not be kept"))
+                    .toStdString());
+}
+
 std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t value, bool raise) {
   const QString folder = QFileInfo(file_path_).absolutePath();
   if (!QDir().mkpath(folder)) {
@@ -345,20 +361,13 @@ std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t
   }
   QByteArray edited = WithTopLevelValue(bytes, name, value);
   if (edited == bytes) return RaisedInteger{value, true};
-  IniValues after;
-  if (ParseIni(edited, after) != IniReading::kWhole || after != WithTopLevelSetting(before, name, value)) {
+  if (!ReadsAsTheOneChange(edited, before, name, value)) {
     if (!RewrittenWithTopLevelValue(bytes, name, value, edited)) {
       KeepInMemory(QStringLiteral("cannot save ") + Named(file_path_, target) +
                    QStringLiteral(": QSettings could not rewrite it"));
       return std::nullopt;
     }
-    if (!said_rewritten_) {
-      ReportProblem((Named(file_path_, target) +
-                     QStringLiteral(" was saved rewritten whole, as QSettings writes it: its comments and "
-                                    "layout could not be kept"))
-                        .toStdString());
-      said_rewritten_ = true;
-    }
+    SayRewrittenOnce(target);
   }
   if (!ReplaceFile(target, Named(file_path_, target), edited, why)) {
     KeepInMemory(why);

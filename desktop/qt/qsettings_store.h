@@ -132,6 +132,8 @@ class QSettingsStore : public SettingsStore {
   std::optional<RaisedInteger> Save(std::string_view name, int32_t value, bool raise);
   // Says why, once, and keeps every later write in memory.
   void KeepInMemory(const QString& why);
+  // Says, the first time only, that `target` was rewritten whole.
+  void SayRewrittenOnce(const QString& target);
   QString LockPath() const;
 
   QString file_path_;
