@@ -37,11 +37,15 @@ void Game::ProcOver() {
 void Game::KeepBestScore(int32_t& best, std::string_view name) {
   // Another running copy may have stored a higher best since this one read
   // it at start: the best follows the store, and only a score above both is
-  // a new best.
-  if (settings_ != nullptr) best = std::max(best, settings_->RereadInteger(name, best));
-  if (s_.Score <= best) return;
-  best = s_.Score;
-  if (settings_ != nullptr) settings_->WriteInteger(name, best);
+  // a new best. The store compares with its best and writes in one step, so
+  // a copy ending a game at the same moment cannot write in between.
+  if (settings_ == nullptr) {
+    best = std::max(best, s_.Score);
+  } else if (s_.Score > best) {
+    best = settings_->RaiseInteger(name, s_.Score).best;
+  } else {
+    best = std::max(best, settings_->RereadInteger(name, best));
+  }
 }
 
 void Game::TimerOverTimer() {

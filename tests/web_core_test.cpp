@@ -111,6 +111,19 @@ TEST(PageCoreTest, StoreWritesReachThePageWithTheSpellingTheyReplace) {
   // What another tab wrote is what a game over rereads.
   core.PutStored("HISCOREB", "7");
   EXPECT_EQ(core.Form().Settings().RereadInteger("HiscoreB", 0), 7);
+
+  // A game over below that best writes nothing and takes it as the best; one
+  // above writes, replacing the other tab's spelling.
+  page.events.clear();
+  core.Form().State().GameMode = kModeGameB;
+  core.Form().State().Score = 5;
+  core.Form().GameCore().ProcOver();
+  EXPECT_EQ(core.Form().State().HiscoreB, 7);
+  EXPECT_EQ(page.events, std::vector<std::string>{});
+  core.Form().State().Score = 9;
+  core.Form().GameCore().ProcOver();
+  EXPECT_EQ(core.Form().State().HiscoreB, 9);
+  EXPECT_EQ(page.events, std::vector<std::string>{"store HiScoreB=9 replacing 'HISCOREB'"});
 }
 
 // A text or name longer than any the program writes (a page whose store
