@@ -92,7 +92,7 @@ Result<Bytes> ReadFileBytes(const std::string& path, uintmax_t max_bytes) {
   const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return Result<Bytes>::Fail(Cannot(path, std::strerror(errno)));
   struct stat opened {};
-  Result<Bytes> read = Result<Bytes>::Fail(Cannot(path, "it changed into something else than a file"));
+  Result<Bytes> read = Result<Bytes>::Fail(Cannot(path, "no longer a file when opened"));
   if (fstat(file, &opened) == 0 && S_ISREG(opened.st_mode)) {
     read = ReadAll(path, uintmax_t(opened.st_size), max_bytes, [file](uint8_t* into, size_t count) -> long long {
       ssize_t got = 0;

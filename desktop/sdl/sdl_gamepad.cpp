@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
-#include <string_view>
 #include <system_error>
 
 #include "desktop/sdl/sdl_start.h"
