@@ -124,9 +124,10 @@ int Run(int runs, const std::string& settings) {
                      peak.worst < 80});
   const Summary with_mappings = Summarise(times_with_mappings);
   const double later = with_mappings.median - time.median;
+  // Each start with the file against the median start without it.
   PrintFigure(Figure{"start-up with a mapping file of " + std::to_string(kMappingLines) +
                          " lines: the first paint later than without" + starts,
-                     {{"median", later}, {"worst", with_mappings.worst - time.worst}},
+                     {{"median", later}, {"worst", with_mappings.worst - time.median}},
                      "ms",
                      "< 100 ms",
                      later < 100});
