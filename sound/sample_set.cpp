@@ -31,7 +31,10 @@ bool SampleSet::LoadSamples(int output) {
   for (size_t i = 0; i < handles_.size(); ++i) {
     handles_[i] = library_.FSOUND_Sample_Load(kAnySampleSlot, SamplePath(i).c_str(), kLoadMode, 0);
   }
-  if (SampleNW() == 0) return false;
+  if (SampleNW() == 0) {
+    ReportProblem(HostSoundPath(SamplePath(kNW)) + " is missing or damaged: the sound cannot start.");
+    return false;
+  }
   for (size_t i = 0; i < handles_.size(); ++i) {
     if (handles_[i] == 0) {
       ReportProblem(HostSoundPath(SamplePath(i)) + " is missing or damaged: its sound stays silent.");

@@ -5,9 +5,10 @@
 // sample" and its cues stay silent. The set does not own the library it is
 // given: the library must outlive the set. Every call returns at once.
 // LoadSamples is made at most once, at PLAY, only with SoundOn true; it fails
-// only when the upper-left lane's sample (NW) did not load, and then leaves
-// LaneSound at 0 without freeing anything. When it succeeds, each other
-// sample that did not load is named once on standard error (ReportProblem). Suona and Silenzio do nothing
+// only when the upper-left lane's sample (NW) did not load, and then names
+// that file on standard error (ReportProblem) and leaves LaneSound at 0
+// without freeing anything. When it succeeds, each other sample that did not
+// load is named once on standard error. Suona and Silenzio do nothing
 // while SoundOn is false. Muting silences the set without touching SoundOn:
 // it stops every sound, and Suona then does nothing until the set is
 // unmuted; the samples stay loaded. ReleaseSamples frees all seven handles (0 or not)

@@ -22,9 +22,11 @@
 #include <vector>
 
 #include "desktop/sdl/sdl_sound_library.h"
+#include "platform/file_bytes.h"
 #include "platform/sound_library.h"
 #include "sound/recording_sound_library.h"
 #include "sound/sample_set.h"
+#include "tests/strange_files.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {
@@ -139,8 +141,8 @@ std::vector<Sample> Samples(const SampleSet& set) {
           {set.SampleOver(), "Over.wav", "Over"}};
 }
 
-// A missing sample other than NW is named once on standard error; a missing
-// NW is the error box's business (the set is missing), so nothing is printed.
+// A missing sample is named once on standard error: NW as the reason the
+// sound cannot start (the error box follows), any other as a silent cue.
 TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
   struct Case {
     std::string missing;
@@ -150,7 +152,8 @@ TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
   const auto line = [](const char* file) {
     return "Vorn: ./SOUND/" + std::string(file) + " is missing or damaged: its sound stays silent.\n";
   };
-  for (const Case& c : {Case{"", 1, ""}, Case{"NW.WAV", 1, ""}, Case{"NW.WAV", 2, ""},
+  const std::string nw_line = "Vorn: ./SOUND/NW.WAV is missing or damaged: the sound cannot start.\n";
+  for (const Case& c : {Case{"", 1, ""}, Case{"NW.WAV", 1, nw_line}, Case{"NW.WAV", 2, nw_line},
                         Case{"NE.WAV", 2, line("NE.WAV")}, Case{"SE.WAV", 1, line("SE.WAV")},
                         Case{"Point.wav", 2, line("Point.wav")}, Case{"Over.wav", 1, line("Over.wav")}}) {
     SCOPED_TRACE("missing " + c.missing + ", output " + std::to_string(c.output));
@@ -522,10 +525,8 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(set.LoadSamples(2), !nw);
   const std::string printed = ::testing::internal::GetCapturedStderr();
-  if (!nw) {
-    EXPECT_NE(printed.find("Vorn: ./SOUND/" + std::string(c.file) + " is missing or damaged"), std::string::npos)
-        << printed;
-  }
+  EXPECT_NE(printed.find("Vorn: ./SOUND/" + std::string(c.file) + " is missing or damaged"), std::string::npos)
+      << printed;
   for (const Sample& sample : Samples(set)) {
     EXPECT_EQ(sample.handle == 0, sample.file == std::string(c.file)) << sample.file;
     if (sample.file == std::string(c.file)) {
@@ -554,6 +555,40 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSoundFileTest,
                                            DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
                                            DamagedCase{"OverText", "Over.wav", Damage::Text}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// Something that is no wave file at all in place of one: NW's stops the
+// sound from starting, any other's leaves its cue silent, each named on
+// standard error, at once, and the other samples load.
+TEST_F(SdlSoundLibraryTest, WhatIsNoRegularFileOrTooLargeIsAMissingSample) {
+  for (const testing::StrangeCase& c : testing::kStrangeFiles) {
+    for (const std::string file : {"NW.WAV", "Over.wav"}) {
+      SCOPED_TRACE(std::string(c.label) + " as " + file);
+      const fs::path sound = dir_.path() / "SOUND";
+      fs::remove_all(sound);
+      fs::create_directory(sound);
+      for (const std::string& other : kAllFiles) {
+        if (other != file) WriteSineWav(sound / other, 0.1, 440.0);
+      }
+      ASSERT_TRUE(testing::MakeStrange(sound / file, c.kind, kMaxSampleBytes));
+      WorkingDirectory in_dir(dir_.path());
+      SdlSoundLibrary library;
+      SampleSet set(library);
+      set.SetSoundOn(true);
+      const bool nw = file == "NW.WAV";
+      ::testing::internal::CaptureStderr();
+      {
+        const testing::HangGuard guard;
+        EXPECT_EQ(set.LoadSamples(2), !nw);
+      }
+      const std::string printed = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(printed.find("Vorn: ./SOUND/" + file + " is missing or damaged"), std::string::npos) << printed;
+      for (const Sample& sample : Samples(set)) {
+        EXPECT_EQ(sample.handle == 0, sample.file == file) << sample.file;
+      }
+      set.ReleaseSamples();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace vorn

@@ -74,7 +74,7 @@ uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, un
   if (state_ == State::Initialised) OpenDevice(0);
   if (state_ == State::Silent) ReopenAfterSilence();
   if (state_ != State::Open || path == nullptr) return 0;
-  const Result<Bytes> bytes = ReadFileBytes(FindWorkingFile(data_folders_, HostSoundPath(path)));
+  const Result<Bytes> bytes = ReadFileBytes(FindWorkingFile(data_folders_, HostSoundPath(path)), kMaxSampleBytes);
   Mix_Chunk* chunk = bytes.ok() ? LoadWaveChunk(bytes.value()) : nullptr;
   if (chunk == nullptr) return 0;
   const uint32_t handle = next_handle_++;

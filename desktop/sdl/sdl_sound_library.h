@@ -22,9 +22,11 @@
 // working directory has no folder of that name ("SOUND"), the file is read
 // from the first of the library's data folders that has one
 // (FindWorkingFile, platform/data_folders.h).
-// A sample file loads only when it is a whole wave file of PCM samples as
-// DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
-// damaged file gives the handle 0 and its cue plays nothing, whatever SDL
+// A sample file loads only when it is a regular file of at most
+// kMaxSampleBytes (ReadFileBytes, platform/file_bytes.h: a folder, a pipe or
+// a device in its place is refused at once) and a whole wave file of PCM
+// samples as DecodeWav reads it, at a real sample rate (LoadWaveChunk): any
+// other file gives the handle 0 and its cue plays nothing, whatever SDL
 // would make of it.
 // Starting SDL installs no signal handlers: SIGINT and SIGTERM keep what the
 // program set for them.
