@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_bytes.h"
 #include "platform/report.h"
 
 namespace vorn {
@@ -108,34 +109,21 @@ QString Named(const QString& store, const QString& target) {
 }
 
 // The bytes of the file at `path` (no links left in it): empty when there
-// is no file; false, with `why` naming the file as `named`, when it is not a
-// regular file, is larger than `limit` or cannot be read. The type is
-// checked before the file is opened (a pipe would block the opening), the
-// size by reading no more than one byte past the limit.
+// is no file; false, with `why` naming the file as `named` (the store and
+// the link's target), when it is not a regular file, is larger than `limit`
+// or cannot be read (ReadFileBytes: a pipe is never waited on, a file is
+// never read past its limit).
 bool ReadRegularFile(const QString& path, const QString& named, qint64 limit, QByteArray& bytes, QString& why) {
   bytes.clear();
-  std::error_code failed;
-  const fs::file_status status = fs::status(SystemPath(path), failed);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (failed) {
-    why = QStringLiteral("cannot look at ") + named + QStringLiteral(" (") + QString::fromStdString(failed.message()) +
-          QLatin1Char(')');
+  std::error_code ignored;
+  if (fs::status(SystemPath(path), ignored).type() == fs::file_type::not_found) return true;
+  const Result<Bytes> read = ReadFileBytes(path.toStdString(), uintmax_t(limit));
+  if (!read.ok()) {
+    why = QString::fromStdString(read.error());
+    if (named != path) why = named + QStringLiteral(": ") + why;
     return false;
   }
-  if (status.type() != fs::file_type::regular) {
-    why = named + QStringLiteral(" is not a regular file");
-    return false;
-  }
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) bytes = file.read(limit + 1);
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    why = QStringLiteral("cannot read ") + named + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
-    return false;
-  }
-  if (bytes.size() > limit) {
-    why = named + QStringLiteral(" is larger than a settings file can be (%1 bytes)").arg(limit);
-    return false;
-  }
+  bytes = QByteArray(reinterpret_cast<const char*>(read.value().data()), qsizetype(read.value().size()));
   return true;
 }
 
@@ -315,7 +303,8 @@ bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
   QString target;
   QByteArray bytes;
   QString why;
-  return FollowLinks(file_path_, target, why) && ReadRegularFile(target, target, kMaxFileBytes, bytes, why) &&
+  return FollowLinks(file_path_, target, why) &&
+         ReadRegularFile(target, Named(file_path_, target), kMaxFileBytes, bytes, why) &&
          WithTopLevelValue(bytes, name, value) == bytes;
 }
 
