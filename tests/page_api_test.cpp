@@ -30,6 +30,8 @@ class CountingPage : public PageEvents {
   bool SamplePresent(int) override { return true; }
   void PlaySample(int) override { ++events; }
   void Silence() override { ++events; }
+  void GainChanged(double) override { ++events; }
+  void ShapingChanged(bool) override { ++events; }
   void StoreWritten(std::string_view, std::string_view, std::string_view) override { ++events; }
   void Popup(int, int) override { ++events; }
   void PauseChanged(bool) override { ++events; }

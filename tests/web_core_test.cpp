@@ -33,6 +33,8 @@ class FakePage : public PageEvents {
   }
   void PlaySample(int sample) override { events.push_back("play " + std::to_string(sample)); }
   void Silence() override { events.push_back("silence"); }
+  void GainChanged(double gain) override { events.push_back("gain " + std::to_string(gain)); }
+  void ShapingChanged(bool shaped) override { events.push_back(shaped ? "shaped" : "unshaped"); }
   void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) override {
     events.push_back("store " + std::string(name) + "=" + std::string(text) + " replacing '" + std::string(replaced) +
                      "'");

@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "app/Unit1.h"
 #include "web/core/page_events.h"
@@ -86,6 +87,10 @@ class PageCore {
   bool Vibration();
   // Stores the choice (the page is told: StoreWritten).
   void SetVibration(bool on);
+
+  // One sample as the page decoded it, shaped in place as the speaker chosen
+  // now says (PageSoundLibrary::Shape).
+  void ShapeSample(std::span<float> samples, int rate) const { sound_.Shape(samples, rate); }
 
   TForm1& Form() { return form_; }
 
