@@ -104,6 +104,14 @@ const char* vorn_unlit_segment_caption(int i);
 int vorn_lcd_response_level_count(void);
 int vorn_lcd_response_level(int i);
 const char* vorn_lcd_response_caption(int i);
+// The volume's steps in percent (sound/volume.h), quietest first, the last
+// the default, and their captions in the Options menu; the speakers'
+// captions (sound/speaker.h), numbered as they are stored.
+int vorn_volume_level_count(void);
+int vorn_volume_level(int i);
+const char* vorn_volume_caption(int i);
+int vorn_speaker_count(void);
+const char* vorn_speaker_caption(int speaker);
 // The texts of the program's message boxes (app/messages.h): a sound set
 // that is missing, the first-run notice, a document `name` not found.
 const char* vorn_sound_missing_text(void);
