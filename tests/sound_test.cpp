@@ -238,25 +238,26 @@ uintmax_t OutputSize(const fs::path& file) {
   return ec ? 0 : size;
 }
 
-// The largest sample magnitude in bytes [from, to) of the output.
-int Peak(const fs::path& file, uintmax_t from, uintmax_t to) {
+// The 16-bit samples in bytes [from, to) of a file.
+std::vector<int16_t> FileSamples(const fs::path& file, uintmax_t from, uintmax_t to) {
   std::ifstream in(file, std::ios::binary);
   in.seekg(std::streamoff(from));
   std::vector<int16_t> pcm((to - from) / 2);
   in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * 2));
+  return pcm;
+}
+
+// The largest sample magnitude in bytes [from, to) of the output.
+int Peak(const fs::path& file, uintmax_t from, uintmax_t to) {
   int peak = 0;
-  for (int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
+  for (int16_t v : FileSamples(file, from, to)) peak = std::max(peak, std::abs(int(v)));
   return peak;
 }
 
-// The sum of the squares of the samples in bytes [from, to) of the output.
+// The sum of the squares of the samples in bytes [from, to) of a file.
 double Energy(const fs::path& file, uintmax_t from, uintmax_t to) {
-  std::ifstream in(file, std::ios::binary);
-  in.seekg(std::streamoff(from));
-  std::vector<int16_t> pcm((to - from) / 2);
-  in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * 2));
   double energy = 0;
-  for (int16_t v : pcm) energy += double(v) * double(v);
+  for (int16_t v : FileSamples(file, from, to)) energy += double(v) * double(v);
   return energy;
 }
 
