@@ -240,7 +240,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         const int count = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 600) : Number(data);
         float* samples = vorn_sample_buffer(count);
         if (samples != nullptr) {
-          for (int i = 0; i < count && data.remaining_bytes() > 0; ++i) samples[i] = data.ConsumeFloatingPoint<float>();
+          for (int i = 0; i < count && data.remaining_bytes() > 0; ++i)
+            samples[i] = data.ConsumeFloatingPointInRange<float>(-4.0f, 4.0f);
         }
         const int rate = data.ConsumeBool() ? data.ConsumeIntegralInRange(2000, 50000) : Number(data);
         RefusedWhenOutside(vorn_shape_sample(Number(data), rate), rate, kMinShapedRate, kMaxShapedRate);

@@ -44,11 +44,6 @@ double Makeup(const std::vector<Biquad>& sections, int rate) {
 
 }  // namespace
 
-double HandheldGainAt(double hz, int rate) {
-  const std::vector<Biquad> sections = Sections(rate);
-  return Makeup(sections, rate) * SectionsGainAt(sections, hz, rate);
-}
-
 void ShapeForHandheld(std::span<float> samples, int rate) {
   if (rate <= 0) return;
   const std::vector<Biquad> sections = Sections(rate);

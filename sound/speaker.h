@@ -37,12 +37,9 @@ inline constexpr double kResonanceQ = 2.0;      // the bell's width: about 1.6 k
 inline constexpr double kResonanceGainDb = 14;  // the bell over the floor
 inline constexpr double kBassCornerHz = 1200;   // below it the disc falls 12 dB an octave
 inline constexpr double kCaseCornerHz = 7000;   // the case's low-pass, critically damped
-// The band the resonance lies in, as datasheets of small piezo discs give it.
-inline constexpr double kResonanceBandLowHz = 2500;
-inline constexpr double kResonanceBandHighHz = 4000;
 
-// The speaker's gain at `hz` for samples at `rate` (its loudest is 1).
-double HandheldGainAt(double hz, int rate);
+// Shapes one sample at `rate` samples a second in place; a rate of 0 or
+// less leaves it as it is.
 void ShapeForHandheld(std::span<float> samples, int rate);
 // The library's shaping for a speaker: none for Clean.
 SampleShaping ShapingFor(Speaker speaker);
