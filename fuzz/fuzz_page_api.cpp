@@ -25,6 +25,8 @@ PageEvents& HostPage() {
     bool SamplePresent(int) override { return true; }
     void PlaySample(int) override {}
     void Silence() override {}
+    void GainChanged(double) override {}
+    void ShapingChanged(bool) override {}
     void StoreWritten(std::string_view, std::string_view, std::string_view) override {}
     void Popup(int, int) override {}
     void PauseChanged(bool) override {}
@@ -85,7 +87,7 @@ void RefusedWhenOutside(int answer, int value, int first, int last) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 30)) {
+    switch (data.ConsumeIntegralInRange(0, 32)) {
       case 0:
         vorn_create();
         break;
@@ -256,6 +258,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       case 30:
         vorn_lay_out(Time(data), Time(data), Time(data), Time(data), Time(data), Time(data), Number(data));
         break;
+      case 31: {
+        const int speaker = Number(data);
+        vorn_set_volume(Number(data));
+        vorn_volume();
+        vorn_set_speaker(speaker);
+        vorn_speaker();
+        vorn_volume_caption(speaker);
+        RefusedWhenOutside(vorn_volume_level(speaker), speaker, 0, vorn_volume_level_count() - 1);
+        vorn_speaker_caption(speaker);
+        break;
+      }
+      case 32: {
+        const int count = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 600) : Number(data);
+        float* samples = vorn_sample_buffer(count);
+        if (samples != nullptr) {
+          for (int i = 0; i < count && data.remaining_bytes() > 0; ++i)
+            samples[i] = data.ConsumeFloatingPointInRange<float>(-4.0f, 4.0f);
+        }
+        const int rate = data.ConsumeBool() ? data.ConsumeIntegralInRange(2000, 50000) : Number(data);
+        RefusedWhenOutside(vorn_shape_sample(Number(data), rate), rate, kMinShapedRate, kMaxShapedRate);
+        break;
+      }
     }
   }
   return 0;

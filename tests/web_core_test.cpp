@@ -33,6 +33,8 @@ class FakePage : public PageEvents {
   }
   void PlaySample(int sample) override { events.push_back("play " + std::to_string(sample)); }
   void Silence() override { events.push_back("silence"); }
+  void GainChanged(double gain) override { events.push_back("gain " + std::to_string(gain)); }
+  void ShapingChanged(bool shaped) override { events.push_back(shaped ? "shaped" : "unshaped"); }
   void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) override {
     events.push_back("store " + std::string(name) + "=" + std::string(text) + " replacing '" + std::string(replaced) +
                      "'");
@@ -170,6 +172,34 @@ TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {
   core.Form().Sound().Suona(core.Form().Sound().SampleOver());
   Click(core, Puls_ACL);
   EXPECT_EQ(page.events, (std::vector<std::string>{"play 3", "silence"}));
+}
+
+// The volume and the speaker stored reach the page as the samples load,
+// before the first is asked for; a change reaches it at once; a sample the
+// page hands over is shaped while the speaker is Handheld and left as it is
+// while Clean.
+TEST(PageCoreTest, ThePageHearsOfTheVolumeAndTheSpeakerAndHasItsSamplesShaped) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("Volume", "25");
+  core.PutStored("Speaker", "1");
+  core.StartUp();
+  page.events.clear();
+  ASSERT_TRUE(core.Form().ChooseSoundMode("Windows MM"));
+  EXPECT_EQ(page.events, (std::vector<std::string>{"store SoundMode=0 replacing ''", "gain 0.101562", "shaped"}));
+  const std::vector<float> tone = {0.0f, 0.5f, -0.5f, 0.25f};
+  std::vector<float> shaped = tone;
+  core.ShapeSample(shaped, 22050);
+  EXPECT_NE(shaped, tone);
+
+  page.events.clear();
+  core.Form().SetSpeaker(Speaker::kClean);
+  core.Form().SetVolume(100);
+  EXPECT_EQ(page.events, (std::vector<std::string>{"unshaped", "store Speaker=0 replacing ''", "gain 1.000000",
+                                                   "store Volume=100 replacing ''"}));
+  shaped = tone;
+  core.ShapeSample(shaped, 22050);
+  EXPECT_EQ(shaped, tone);
 }
 
 TEST(PageCoreTest, RedButtonsAndPositionsActAsTheirKeys) {

@@ -43,6 +43,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,10 @@ class PageCore {
   bool Vibration();
   // Stores the choice (the page is told: StoreWritten).
   void SetVibration(bool on);
+
+  // One sample as the page decoded it, shaped in place as the speaker chosen
+  // now says (PageSoundLibrary::Shape).
+  void ShapeSample(std::span<float> samples, int rate) const { sound_.Shape(samples, rate); }
 
   TForm1& Form() { return form_; }
 
