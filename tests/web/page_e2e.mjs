@@ -359,7 +359,12 @@ try {
     };
     const shownForLong = await bestShownAfterReload(`${'0'.repeat(2000000)}7`);
     assert.ok(shownForLong.some(Boolean), 'a best score shows while GAME A is held');
-    assert.deepEqual(shownForLong, await bestShownAfterReload('0'), 'the best score shown is 0');
+    const shownForZero = await bestShownAfterReload('0');
+    assert.deepEqual(shownForLong, shownForZero, 'the best score shown is 0');
+    // Three bytes a character in UTF-8: 6 MB, more than the core's heap
+    // has room for at once.
+    assert.deepEqual(await bestShownAfterReload('\u4e2d'.repeat(2000000)), shownForZero,
+      'a stored text of wide characters reads as missing too');
   });
 
   assert.deepEqual(errors, [], 'no error in the page');

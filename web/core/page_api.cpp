@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_title.h"
@@ -297,7 +299,11 @@ VORN_EXPORT int vorn_put_stored(const char* name, const char* text) {
   if (!Created(__func__) || !IsText(__func__, "the name", name) || !IsText(__func__, "the text", text)) {
     return kPageApiRefused;
   }
-  core->PutStored(name, text);
+  // Only as much of each is copied as tells whether it is longer than any
+  // the program writes (PageCore::PutStored): a text of megabytes costs no
+  // memory, and the core's heap may have no room for it.
+  const size_t longest = vorn::kLongestStored + 1;
+  core->PutStored(std::string_view(name, strnlen(name, longest)), std::string(text, strnlen(text, longest)));
   return kDone;
 }
 VORN_EXPORT int vorn_start_up() {
