@@ -1,4 +1,4 @@
-#include "tools/trace/script.h"
+#include "replay/script.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vorn::trace {
+namespace vorn {
 
 namespace {
 
@@ -186,4 +186,4 @@ class Parser {
 
 Result<Script> ParseScript(std::istream& in) { return Parser().Run(in); }
 
-}  // namespace vorn::trace
+}  // namespace vorn

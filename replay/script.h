@@ -30,7 +30,7 @@
 #include "platform/timage.h"
 #include "platform/time_of_day.h"
 
-namespace vorn::trace {
+namespace vorn {
 
 // A value put in the store before start-up.
 struct StoreEntry {
@@ -61,4 +61,4 @@ struct Script {
 
 Result<Script> ParseScript(std::istream& in);
 
-}  // namespace vorn::trace
+}  // namespace vorn

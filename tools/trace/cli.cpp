@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "replay/script.h"
 #include "tools/trace/runner.h"
-#include "tools/trace/script.h"
 
 namespace vorn::trace {
 

@@ -17,7 +17,7 @@
 
 #include <ostream>
 
-#include "tools/trace/script.h"
+#include "replay/script.h"
 
 namespace vorn::trace {
 
