@@ -29,19 +29,22 @@ void Game::TimerChanceTimer() {
 void Game::ProcOver() {
   sound_.Suona(sound_.SampleOver());
   s_.Playing = false;
-  if (s_.GameMode == kModeGameA) KeepBestScore(s_.HiscoreA, setting::kHiscoreA);
-  if (s_.GameMode == kModeGameB) KeepBestScore(s_.HiscoreB, setting::kHiscoreB);
+  bool new_best = false;
+  if (s_.GameMode == kModeGameA) new_best = KeepBestScore(s_.HiscoreA, setting::kHiscoreA);
+  if (s_.GameMode == kModeGameB) new_best = KeepBestScore(s_.HiscoreB, setting::kHiscoreB);
   t_.TimerOver.SetEnabled(true);
+  if (on_game_over) on_game_over(new_best);
 }
 
-void Game::KeepBestScore(int32_t& best, std::string_view name) {
+bool Game::KeepBestScore(int32_t& best, std::string_view name) {
   // Another running copy may have stored a higher best since this one read
   // it at start: the best follows the store, and only a score above both is
   // a new best.
   if (settings_ != nullptr) best = std::max(best, settings_->RereadInteger(name, best));
-  if (s_.Score <= best) return;
+  if (s_.Score <= best) return false;
   best = s_.Score;
   if (settings_ != nullptr) settings_->WriteInteger(name, best);
+  return true;
 }
 
 void Game::TimerOverTimer() {

@@ -3,9 +3,8 @@
 namespace vorn {
 
 void MoveKeys::FormKeyDown(uint16_t key) {
-  if (key == 0) return;  // 0 is "no key": it never matches a position
   for (int i = 1; i <= 4; ++i) {
-    if (key == keys_.KeyCode[i]) PositionDown(i);
+    if (keys_.Moves(i, key)) PositionDown(i);
   }
 }
 
@@ -22,9 +21,8 @@ void MoveKeys::PositionDown(int position) {
 }
 
 void MoveKeys::FormKeyUp(uint16_t key) {
-  if (key == 0) return;
   for (int i = 1; i <= 4; ++i) {
-    if (key == keys_.KeyCode[i]) PositionUp(i);
+    if (keys_.Moves(i, key)) PositionUp(i);
   }
 }
 

@@ -1,25 +1,42 @@
-// Script: the timed inputs that vorn-trace plays through the main window.
+// Script: the timed inputs that vorn-trace plays through the main window,
+// and the replay of a game, which is a script with a header
+// (docs/replays.md).
 //
 // A script is text, one command per line; blank lines and lines whose first
 // non-blank character is '#' are skipped; fields are separated by blanks.
 // Setup lines come first and act before start-up:
 //   store NAME=VALUE    NAME (letters and digits) holds the text VALUE
-//   clock HH:MM:SS      the time of day at virtual time 0 (default 12:00:00)
+//   clock HH:MM:SS[.mmm]  the time of day at virtual time 0 (default 12:00:00)
+//   random N            the random source's state after start-up (0..2^32-1)
+//   wolf N              after start-up the handheld shows the clock with the
+//                       wolf at position N (0 none, 1..4), as a game found it
+// A replay's header lines, each also at most once and before the timed
+// lines, say what the replay is; they change nothing in a run:
+//   replay N   program VERSION   rules HASH   game A|B   date YYYY-MM-DD
+//   score N    misses N          final HASH
 // Timed lines follow, each opening with its virtual time in milliseconds
 // since start-up, never lower than the line before:
 //   T press CONTROL [left|right|middle]     T release CONTROL [button]
-//   T keydown L   T keyup L   T repeat L    (L one capital letter A..Z)
+//   T keydown K   T keyup K   T repeat K
+//       (K a key: a capital letter A..Z, a digit 0..9 of the top row, or
+//       KP0..KP9 of the numeric keypad)
 //   T pad BUTTON down|up    (BUTTON one of SDL's names, platform/pad_button.h)
-//   T pause   T resume
-//   T clock HH:MM:SS   T dump   T end
+//   T pause   T resume   T deactivate
+//   T clock HH:MM:SS[.mmm]   T catchup D   T check HASH   T dump   T end
 // CONTROL is one of the face's four buttons: Puls_GameA, Puls_GameB,
-// Puls_Time, Puls_ACL. Nothing may follow `end`.
+// Puls_Time, Puls_ACL. `catchup D` (D at most T, and no lower than the line
+// before) says the event loop woke late: the events due before D fire at
+// their times, then every event due by T fires once, at T
+// (replay/line_timing.h). A HASH is 16 lowercase hexadecimal digits
+// (replay/state_hash.h). Nothing may follow `end`.
 // ParseScript never throws: a malformed script gives an error of the form
-// "line N: what is wrong".
+// "line N: what is wrong". FormatScript writes a script that ParseScript
+// reads back the same (but for the lines' numbers).
 #pragma once
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +55,22 @@ struct StoreEntry {
   std::string text;
 };
 
-enum class Action { Press, Release, KeyDown, KeyUp, Repeat, Pad, Pause, Resume, Clock, Dump, End };
+enum class Action {
+  Press,
+  Release,
+  KeyDown,
+  KeyUp,
+  Repeat,
+  Pad,
+  Pause,
+  Resume,
+  Clock,
+  Dump,
+  End,
+  Deactivate,
+  Catchup,
+  Check,
+};
 
 // One timed line. Only the fields of its action are meaningful.
 struct Command {
@@ -47,18 +79,47 @@ struct Command {
   Action action = Action::Dump;
   ControlId control = Im_Base;               // Press, Release
   TMouseButton button = TMouseButton::Left;  // Press, Release
-  uint16_t key = 0;                          // KeyDown, KeyUp, Repeat: 65..90
+  uint16_t key = 0;                          // KeyDown, KeyUp, Repeat (platform/key_codes.h)
   PadButton pad_button = PadButton::A;       // Pad
   bool pad_down = false;                     // Pad: down, else up
   TimeOfDay clock;                           // Clock
+  Millis from = 0;                           // Catchup: when its first event was due
+  uint64_t hash = 0;                         // Check
+};
+
+// What a replay's header says; all empty in a plain script.
+struct ReplayHeader {
+  int format = 0;                       // replay N (0: no such line)
+  std::string program;                  // program VERSION
+  std::optional<uint64_t> rules;        // rules HASH
+  int32_t game = 0;                     // game A|B: 1 or 2 (game/game_state.h), 0 none
+  std::string date;                     // date YYYY-MM-DD
+  std::optional<int32_t> score;         // score N (0..999)
+  std::optional<int32_t> misses;        // misses N, in half misses (0..7)
+  std::optional<uint64_t> final_state;  // final HASH
 };
 
 struct Script {
   std::vector<StoreEntry> store;
   TimeOfDay clock{12, 0, 0};
+  std::optional<uint32_t> random;
+  std::optional<int32_t> wolf;
+  ReplayHeader header;
   std::vector<Command> commands;
 };
 
+// The lines of inputs, their time 0 (the recorder gives them theirs).
+Command MouseLine(Action press_or_release, ControlId button);  // the left button
+Command KeyLine(Action down_up_or_repeat, uint16_t key);
+Command PadLine(PadButton button, bool down);
+Command PlainLine(Action action);  // pause, resume, deactivate, end...
+
 Result<Script> ParseScript(std::istream& in);
+
+std::string FormatScript(const Script& script);
+// One timed line as FormatScript writes it ("1200 keydown KP7").
+std::string FormatCommand(const Command& command);
+// "HH:MM:SS.mmm".
+std::string FormatClock(const TimeOfDay& time);
 
 }  // namespace vorn

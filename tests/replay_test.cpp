@@ -1,0 +1,295 @@
+// Replays: a game recorded through the main window's own input paths while
+// its event loop keeps imperfect time replays to the very same trace; a
+// replay verifies, and a tampered one is caught where it was changed; the
+// replay format reads back what it writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/replay_verify.h"
+#include "app/rules_fingerprint.h"
+#include "input/fixed_keys.h"
+#include "platform/settings_names.h"
+#include "replay/replay_file.h"
+#include "replay/replay_names.h"
+#include "tests/live_session.h"
+#include "tests/perfect_player.h"
+#include "tools/trace/runner.h"
+
+namespace vorn {
+namespace {
+
+using testing::LiveSession;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+Millis TimeOf(const std::string& line) { return std::stoll(line.substr(0, line.find(' '))); }
+
+// "" when both agree, else the first line where they part.
+std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
+    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
+    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
+    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
+  }
+  return "";
+}
+
+Script Parsed(const std::string& text) {
+  std::istringstream in(text);
+  Result<Script> script = ParseScript(in);
+  EXPECT_TRUE(script.ok()) << script.error();
+  return script.ok() ? std::move(script).value() : Script{};
+}
+
+std::vector<std::string> TraceOf(const Script& script) {
+  std::ostringstream out;
+  trace::RunScript(script, out);
+  return Lines(out.str());
+}
+
+// The trace a replay's game makes, from its starting input on: the trace of
+// the whole replay less that of its start-up and of the opening inputs
+// before the starting one (and less the end's state line).
+std::vector<std::string> GameTraceOf(const Script& replay) {
+  std::vector<std::string> whole = TraceOf(replay);
+  Script opening = replay;
+  const auto start = std::find_if(opening.commands.begin(), opening.commands.end(), [](const Command& c) {
+    return c.action == Action::Release || c.action == Action::KeyUp || (c.action == Action::Pad && !c.pad_down);
+  });
+  opening.commands.erase(start, opening.commands.end());
+  opening.commands.push_back(PlainLine(Action::End));
+  const std::vector<std::string> before = TraceOf(opening);
+  EXPECT_GT(whole.size(), before.size());
+  whole.erase(whole.begin(), whole.begin() + std::ptrdiff_t(before.size() - 1));
+  whole.pop_back();
+  return whole;
+}
+
+// One Game A played on a live main window: held buttons at its start, a
+// player who catches with letters, the keypad and the pad, a pause, the
+// window losing the keyboard while a key is held, presses of other face
+// buttons, the computer's clock set an hour on, and, once 40 points are
+// made, no more catching until the game over.
+struct RecordedGame {
+  explicit RecordedGame(uint32_t seed_)
+      : seed(seed_), live(seed, {{"HiScoreA", "3"}, {std::string(setting::kPauseInactive), "1"}}) {
+    TForm1& form = live.form;
+    live.At(100, [this] { live.Mouse(Puls_Time, true); });
+    live.At(200, [this] { live.Mouse(Puls_Time, false); });
+    live.At(5000, [&form] { form.PadButtonDown(PadButton::A); });
+    // GAME A by the mouse, by its key or by the pad, by the seed.
+    live.At(5200, [this] { StartButton(true); });
+    live.At(5500, [this] {
+      start = live.scheduler.Now();
+      mark = live.trace.str().size();
+      StartButton(false);
+    });
+    const Millis s = 5500;
+    live.At(s + 2000, [&form] { form.PadButtonUp(PadButton::A); });
+    live.At(s + 15000, [&form] { form.TogglePause(); });
+    live.At(s + 16000, [&form] { form.FormKeyDown(kTopRowDigit0 + 2); });  // GAME B while paused: resumes
+    live.At(s + 16300, [&form] { form.FormKeyUp(kTopRowDigit0 + 2); });
+    live.At(s + 25000, [&form] { form.FormKeyDown(kTopRowDigit0 + 3); });
+    live.At(s + 25100, [&form] { form.FormDeactivate(); });
+    live.At(s + 27000, [&form] { form.FormActivate(); });
+    live.At(s + 27200, [&form] { form.FormKeyUp(kTopRowDigit0 + 3); });
+    live.At(s + 28000, [&form] { form.FormKeyDown(kTopRowDigit0 + 3); });
+    live.At(s + 28150, [&form] { form.FormKeyUp(kTopRowDigit0 + 3); });
+    live.At(s + 33000, [this] { live.Mouse(Puls_Time, true); });
+    live.At(s + 33400, [this] { live.Mouse(Puls_Time, false); });
+    live.At(s + 41000, [this] { live.wall.Set(TimeOfDayAt(MillisOfDay(live.wall.Now()) + 3600 * 1000)); });
+    live.after_wake = [this] { React(); };
+    live.Drive(10 * 60 * 1000, [&form] { return form.State().GameMode == kModeGameA && !form.State().Playing; });
+  }
+
+  void StartButton(bool down) {
+    switch (seed % 3) {
+      case 0:
+        live.Mouse(Puls_GameA, down);
+        break;
+      case 1:
+        if (down) {
+          live.form.FormKeyDown(kTopRowDigit0 + 1);
+        } else {
+          live.form.FormKeyUp(kTopRowDigit0 + 1);
+        }
+        break;
+      default:
+        if (down) {
+          live.form.PadButtonDown(PadButton::Start);
+        } else {
+          live.form.PadButtonUp(PadButton::Start);
+        }
+        break;
+    }
+  }
+
+  // After a wake-up: the basket where the next catch is, by one of the
+  // player's ways, a moment later; the key let go in the very millisecond
+  // of the next enemy event now and then.
+  void React() {
+    const GameState& s = live.form.State();
+    if (!s.Playing || s.Score >= 40 || moving) return;
+    const int target = testing::NextCatch(s, live.form.Groups());
+    if (target == 0 || target == s.WolfPos) return;
+    moving = true;
+    const Millis now = live.scheduler.Now();
+    const TTimer& enemy = live.form.Timers().TimerEnemy;
+    const bool on_event = enemy.Armed() && enemy.Due() > now + 20 && live.Random(0, 3) == 0;
+    const Millis up = on_event ? enemy.Due() : now + 60;
+    TForm1& form = live.form;
+    switch (live.Random(0, 2)) {
+      case 0: {
+        const uint16_t letter = uint16_t("?QPAL"[target]);
+        live.At(now + 20, [&form, letter] { form.FormKeyDown(letter); });
+        live.At(up, [this, &form, letter] {
+          form.FormKeyUp(letter);
+          moving = false;
+        });
+        break;
+      }
+      case 1:
+        live.At(now + 20, [&form, target] { form.FormKeyDown(PositionKey(target)); });
+        live.At(up, [this, &form, target] {
+          form.FormKeyUp(PositionKey(target));
+          moving = false;
+        });
+        break;
+      default: {
+        const PadButton button = kPadOf[target];
+        live.At(now + 20, [&form, button] { form.PadButtonDown(button); });
+        live.At(up, [this, &form, button] {
+          form.PadButtonUp(button);
+          moving = false;
+        });
+        break;
+      }
+    }
+  }
+
+  // The trace of the live game, from its starting input to its game over,
+  // its times counted from that input.
+  std::vector<std::string> GameTrace() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines(live.trace.str().substr(mark))) {
+      lines.push_back(std::to_string(TimeOf(line) - start) + line.substr(line.find(' ')));
+    }
+    return lines;
+  }
+
+  static constexpr PadButton kPadOf[5] = {PadButton::B, PadButton::DpUp, PadButton::Y, PadButton::DpDown, PadButton::A};
+  uint32_t seed;
+  LiveSession live;
+  Millis start = 0;
+  size_t mark = 0;
+  bool moving = false;
+};
+
+class RecordedGames : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RecordedGames, ReplayToTheTraceOfTheGameAndVerify) {
+  RecordedGame game(GetParam());
+  const GameState& s = game.live.form.State();
+  ASSERT_FALSE(s.Playing);
+  ASSERT_GE(s.Score, 40);
+  const auto& kept = game.live.replays.texts;
+  ASSERT_EQ(kept.count(std::string(replay_name::kLast)), 1u);
+  const std::string text = kept.at(std::string(replay_name::kLast));
+  // A new best: kept as the best of Game A too; Game B has none.
+  EXPECT_EQ(kept.count(std::string(replay_name::kBestA)) == 1 ? kept.at(std::string(replay_name::kBestA)) : "", text);
+  EXPECT_EQ(kept.count(std::string(replay_name::kBestB)), 0u);
+
+  const Result<Script> replay = ReadReplay(text);
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  const ReplayHeader& h = replay.value().header;
+  EXPECT_EQ(h.game, kModeGameA);
+  EXPECT_EQ(h.score, s.Score);
+  EXPECT_EQ(h.misses, s.Misses);
+  EXPECT_EQ(h.rules, RulesFingerprint());
+  // The start's state: the clock's wolf and random draws, the held pad
+  // button before the press and release of GAME A.
+  EXPECT_NE(replay.value().random.value_or(0), 0u);
+  const std::vector<std::string> lines = Lines(text);
+  const char* const kStart[] = {"0 release Puls_GameA", "0 keyup 1", "0 pad start up"};
+  for (const char* expected : {"0 pad a down", kStart[GetParam() % 3], "pause", "resume", "deactivate", "keydown 3"}) {
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [expected](const std::string& line) { return line.find(expected) != std::string::npos; }),
+              lines.end())
+        << expected;
+  }
+  // The imperfect event loop and the clock set behind the game's back show.
+  const auto has = [&lines](const std::string& word) {
+    return std::any_of(lines.begin(), lines.end(), [&word](const std::string& line) {
+      return line.find(' ') != std::string::npos && line.substr(line.find(' ') + 1, word.size()) == word;
+    });
+  };
+  EXPECT_TRUE(has("catchup"));
+  EXPECT_TRUE(has("clock"));
+  EXPECT_TRUE(has("check"));
+
+  EXPECT_EQ(FirstDifference(game.GameTrace(), GameTraceOf(replay.value())), "");
+
+  const ReplayVerdict verdict = VerifyReplay(replay.value());
+  EXPECT_TRUE(verdict.Agrees(h));
+  EXPECT_GE(verdict.checkpoints, 5);
+  EXPECT_EQ(verdict.agreed, verdict.checkpoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RecordedGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// Every kind of line, as FormatScript lays a replay out.
+constexpr const char* kEveryLine =
+    "replay 1\n"
+    "program S3/1.01\n"
+    "rules 0123456789abcdef\n"
+    "game B\n"
+    "date 2026-12-14\n"
+    "score 12\n"
+    "misses 6\n"
+    "final fedcba9876543210\n"
+    "clock 09:05:07.042\n"
+    "random 4294967295\n"
+    "wolf 0\n"
+    "store HiScoreA=3\n"
+    "store HiScoreB=0\n"
+    "0 press Puls_GameB\n"
+    "0 release Puls_GameB\n"
+    "10 press Puls_ACL right\n"
+    "10 release Puls_ACL middle\n"
+    "20 keydown KP7\n"
+    "20 keyup Q\n"
+    "30 repeat 3\n"
+    "40 pad dpup down\n"
+    "40 pad righttrigger up\n"
+    "50 pause\n"
+    "60 resume\n"
+    "60 deactivate\n"
+    "70 clock 23:59:59.999\n"
+    "75 catchup 72\n"
+    "75 catchup 75\n"
+    "10000 check 00000000000000ff\n"
+    "10001 dump\n"
+    "20000 end\n";
+
+TEST(ReplayFormat, ReadsBackWhatItWrites) {
+  const Script script = Parsed(kEveryLine);
+  EXPECT_EQ(FormatScript(script), kEveryLine);
+  EXPECT_EQ(script.header.game, kModeGameB);
+  EXPECT_EQ(script.clock.millisecond, 42);
+  ASSERT_EQ(script.commands.size(), 18u);
+  EXPECT_EQ(script.commands[4].key, PositionKey(1));
+  EXPECT_EQ(script.commands[13].from, 72);
+  EXPECT_EQ(script.commands[15].hash, 0xffu);
+}
+
+}  // namespace
+}  // namespace vorn
