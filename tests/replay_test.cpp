@@ -17,6 +17,7 @@
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
 #include "tests/perfect_player.h"
+#include "tools/trace/cli.h"
 #include "tools/trace/runner.h"
 
 namespace vorn {
@@ -289,6 +290,208 @@ TEST(ReplayFormat, ReadsBackWhatItWrites) {
   EXPECT_EQ(script.commands[4].key, PositionKey(1));
   EXPECT_EQ(script.commands[13].from, 72);
   EXPECT_EQ(script.commands[15].hash, 0xffu);
+}
+
+// vorn-trace --verify on a replay given as text: its exit status, and what
+// it printed on standard output, or else on standard error.
+struct Verified {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Verified VerifyText(const std::string& text) {
+  std::istringstream in(text);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = trace::TraceMain({"--verify", "-"}, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The replay of a recorded game, its lines, and the times of its checkpoints.
+class Tampered : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RecordedGame game(1);
+    text_ = new std::string(game.live.replays.texts.at(std::string(replay_name::kLast)));
+  }
+  static void TearDownTestSuite() { delete text_; }
+
+  static std::vector<std::string> ReplayLines() { return Lines(*text_); }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+  static std::vector<Millis> Checkpoints() {
+    std::vector<Millis> times;
+    for (const std::string& line : ReplayLines()) {
+      if (line.find(" check ") != std::string::npos) times.push_back(TimeOf(line));
+    }
+    return times;
+  }
+  // The header line that starts with `word`, replaced.
+  static std::string WithHeader(const std::string& word, const std::string& value) {
+    std::vector<std::string> lines = ReplayLines();
+    for (std::string& line : lines) {
+      if (line.rfind(word + " ", 0) == 0) line = word + " " + value;
+    }
+    return Joined(lines);
+  }
+  static std::string* text_;
+};
+std::string* Tampered::text_ = nullptr;
+
+TEST_F(Tampered, TheUntouchedReplayVerifies) {
+  const Verified v = VerifyText(*text_);
+  EXPECT_EQ(v.status, 0) << v.err;
+  const std::vector<std::string> out = Lines(v.out);
+  ASSERT_EQ(out.size(), 6u) << v.out;
+  EXPECT_EQ(out[1], "rules: agree");
+  EXPECT_EQ(out[3], "final state: agree");
+  EXPECT_EQ(out[4], "checkpoints: all " + std::to_string(Checkpoints().size()) + " agree (the last at " +
+                        std::to_string(Checkpoints().back()) + " ms)");
+  EXPECT_EQ(out[5], "verified");
+}
+
+// The window's return after losing the focus, a millisecond later: the
+// pause a millisecond longer, every timer a millisecond later from there.
+TEST_F(Tampered, AnInputMovedByAMillisecondIsReportedAtTheNextCheckpoint) {
+  std::vector<std::string> lines = ReplayLines();
+  Millis moved = -1;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].find(" resume") != std::string::npos && TimeOf(lines[i - 1]) != TimeOf(lines[i])) {
+      moved = TimeOf(lines[i]);
+      lines[i] = std::to_string(moved + 1) + " resume";
+      break;
+    }
+  }
+  ASSERT_GT(moved, 0);
+  const std::vector<Millis> checks = Checkpoints();
+  const auto next = std::upper_bound(checks.begin(), checks.end(), moved);
+  ASSERT_NE(next, checks.begin());
+  ASSERT_NE(next, checks.end());
+  const Result<Script> replay = ReadReplay(Joined(lines));
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  const ReplayVerdict verdict = VerifyReplay(replay.value());
+  EXPECT_FALSE(verdict.Agrees(replay.value().header));
+  EXPECT_EQ(verdict.first_differing, *next);
+  EXPECT_EQ(verdict.last_agreed, *(next - 1));
+  EXPECT_EQ(verdict.agreed, next - checks.begin());
+
+  const Verified v = VerifyText(Joined(lines));
+  EXPECT_EQ(v.status, 1);
+  EXPECT_NE(v.out.find("checkpoints: the one at " + std::to_string(*next) + " ms differs (" +
+                       std::to_string(verdict.agreed) + " of " + std::to_string(checks.size()) +
+                       " agreed before it, the last at " + std::to_string(*(next - 1)) + " ms)\nnot verified\n"),
+            std::string::npos)
+      << v.out;
+}
+
+TEST_F(Tampered, AnEditedScoreIsReportedWhileEveryCheckpointAgrees) {
+  const Script original = ReadReplay(*text_).value();
+  const int32_t score = *original.header.score;
+  const Verified v = VerifyText(WithHeader("score", std::to_string(score + 1)));
+  EXPECT_EQ(v.status, 1);
+  EXPECT_NE(v.out.find("replay: Game A, " + std::to_string(score + 1) + " points"), std::string::npos) << v.out;
+  EXPECT_NE(
+      v.out.find("game: Game A, " + std::to_string(score) + " points, " + std::to_string(*original.header.misses) +
+                 " half misses, over at " + std::to_string(original.commands.back().time) + " ms: differ\n"),
+      std::string::npos)
+      << v.out;
+  EXPECT_NE(v.out.find("checkpoints: all "), std::string::npos) << v.out;
+  EXPECT_NE(v.out.find("rules: agree\n"), std::string::npos) << v.out;
+}
+
+TEST_F(Tampered, OtherRulesAreReportedWithBothFingerprints) {
+  const std::string other = "0123456789abcdef";
+  ASSERT_NE(HashText(RulesFingerprint()), other);
+  const Verified v = VerifyText(WithHeader("rules", other));
+  EXPECT_EQ(v.status, 1);
+  EXPECT_NE(
+      v.out.find("rules: differ (the replay's " + other + ", this program's " + HashText(RulesFingerprint()) + ")\n"),
+      std::string::npos)
+      << v.out;
+  EXPECT_NE(v.out.find("final state: agree\n"), std::string::npos) << v.out;
+}
+
+TEST_F(Tampered, AnEditedCheckpointIsTheOneReported) {
+  std::vector<std::string> lines = ReplayLines();
+  const std::vector<Millis> checks = Checkpoints();
+  ASSERT_GE(checks.size(), 3u);
+  for (std::string& line : lines) {
+    if (line.find(" check ") != std::string::npos && TimeOf(line) == checks[2]) {
+      line.back() = line.back() == '0' ? '1' : '0';
+    }
+  }
+  const Result<Script> replay = ReadReplay(Joined(lines));
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  const ReplayVerdict verdict = VerifyReplay(replay.value());
+  EXPECT_EQ(verdict.first_differing, checks[2]);
+  EXPECT_EQ(verdict.last_agreed, checks[1]);
+  EXPECT_EQ(verdict.agreed, 2);
+  EXPECT_TRUE(verdict.OverAtEnd());
+  EXPECT_EQ(verdict.final_state, replay.value().header.final_state);
+}
+
+// Damaged and hostile files: a clear line on standard error, status 2,
+// nothing on standard output.
+TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
+  const std::string& good = *text_;
+  std::vector<std::string> lines = ReplayLines();
+  const size_t last = lines.size() - 1;
+  // The last two timed lines swapped in time.
+  std::vector<std::string> backwards = lines;
+  backwards[last - 1] = std::to_string(TimeOf(lines[last]) + 5) + lines[last - 1].substr(lines[last - 1].find(' '));
+  std::vector<std::string> unknown = lines;
+  unknown.insert(unknown.begin() + std::ptrdiff_t(last), "1000000 jump");
+  std::vector<std::string> newer = lines;
+  newer[0] = "replay 2";
+  std::vector<std::string> late = lines;
+  late[last] = std::to_string(kLatestReplayTime + 1) + " end";
+  std::string binary = good;
+  binary[binary.size() / 2] = '\0';
+
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"cut at a line's end", Joined(std::vector<std::string>(lines.begin(), lines.begin() + std::ptrdiff_t(last))),
+       "the replay has no 'end' line: it is cut short"},
+      {"cut within a line", good.substr(0, good.size() - 3), "line " + std::to_string(last + 1) + ": "},
+      {"binary", binary, "not a replay: it holds what is not text, byte 0x00 at offset "},
+      {"random bytes", std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00", 8), "not text, byte 0x7f at offset 0 (line 1)"},
+      {"huge", std::string(kMaxReplayBytes + 1, '#'), "larger than 16 MB: no replay of ours"},
+      {"times going backwards", Joined(backwards), "time goes backwards"},
+      {"an unknown word", Joined(unknown), "unknown command 'jump'"},
+      {"a newer format", Joined(newer), "a replay of format 2, newer than this program reads (1)"},
+      {"no header", "100 press Puls_GameA\n200 end\n", "not a replay: it has no 'replay' line"},
+      {"no score", WithHeader("score", "0").replace(WithHeader("score", "0").find("score 0\n"), 8, ""),
+       "the replay has no 'score' line"},
+      {"an end too late", Joined(late), "later than 100000000 ms"},
+      {"empty", "", "not a replay: it has no 'replay' line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Verified v = VerifyText(c.text);
+    EXPECT_EQ(v.status, 2);
+    EXPECT_EQ(v.out, "");
+    EXPECT_EQ(v.err.rfind("vorn-trace: <stdin>: ", 0), 0u) << v.err;
+    EXPECT_NE(v.err.find(c.says), std::string::npos) << v.err;
+    EXPECT_EQ(std::count(v.err.begin(), v.err.end(), '\n'), 1) << v.err;
+  }
+}
+
+TEST(VerifyCommand, AFileThatCannotBeReadFails) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(trace::TraceMain({"--verify", "/no/such/replay"}, in, out, err), 2);
+  EXPECT_EQ(err.str(), "vorn-trace: cannot read /no/such/replay\n");
+  EXPECT_EQ(trace::TraceMain({"--verify", "/"}, in, out, err), 2);
+  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 //
 //   vorn-trace SCRIPT     plays the script file SCRIPT
 //   vorn-trace -          plays the script read from `in`
+//   vorn-trace --verify REPLAY   verifies a replay (tools/trace/verify.h)
 // The trace goes to `out`. Returns 0 after a run; returns 2, with one line
 // on `err` and nothing on `out`, when the arguments are wrong, the file
 // cannot be read or the script is malformed (the message names the line).
