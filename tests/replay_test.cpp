@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,6 +247,52 @@ TEST_P(RecordedGames, ReplayToTheTraceOfTheGameAndVerify) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RecordedGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// A live main window started up, for the replays it keeps.
+struct Kept {
+  Kept() : live(7, {}) {}
+  // Game A started by its key at `at`, played by no one to its game over.
+  void GameAToItsEnd(Millis at) {
+    live.At(at, [this] { live.form.FormKeyDown(kTopRowDigit0 + 1); });
+    live.At(at + 100, [this] { live.form.FormKeyUp(kTopRowDigit0 + 1); });
+    live.Drive(at + 200);
+    live.Drive(at + 10 * 60 * 1000, [this] { return !live.form.State().Playing; });
+  }
+  LiveSession live;
+};
+
+TEST(KeepingReplays, AReplayThatCannotBeKeptIsSaidOnceAndTheOneKeptBeforeStays) {
+  Kept k;
+  k.live.replays.texts["last"] = "the replay kept before";
+  k.live.replays.failing = true;
+  ::testing::internal::CaptureStderr();
+  for (Millis at : {1000, 400000}) k.GameAToItsEnd(at);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "Vorn: the replay of the game (last) could not be kept: the store is told to fail\n");
+  EXPECT_EQ(k.live.replays.texts, (std::map<std::string, std::string>{{"last", "the replay kept before"}}));
+}
+
+TEST(KeepingReplays, NoneIsKeptOfAGameGivenUpOrOfTheClock) {
+  Kept k;
+  k.live.At(100, [&k] { k.live.Mouse(Puls_Time, true); });
+  k.live.At(200, [&k] { k.live.Mouse(Puls_Time, false); });
+  k.live.At(60000, [&k] { k.live.form.FormKeyDown(kTopRowDigit0 + 1); });
+  k.live.At(60100, [&k] { k.live.form.FormKeyUp(kTopRowDigit0 + 1); });
+  k.live.At(70000, [&k] { k.live.Mouse(Puls_ACL, true); });
+  k.live.At(70100, [&k] { k.live.Mouse(Puls_ACL, false); });
+  k.live.Drive(5 * 60 * 1000);
+  EXPECT_TRUE(k.live.replays.texts.empty());
+  // The next game to its game over is kept, and its replay starts at its
+  // own start: nothing of the game given up.
+  k.GameAToItsEnd(5 * 60 * 1000);
+  ASSERT_EQ(k.live.replays.texts.count("last"), 1u);
+  const Result<Script> replay = ReadReplay(k.live.replays.texts.at("last"));
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  EXPECT_EQ(FormatCommand(replay.value().commands.front()), "0 keydown 1");
+  EXPECT_TRUE(VerifyReplay(replay.value()).Agrees(replay.value().header));
+  // The best of Game A is that game's when it scored (the best was 0).
+  EXPECT_EQ(k.live.replays.texts.count("best-a"), k.live.form.State().Score > 0 ? 1u : 0u);
+}
 
 // Every kind of line, as FormatScript lays a replay out.
 constexpr const char* kEveryLine =
