@@ -20,6 +20,7 @@
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
 #include "tests/perfect_player.h"
+#include "tests/text_lines.h"
 #include "tools/trace/cli.h"
 #include "tools/trace/runner.h"
 
@@ -28,24 +29,14 @@ namespace {
 
 using testing::LiveSession;
 
+using testing::FirstDifference;
+
 std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return testing::Lines(in);
 }
 
 Millis TimeOf(const std::string& line) { return std::stoll(line.substr(0, line.find(' '))); }
-
-// "" when both agree, else the first line where they part.
-std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
-    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
-  }
-  return "";
-}
 
 Script Parsed(const std::string& text) {
   std::istringstream in(text);
