@@ -16,9 +16,24 @@ namespace {
 // ALARM area and the cover over the LCD.
 constexpr ControlId kDragControls[] = {Im_Base, Puls_NW, Puls_SW, Puls_NE, Puls_SE, Puls_Alarm, Im_SchermoTop};
 
-// Binds a mouse handler of the game that uses only the button.
-TMouseEvent ButtonHandler(Game& game, void (Game::*handler)(TMouseButton)) {
-  return [&game, handler](TImage&, TMouseButton button, TShiftState, int, int) { (game.*handler)(button); };
+// The game's handlers of the face's four buttons.
+struct FaceHandlers {
+  ControlId button;
+  void (Game::*down)(TMouseButton);
+  void (Game::*up)(TMouseButton);
+};
+constexpr FaceHandlers kFaceHandlers[] = {
+    {Puls_GameA, &Game::Puls_GameAMouseDown, &Game::Puls_GameAMouseUp},
+    {Puls_GameB, &Game::Puls_GameBMouseDown, &Game::Puls_GameBMouseUp},
+    {Puls_Time, &Game::Puls_TimeMouseDown, &Game::Puls_TimeMouseUp},
+    {Puls_ACL, &Game::Puls_ACLMouseDown, &Game::Puls_ACLMouseUp},
+};
+
+const FaceHandlers& HandlersOf(ControlId button) {
+  for (const FaceHandlers& handlers : kFaceHandlers) {
+    if (handlers.button == button) return handlers;
+  }
+  return kFaceHandlers[0];  // only the four face buttons are asked for
 }
 
 // The two documents of the menu, in the working directory.
@@ -36,7 +51,9 @@ TForm1::TForm1(Form1Services services)
     : services_(std::move(services)),
       timers_(services_.scheduler),
       sound_(services_.sound_library),
-      game_(GameContext{state_, groups_, timers_, random_, sound_, services_.time_of_day}),
+      game_clock_(services_.time_of_day, services_.scheduler),
+      game_(GameContext{state_, groups_, timers_, random_, sound_, game_clock_}),
+      recorder_(PlayView()),
       move_keys_(state_, groups_, keys_) {
   missing_pictures_ = controls_.LoadPictures(services_.pictures);
   AttachHandlers();
@@ -44,6 +61,15 @@ TForm1::TForm1(Form1Services services)
     FollowView();
     if (on_view_change) on_view_change();
   };
+  game_.on_game_start = [this] { GameStarting(); };
+  game_.on_game_over = [this](bool new_best) { GameOver(new_best); };
+  game_clock_.may_reanchor = [this] { return recorder_.CanMarkNow(); };
+  game_clock_.on_reanchor = [this](const TimeOfDay& time) { recorder_.ClockSet(time); };
+  if (services_.replays != nullptr) services_.scheduler.on_event = [this](Millis due) { recorder_.Event(due); };
+}
+
+TForm1::~TForm1() {
+  if (services_.replays != nullptr) services_.scheduler.on_event = nullptr;
 }
 
 void TForm1::FollowView() {
@@ -53,15 +79,27 @@ void TForm1::FollowView() {
 }
 
 void TForm1::AttachHandlers() {
-  MainControls& c = controls_;
-  c[Puls_GameA].OnMouseDown = FacePress(&Game::Puls_GameAMouseDown);
-  c[Puls_GameA].OnMouseUp = ButtonHandler(game_, &Game::Puls_GameAMouseUp);
-  c[Puls_GameB].OnMouseDown = FacePress(&Game::Puls_GameBMouseDown);
-  c[Puls_GameB].OnMouseUp = ButtonHandler(game_, &Game::Puls_GameBMouseUp);
-  c[Puls_Time].OnMouseDown = FacePress(&Game::Puls_TimeMouseDown);
-  c[Puls_Time].OnMouseUp = ButtonHandler(game_, &Game::Puls_TimeMouseUp);
-  c[Puls_ACL].OnMouseDown = FacePress(&Game::Puls_ACLMouseDown);
-  c[Puls_ACL].OnMouseUp = ButtonHandler(game_, &Game::Puls_ACLMouseUp);
+  // The mouse on a face button: only the left button does anything to the
+  // game (and is recorded); the others reach the game's handler, which
+  // lets them be.
+  for (const FaceHandlers& h : kFaceHandlers) {
+    controls_[h.button].OnMouseDown = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
+      if (button != TMouseButton::Left) {
+        (game_.*h.down)(button);
+        return;
+      }
+      InputScope input(*this, {MouseLine(Action::Press, h.button)});
+      FaceDown(h.button);
+    };
+    controls_[h.button].OnMouseUp = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
+      if (button != TMouseButton::Left) {
+        (game_.*h.up)(button);
+        return;
+      }
+      InputScope input(*this, {MouseLine(Action::Release, h.button)});
+      (game_.*h.up)(button);
+    };
+  }
 
   Bind(timers_.TimerClock, game_, &Game::TimerClockTimer);
   Bind(timers_.TimerShip, game_, &Game::TimerShipTimer);
@@ -118,25 +156,50 @@ void TForm1::FormActivate() {
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
 
+// A key is recorded as what it did: a face button key as itself, a move by
+// the keypad's key of its position, whichever key made it.
 void TForm1::FormKeyDown(uint16_t key) {
   const PadControl fixed = FixedKeyControl(key);
   if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
-    if (face_keys_.Press(key)) FaceButton(*face, true);
-  } else if (const int position = PositionOf(fixed); position != 0) {
-    if (!Paused()) move_keys_.PositionDown(position);
+    if (!face_keys_.Press(key)) return;
+    InputScope input(*this, {KeyLine(Action::KeyDown, key)});
+    FaceButton(*face, true);
   } else if (!Paused()) {
-    move_keys_.FormKeyDown(key);
+    InputScope input(*this, PositionLines(Action::KeyDown, key));
+    if (const int position = PositionOf(fixed); position != 0) {
+      move_keys_.PositionDown(position);
+    } else {
+      move_keys_.FormKeyDown(key);
+    }
   }
 }
 
 void TForm1::FormKeyUp(uint16_t key) {
   const PadControl fixed = FixedKeyControl(key);
   if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
-    if (face_keys_.Release(key)) FaceButton(*face, false);
-  } else if (const int position = PositionOf(fixed); position != 0) {
-    move_keys_.PositionUp(position);
+    if (!face_keys_.Release(key)) return;
+    InputScope input(*this, {KeyLine(Action::KeyUp, key)});
+    FaceButton(*face, false);
   } else {
-    move_keys_.FormKeyUp(key);
+    InputScope input(*this, PositionLines(Action::KeyUp, key));
+    if (const int position = PositionOf(fixed); position != 0) {
+      move_keys_.PositionUp(position);
+    } else {
+      move_keys_.FormKeyUp(key);
+    }
+  }
+}
+
+void TForm1::FaceDown(ControlId id) {
+  ResumeGame();
+  (game_.*HandlersOf(id).down)(TMouseButton::Left);
+}
+
+void TForm1::FaceButton(ControlId id, bool down) {
+  if (down) {
+    FaceDown(id);
+  } else {
+    (game_.*HandlersOf(id).up)(TMouseButton::Left);
   }
 }
 

@@ -19,14 +19,16 @@
 // Beyond the handheld itself: a pause, the menu's options (each stored at
 // once and read again by FormCreate), the fixed keys and the game
 // controller's buttons, which act through the same paths as the move keys
-// and the mouse.
+// and the mouse, and the replays of games (below, and docs/replays.md).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/sound_mode.h"
 #include "app/view_settings.h"
@@ -44,6 +46,7 @@
 #include "platform/data_folders.h"
 #include "platform/desktop.h"
 #include "platform/pad_button.h"
+#include "platform/replay_store.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/sound_library.h"
@@ -52,6 +55,10 @@
 #include "render/face_view.h"
 #include "render/lcd_model.h"
 #include "render/repaint_policy.h"
+#include "replay/game_clock.h"
+#include "replay/recorder.h"
+#include "replay/script.h"
+#include "replay/state_hash.h"
 #include "sound/sample_set.h"
 
 namespace vorn {
@@ -70,11 +77,14 @@ struct Form1Services {
   // Where readme.txt and whatsnew.txt are read from when the working
   // directory has none (FindWorkingFile).
   DataFolders data_folders = {};
+  // Where the replays of games are kept; none: games are not recorded.
+  ReplayStore* replays = nullptr;
 };
 
 class TForm1 {
  public:
   explicit TForm1(Form1Services services);
+  ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -190,6 +200,40 @@ class TForm1 {
   void PadButtonUp(PadButton button);
   void PadLost();
 
+  // Replays (docs/replays.md). With a replay store in the services every
+  // game is recorded in memory, from the input that starts it to its game
+  // over, through the inputs' own handlers: the keys, the mouse on the
+  // face's buttons, the pad's buttons, the pause. At its game over it is
+  // kept as the last game (replay_name::kLast) and, when its score is a new
+  // best, as that game's best; a replay that cannot be kept is said once on
+  // standard error and the one kept before stays. A game given up (ACL) is
+  // not kept. The game reads its time of day through Clock(), which a game
+  // anchors at its start (replay/game_clock.h).
+  //
+  // Playing a replay, or any script, into this window (vorn-trace, the
+  // verifier, a replay watched in the window): SetUpReplay once after
+  // FormCreate, then for each timed line the caller moves virtual time as
+  // AdvanceForLine (replay/line_timing.h) says and calls PlayInput.
+  //
+  // The state a script starts from beyond the store and the clock: its
+  // random state, and with its `wolf` the handheld in clock mode with the
+  // wolf there (the screen is not drawn anew: a replay opens with a press
+  // of GAME A or GAME B, which draws it).
+  void SetUpReplay(const Script& script);
+  // One timed line's input, through the path the player's took: a press or
+  // release at the centre of the face's button, a key by its code, a pad
+  // button, the pause; `deactivate` lets the keys held count as up; `clock`
+  // anchors a running game's clock at the line's time of day. Other lines
+  // do nothing here.
+  void PlayInput(const Command& line);
+  // Whether games are recorded (with a replay store: on by default); off
+  // while a replay plays in the window.
+  void SetRecording(bool on) { recording_on_ = on; }
+  GameClock& Clock() { return game_clock_; }
+  GameView PlayView() const;
+  // Told once a game over has been handled (its replay kept).
+  std::function<void()> on_game_over;
+
   MainControls& Controls() { return controls_; }
   Segments& Groups() { return groups_; }
   GameState& State() { return state_; }
@@ -217,9 +261,9 @@ class TForm1 {
 
  private:
   void AttachHandlers();
-  // The mouse-down handler of a face button: a left press ends a pause, then
-  // the game's handler acts.
-  TMouseEvent FacePress(void (Game::*handler)(TMouseButton));
+  // A left press of a face button, by any path: it ends a pause, then the
+  // game's handler acts.
+  void FaceDown(ControlId id);
   // A face button pressed or released as by the left mouse button.
   void FaceButton(ControlId id, bool down);
   void PadControlDown(PadControl control);
@@ -230,6 +274,33 @@ class TForm1 {
   // Position i takes letter index k: KeyIndex, the store, KeyCode, the hint.
   void SetMoveKey(int i, int32_t k);
 
+  // One input of the player, held from before it acts to its end: its lines
+  // go to the recorder first; the first line of the outermost input is the
+  // input a game that it starts begins with; a game it gives up is no
+  // longer recorded. An input made by another (the pause of a pad button)
+  // is recorded too, and replays as nothing more.
+  class InputScope {
+   public:
+    InputScope(TForm1& form, const std::vector<Command>& lines);
+    ~InputScope();
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+   private:
+    TForm1& form_;
+  };
+  // The keypad keys' lines for the positions a key goes down or up at: a
+  // keypad corner's own, or those whose move key it is; none for any other,
+  // nor for a key-down that changes nothing.
+  std::vector<Command> PositionLines(Action action, uint16_t key) const;
+  // The game starts: the clock is anchored, the recording begins.
+  void GameStarting();
+  // The inputs at time 0 that put a fresh main window in the state the
+  // starting game found: what is held, the press of the starting input, it.
+  std::vector<Command> Opening(const Command& start) const;
+  void GameOver(bool new_best);
+  void KeepReplay(std::string_view name, const std::string& text);
+
   Form1Services services_;
   MainControls controls_;
   Segments groups_;
@@ -238,7 +309,13 @@ class TForm1 {
   RandomSource random_;
   SampleSet sound_;
   KeyData keys_;
+  GameClock game_clock_;
   Game game_;
+  ReplayRecorder recorder_;
+  int input_depth_ = 0;
+  std::optional<Command> starting_input_;
+  bool replay_failure_told_ = false;
+  bool recording_on_ = true;
   MoveKeys move_keys_;
   FaceKeyHold face_keys_;
   PadHold pad_;

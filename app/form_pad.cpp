@@ -4,23 +4,34 @@
 
 namespace vorn {
 
+namespace {
+
+// The line of a pad button that means something; none for the others.
+std::vector<Command> PadLines(PadButton button, bool down) {
+  if (MeaningOf(button) == PadControl::None) return {};
+  return {PadLine(button, down)};
+}
+
+}  // namespace
+
 void TForm1::PadButtonDown(PadButton button) {
   if (!services_.window.IsEnabled()) return;
+  InputScope input(*this, PadLines(button, true));
   PadControlDown(pad_.Press(button));
 }
 
-void TForm1::PadButtonUp(PadButton button) { PadControlUp(pad_.Release(button)); }
-
-void TForm1::PadLost() {
-  for (PadControl control : pad_.ReleaseAll()) PadControlUp(control);
+void TForm1::PadButtonUp(PadButton button) {
+  InputScope input(*this, PadLines(button, false));
+  PadControlUp(pad_.Release(button));
 }
 
-void TForm1::FaceButton(ControlId id, bool down) {
-  TImage& control = controls_[id];
-  TShiftState held;
-  held.left = down;
-  const TMouseEvent& handler = down ? control.OnMouseDown : control.OnMouseUp;
-  handler(control, TMouseButton::Left, held, 0, 0);
+void TForm1::PadLost() {
+  std::vector<Command> released;
+  for (size_t i = 0; i < kPadButtonCount; ++i) {
+    if (pad_.Down(PadButton(i))) released.push_back(PadLine(PadButton(i), false));
+  }
+  InputScope input(*this, released);
+  for (PadControl control : pad_.ReleaseAll()) PadControlUp(control);
 }
 
 void TForm1::PadControlDown(PadControl control) {

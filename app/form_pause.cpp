@@ -8,6 +8,7 @@ namespace vorn {
 
 void TForm1::PauseGame() {
   if (Paused() || !CanPause()) return;
+  InputScope input(*this, {PlainLine(Action::Pause)});
   services_.scheduler.Pause();
   sound_.Silenzio();
   paused_by_deactivation_ = false;
@@ -17,6 +18,7 @@ void TForm1::PauseGame() {
 void TForm1::ResumeGame() {
   paused_by_deactivation_ = false;
   if (!Paused()) return;
+  InputScope input(*this, {PlainLine(Action::Resume)});
   services_.scheduler.Resume();
   PauseShown();
 }
@@ -36,17 +38,13 @@ void TForm1::TogglePause() {
 }
 
 void TForm1::FormDeactivate() {
-  face_keys_.Forget();
+  if (face_keys_.AnyDown()) {
+    InputScope input(*this, {PlainLine(Action::Deactivate)});
+    face_keys_.Forget();
+  }
   if (!pause_inactive_ || Paused() || !CanPause()) return;
   PauseGame();
   paused_by_deactivation_ = true;
-}
-
-TMouseEvent TForm1::FacePress(void (Game::*handler)(TMouseButton)) {
-  return [this, handler](TImage&, TMouseButton button, TShiftState, int, int) {
-    if (button == TMouseButton::Left) ResumeGame();
-    (game_.*handler)(button);
-  };
 }
 
 }  // namespace vorn

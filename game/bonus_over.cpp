@@ -29,23 +29,30 @@ void Game::TimerChanceTimer() {
 void Game::ProcOver() {
   sound_.Suona(sound_.SampleOver());
   s_.Playing = false;
-  if (s_.GameMode == kModeGameA) KeepBestScore(s_.HiscoreA, setting::kHiscoreA);
-  if (s_.GameMode == kModeGameB) KeepBestScore(s_.HiscoreB, setting::kHiscoreB);
+  bool new_best = false;
+  if (s_.GameMode == kModeGameA) new_best = KeepBestScore(s_.HiscoreA, setting::kHiscoreA);
+  if (s_.GameMode == kModeGameB) new_best = KeepBestScore(s_.HiscoreB, setting::kHiscoreB);
   t_.TimerOver.SetEnabled(true);
+  if (on_game_over) on_game_over(new_best);
 }
 
-void Game::KeepBestScore(int32_t& best, std::string_view name) {
+bool Game::KeepBestScore(int32_t& best, std::string_view name) {
   // Another running copy may have stored a higher best since this one read
   // it at start: the best follows the store, and only a score above both is
   // a new best. The store compares with its best and writes in one step, so
   // a copy ending a game at the same moment cannot write in between.
   if (settings_ == nullptr) {
+    const bool higher = s_.Score > best;
     best = std::max(best, s_.Score);
-  } else if (s_.Score > best) {
-    best = settings_->RaiseInteger(name, s_.Score).best;
-  } else {
-    best = std::max(best, settings_->RereadInteger(name, best));
+    return higher;
   }
+  if (s_.Score > best) {
+    const RaisedInteger raised = settings_->RaiseInteger(name, s_.Score);
+    best = raised.best;
+    return raised.written;
+  }
+  best = std::max(best, settings_->RereadInteger(name, best));
+  return false;
 }
 
 void Game::TimerOverTimer() {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "display/segments.h"
@@ -88,6 +89,12 @@ class Game {
   // How many lane visits the last enemy event made (for checks of the rules).
   int LastEventVisits() const { return last_event_visits_; }
 
+  // Told as a game starts (AvviaGioco, before it changes anything), and at
+  // its game over (the end of ProcOver, the best score kept) with whether
+  // the game's score is a new best. For the main window's replays.
+  std::function<void()> on_game_start;
+  std::function<void(bool new_best)> on_game_over;
+
  private:
   // Which of the two game buttons.
   struct GameButton {
@@ -107,8 +114,9 @@ class Game {
   void CountMiss(int32_t half_misses);
   void EndOfMissSequence(TTimer& own_timer);
   // At a game over: `best` takes the best stored now if that is higher, and
-  // a score above it becomes the new best, written under `name`.
-  void KeepBestScore(int32_t& best, std::string_view name);
+  // a score above both becomes the new best, raised in the store under
+  // `name` in one step (RaiseInteger); true when the score is the new best.
+  bool KeepBestScore(int32_t& best, std::string_view name);
 
   // Enemies: the visible enemy segments.
   bool Enemy(int lane, int step) const;

@@ -36,6 +36,7 @@ void Game::ShowHenBySeconds() {
 }
 
 void Game::AvviaGioco() {
+  if (on_game_start) on_game_start();
   ShowHenBySeconds();
   t_.TimerShip.SetEnabled(true);
   s_.Misses = 0;

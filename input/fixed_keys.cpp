@@ -29,4 +29,16 @@ bool FaceKeyHold::Release(uint16_t code) {
   return true;
 }
 
+bool FaceKeyHold::Down(uint16_t code) const {
+  const size_t i = FaceKeyIndex(code);
+  return i != kFixedKeys.size() && down_[i];
+}
+
+bool FaceKeyHold::AnyDown() const {
+  for (bool down : down_) {
+    if (down) return true;
+  }
+  return false;
+}
+
 }  // namespace vorn

@@ -47,12 +47,24 @@ constexpr PadControl FixedKeyControl(uint16_t code) {
   return PadControl::None;
 }
 
+// The keypad's key of position 1..4 (its place in kFixedKeys); 0 for any
+// other number.
+constexpr uint16_t PositionKey(int position) {
+  for (const FixedKey& key : kFixedKeys) {
+    if (position != 0 && PositionOf(key.control) == position) return key.code;
+  }
+  return 0;
+}
+
 class FaceKeyHold {
  public:
   // True when the key of `code` presses a face button and was not down.
   bool Press(uint16_t code);
   // True when the key of `code` presses a face button and was down.
   bool Release(uint16_t code);
+  // Whether the key of `code` is a face button key held down.
+  bool Down(uint16_t code) const;
+  bool AnyDown() const;
   // Every key counts as up, without a release (the window lost the
   // keyboard, and the releases of keys held then go elsewhere).
   void Forget() { down_ = {}; }

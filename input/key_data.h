@@ -19,6 +19,8 @@ struct KeyData {
   // For k in 1..26 sets KeyCode[i] to the code of the k-th capital letter;
   // any other k leaves KeyCode[i] as it was.
   void AssegnaWord(int i, int32_t k);
+  // Whether `key` is the key of position i (0, "no key", is no one's).
+  bool Moves(int i, uint16_t key) const { return key != 0 && key == KeyCode[i]; }
 };
 
 // The default letter index of each position: Q, P, A, L.

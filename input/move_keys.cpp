@@ -3,16 +3,24 @@
 namespace vorn {
 
 void MoveKeys::FormKeyDown(uint16_t key) {
-  if (key == 0) return;  // 0 is "no key": it never matches a position
   for (int i = 1; i <= 4; ++i) {
-    if (key == keys_.KeyCode[i]) PositionDown(i);
+    if (keys_.Moves(i, key)) PositionDown(i);
   }
+}
+
+namespace {
+
+bool InGame(const GameState& state) { return state.GameMode == kModeGameA || state.GameMode == kModeGameB; }
+
+}  // namespace
+
+bool MoveKeys::DownChanges(int position) const {
+  return segments_.Control(kMoveButton[position]).Visible() || (InGame(state_) && !state_.KeyHeld);
 }
 
 void MoveKeys::PositionDown(int position) {
   segments_.Control(kMoveButton[position]).SetVisible(false);
-  const bool in_game = state_.GameMode == kModeGameA || state_.GameMode == kModeGameB;
-  if (in_game && !state_.KeyHeld) {
+  if (InGame(state_) && !state_.KeyHeld) {
     state_.KeyHeld = true;
     if (state_.MoveEnabled) {
       state_.WolfPos = position;
@@ -22,9 +30,8 @@ void MoveKeys::PositionDown(int position) {
 }
 
 void MoveKeys::FormKeyUp(uint16_t key) {
-  if (key == 0) return;
   for (int i = 1; i <= 4; ++i) {
-    if (key == keys_.KeyCode[i]) PositionUp(i);
+    if (keys_.Moves(i, key)) PositionUp(i);
   }
 }
 

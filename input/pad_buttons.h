@@ -83,6 +83,8 @@ class PadHold {
   // Lets every button go (the controller is gone): the controls that come
   // up, each once, in the order of their buttons.
   std::vector<PadControl> ReleaseAll();
+  // Whether the button is held down.
+  bool Down(PadButton button) const { return down_[size_t(button)]; }
 
  private:
   bool AnyDown(PadControl control) const;

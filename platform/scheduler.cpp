@@ -88,6 +88,7 @@ void Scheduler::Advance(Millis time, bool inclusive, bool catch_up) {
   if (catch_up) now_ = std::max(now_, time);
   while (TTimer* timer = EarliestDue(time, inclusive)) {
     now_ = std::max(now_, timer->due_);
+    if (on_event) on_event(timer->due_);
     // The next period keeps the phase of this one and skips every period
     // that has already passed: one event, however late.
     const Millis interval = timer->interval_;

@@ -77,6 +77,13 @@ class Scheduler {
   // driver re-arms its wake-up.
   std::function<void()> on_schedule_changed;
 
+  // Told just before each event fires, with the clock already at the time
+  // its handler sees (Now()) and `due`, the time the event was due: the same
+  // time, or an earlier one when the event is late (CatchUp). The firing
+  // timer still shows that due time. For recording a game's timing
+  // (replay/recorder.h); it must not touch any timer.
+  std::function<void(Millis due)> on_event;
+
   // Told of every change of a timer's enabled state or interval.
   struct Observer {
     virtual ~Observer() = default;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/text_lines.h"
 #include "tools/trace/cli.h"
 
 namespace vorn {
@@ -17,21 +18,8 @@ namespace {
 
 const std::string kDataDir = std::string(VORN_TEST_DATA_DIR) + "/trace/";
 
-std::vector<std::string> Lines(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// "" when both agree, else the first line where they part.
-std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
-    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
-  }
-  return "";
-}
+using testing::FirstDifference;
+using testing::Lines;
 
 // The trace of tests/data/trace/NAME.script.
 std::vector<std::string> Play(const std::string& name) {
@@ -54,7 +42,8 @@ TEST_P(GoldenTrace, MatchesLineForLine) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTrace,
                          ::testing::Values("first_game_a", "first_game_b", "caught_enemy", "long_miss", "short_miss",
-                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume"),
+                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume",
+                                           "recorded_game"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // The lines that the rules of the game fix for each golden script, in the
@@ -198,11 +187,15 @@ TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
        "line 2: unknown control 'Puls_GameC' (Puls_GameA, Puls_GameB, Puls_Time or Puls_ACL)"},
       {"100 press Im_Base\n", "line 1: unknown control 'Im_Base' (Puls_GameA, Puls_GameB, Puls_Time or Puls_ACL)"},
       {"100 dump\n\n99 dump\n", "line 3: time goes backwards (99 after 100)"},
-      {"100 keydown q\n", "line 1: bad letter 'q' (one of A..Z)"},
-      {"100 keyup AB\n", "line 1: bad letter 'AB' (one of A..Z)"},
-      {"100 repeat\n", "line 1: 'repeat' takes one letter"},
-      {"clock 24:00:00\n", "line 1: bad clock value '24:00:00' (HH:MM:SS)"},
-      {"100 clock 12:5:00\n", "line 1: bad clock value '12:5:00' (HH:MM:SS)"},
+      {"100 keydown q\n", "line 1: bad key 'q' (A..Z, 0..9 or KP0..KP9)"},
+      {"100 keyup AB\n", "line 1: bad key 'AB' (A..Z, 0..9 or KP0..KP9)"},
+      {"100 keyup KP\n", "line 1: bad key 'KP' (A..Z, 0..9 or KP0..KP9)"},
+      {"100 keydown KP10\n", "line 1: bad key 'KP10' (A..Z, 0..9 or KP0..KP9)"},
+      {"100 repeat\n", "line 1: 'repeat' takes one key"},
+      {"clock 24:00:00\n", "line 1: bad clock value '24:00:00' (HH:MM:SS or HH:MM:SS.mmm)"},
+      {"100 clock 12:5:00\n", "line 1: bad clock value '12:5:00' (HH:MM:SS or HH:MM:SS.mmm)"},
+      {"clock 12:00:00.5\n", "line 1: bad clock value '12:00:00.5' (HH:MM:SS or HH:MM:SS.mmm)"},
+      {"clock 12:00:00,500\n", "line 1: bad clock value '12:00:00,500' (HH:MM:SS or HH:MM:SS.mmm)"},
       {"100 jump\n", "line 1: unknown command 'jump'"},
       {"reset\n", "line 1: unknown command 'reset'"},
       {"100 dump\nstore Key1=3\n", "line 2: 'store' is a setup line and must come before the timed lines"},
@@ -223,6 +216,27 @@ TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
       {"100 pad a pressed\n", "line 1: bad pad direction 'pressed' (down or up)"},
       {"100 pause now\n", "line 1: 'pause' takes no value"},
       {"100 resume 200\n", "line 1: 'resume' takes no value"},
+      {"100 deactivate now\n", "line 1: 'deactivate' takes no value"},
+      // A replay's own lines.
+      {"random 4294967296\n", "line 1: bad random state '4294967296' (0..4294967295)"},
+      {"random -1\n", "line 1: bad random state '-1' (0..4294967295)"},
+      {"wolf 5\n", "line 1: bad wolf position '5' (0..4)"},
+      {"replay 0\n", "line 1: bad replay format '0' (a whole number from 1)"},
+      {"replay 1\nreplay 1\n", "line 2: 'replay' comes twice"},
+      {"rules 0123456789ABCDEF\n", "line 1: bad hash '0123456789ABCDEF' (16 lowercase hexadecimal digits)"},
+      {"final 0123\n", "line 1: bad hash '0123' (16 lowercase hexadecimal digits)"},
+      {"game C\n", "line 1: bad game 'C' (A or B)"},
+      {"date 2026-13-01\n", "line 1: bad date '2026-13-01' (YYYY-MM-DD)"},
+      {"date 26-12-01\n", "line 1: bad date '26-12-01' (YYYY-MM-DD)"},
+      {"score 1000\n", "line 1: bad score '1000' (0..999)"},
+      {"misses 8\n", "line 1: bad misses '8' (0..7 half misses)"},
+      {"program\n", "line 1: 'program' takes one value"},
+      {"100 dump\nscore 3\n", "line 2: 'score' is a setup line and must come before the timed lines"},
+      {"100 check 0123\n", "line 1: bad hash '0123' (16 lowercase hexadecimal digits)"},
+      {"100 check\n", "line 1: 'check' takes one hash"},
+      {"100 catchup 101\n", "line 1: the events of 'catchup' were due at 101, outside 0..100"},
+      {"50 dump\n100 catchup 40\n", "line 2: the events of 'catchup' were due at 40, outside 50..100"},
+      {"100 catchup x\n", "line 1: bad time 'x'"},
       // The limits of script.h, the same in every build.
       {"100000001 end\n", "line 1: time '100000001' is too late (100000000 at most)"},
       {"100 dump\n9223372036854775807 end\n", "line 2: time '9223372036854775807' is too late (100000000 at most)"},

@@ -2,9 +2,10 @@
 
 #include <optional>
 
+#include "replay/script.h"
 #include "tools/trace/input_file.h"
 #include "tools/trace/runner.h"
-#include "tools/trace/script.h"
+#include "tools/trace/verify.h"
 
 namespace vorn::trace {
 
@@ -15,8 +16,10 @@ constexpr int kFailed = 2;
 }  // namespace
 
 int TraceMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() == 2 && args[0] == "--verify") return VerifyMain(args[1], in, out, err);
   if (args.size() != 1) {
-    err << "usage: vorn-trace SCRIPT   (or - to read the script from standard input)\n";
+    err << "usage: vorn-trace SCRIPT   (or - to read the script from standard input)\n"
+           "       vorn-trace --verify REPLAY\n";
     return kFailed;
   }
   const std::string& path = args[0];

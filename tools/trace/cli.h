@@ -3,6 +3,7 @@
 //   vorn-trace SCRIPT     plays the script file SCRIPT (a pipe, a FIFO or
 //                         /dev/stdin too)
 //   vorn-trace -          plays the script read from `in`
+//   vorn-trace --verify REPLAY   verifies a replay (tools/trace/verify.h)
 // The trace goes to `out`. Returns 0 after a run; returns 2, with one line
 // on `err` and nothing on `out`, when the arguments are wrong, the file
 // cannot be read (a folder among them), the script is malformed or goes

@@ -8,6 +8,7 @@
 #include "display/plain_pictures.h"
 #include "platform/desktop.h"
 #include "platform/window_host.h"
+#include "replay/line_timing.h"
 #include "sound/sample_set.h"
 #include "tools/trace/display_watch.h"
 #include "tools/trace/state_line.h"
@@ -44,70 +45,23 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  void StartUp() {
+  void StartUp(const Script& script) {
     form_.FormCreate();
     form_.Sound().SetSoundOn(true);
     form_.Sound().LoadSamples(kSoundOutput);
+    form_.SetUpReplay(script);
   }
 
   // Plays one timed line; false once the run has ended.
   bool Play(const Command& c) {
-    const bool end = c.action == Action::End;
-    if (end) {
-      scheduler_.AdvanceTo(c.time);
-    } else {
-      scheduler_.AdvanceBefore(c.time);
-    }
-    switch (c.action) {
-      case Action::Press:
-      case Action::Release:
-        Click(c);
-        break;
-      case Action::KeyDown:
-      case Action::Repeat:
-        form_.FormKeyDown(c.key);
-        break;
-      case Action::KeyUp:
-        form_.FormKeyUp(c.key);
-        break;
-      case Action::Pad:
-        if (c.pad_down) {
-          form_.PadButtonDown(c.pad_button);
-        } else {
-          form_.PadButtonUp(c.pad_button);
-        }
-        break;
-      case Action::Pause:
-        form_.PauseGame();
-        break;
-      case Action::Resume:
-        form_.ResumeGame();
-        break;
-      case Action::Clock:
-        clock_.Set(c.clock);
-        break;
-      case Action::Dump:
-      case Action::End:
-        writer_.Line(StateLine(form_.State()));
-        break;
-    }
-    return !end;
+    AdvanceForLine(scheduler_, c);
+    if (c.action == Action::Clock) clock_.Set(c.clock);
+    form_.PlayInput(c);
+    if (c.action == Action::Dump || c.action == Action::End) writer_.Line(StateLine(form_.State()));
+    return c.action != Action::End;
   }
 
  private:
-  // A press or release at the centre of the control, as the mouse gives it.
-  void Click(const Command& c) {
-    const ControlSpec& spec = kCatalogue[c.control];
-    const int x = spec.left + spec.width / 2;
-    const int y = spec.top + spec.height / 2;
-    ImageSurface& surface = form_.Controls().Surface();
-    if (c.action == Action::Release) {
-      surface.MouseUp(c.button, TShiftState{}, x, y);
-      return;
-    }
-    surface.MouseDown(c.button, PressOf(c.button), x, y);
-  }
-
   Scheduler scheduler_;
   ManualTimeOfDay clock_;
   TraceWriter writer_;
@@ -125,7 +79,7 @@ class Session {
 
 void RunScript(const Script& script, std::ostream& out) {
   Session session(script, out);
-  session.StartUp();
+  session.StartUp(script);
   for (const Command& command : script.commands) {
     if (!session.Play(command)) return;
   }

@@ -8,16 +8,18 @@
 // holds the script's store entries, and a recording sound library in which
 // all seven samples are present. Nothing outside the process is touched.
 // Start-up is traced from time 0: FormCreate, then the sound switched on and
-// the samples loaded as PLAY does with a sound mode chosen. Then each timed
-// line in turn: the timer events due before its time fire, then its input is
-// handled, so inputs come before the events due at the same millisecond;
-// `end` fires the events due up to and at its time, writes the state line
-// and stops the run.
+// the samples loaded as PLAY does with a sound mode chosen, then the state
+// the script starts from (TForm1::SetUpReplay). Then each timed line in
+// turn: virtual time moves as replay/line_timing.h says (the timer events
+// due before its time fire, so inputs come before the events due at the same
+// millisecond; `end` fires the events due up to and at its time), then its
+// input is handled (TForm1::PlayInput); `dump` and `end` write the state
+// line, `end` stops the run. A replay's `check` lines print nothing.
 #pragma once
 
 #include <ostream>
 
-#include "tools/trace/script.h"
+#include "replay/script.h"
 
 namespace vorn::trace {
 
