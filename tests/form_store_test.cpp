@@ -112,6 +112,8 @@ enum class Place {
   Pipe,                       // a named pipe in the file's place
   StaleLockInReadOnlyFolder,  // left by a copy killed two hours ago
   LockIsAFolder,
+  LockIsAPipe,          // a pipe blocks whoever opens it to read
+  LockIsDevZero,        // a link to a device that reads without end
   FreshUnreadableLock,  // just made, not to be read by the program
   LockOfALiveProcess,
 };
@@ -301,6 +303,12 @@ TEST_P(BadStoreStartUpTest, StartsWithStoredOrDefaultValuesAndLosesNothing) {
     case Place::LockIsAFolder:
       fs::create_directory(lock());
       break;
+    case Place::LockIsAPipe:
+      ASSERT_EQ(mkfifo(lock().c_str(), 0600), 0);
+      break;
+    case Place::LockIsDevZero:
+      fs::create_symlink("/dev/zero", lock());
+      break;
     case Place::FreshUnreadableLock:
       std::ofstream(lock()) << "not a lock the program can read\n";
       fs::permissions(lock(), fs::perms::none);
@@ -391,6 +399,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "EPAL", 300, 0, std::nullopt, "Vorn.ini.lock"},
         BadStoreCase{"LockIsAFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsAFolder, "EPAL", 300, 0,
                      std::nullopt, "Vorn.ini.lock"},
+        BadStoreCase{"LockIsAPipe", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsAPipe, "EPAL", 300, 0,
+                     std::nullopt, "Vorn.ini.lock: it is not a file"},
+        BadStoreCase{"LockIsDevZero", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsDevZero, "EPAL", 300, 0,
+                     std::nullopt, "Vorn.ini.lock: it is not a file"},
         BadStoreCase{"FreshUnreadableLock", "[General]\nKey1=5\nHiScoreA=300\n", Place::FreshUnreadableLock, "EPAL",
                      300, 0, std::nullopt, "Vorn.ini.lock"},
         BadStoreCase{"LockOfALiveProcess", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockOfALiveProcess, "EPAL", 300,

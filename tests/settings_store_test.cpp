@@ -371,6 +371,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "[General]\r\nKey1=3\r\nKey2=5\r\n", ""},
                       SaveCase{"LowerCaseGeneral", "[general]\nKey1=3\n", "Key1", 4, "[general]\nKey1=4\n", ""},
                       SaveCase{"ByteOrderMark", "\xEF\xBB\xBFKey1=3\n", "Key1", 4, "\xEF\xBB\xBFKey1=4\n", ""},
+                      // As an editor saves it with a mark: QSettings alone takes the
+                      // header after the mark for a format error.
+                      SaveCase{"ByteOrderMarkThenHeader", "\xEF\xBB\xBF[General]\r\nKey1=3\r\n", "Key1", 4,
+                               "\xEF\xBB\xBF[General]\r\nKey1=4\r\n", ""},
                       // QSettings reads the line below a trailing backslash as part of the
                       // value above: a change of that line alone would change that value.
                       SaveCase{"ContinuedValue", "; note\nFoo=a\\\nKey1=3\n", "Key1", 5,

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -319,6 +320,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RaceCase{"HigherFirstTwoMsApart", 50, 30, 2}, RaceCase{"HigherSecondSameMoment", 30, 50, 0},
                       RaceCase{"HigherSecondOneMsApart", 30, 50, 1}, RaceCase{"HigherSecondTwoMsApart", 30, 50, 2}),
     [](const auto& test) { return std::string(test.param.label); });
+
+// Six copies ending a game at the same moment: each takes its turn at the
+// lock within the milliseconds the others' saves last, none falls back to
+// memory (status 3), and the file ends with the highest score.
+TEST(BestScoreRaceTest, SixCopiesAtOneMomentEachSaveAndTheHighestIsKept) {
+  constexpr int kTrials = 10;
+  constexpr int kCopies = 6;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    testing::TempDir dir("race6");
+    const fs::path file = dir.path() / "Vorn.ini";
+    std::ofstream(file) << "[General]\nHiScoreA=0\n";
+    std::vector<std::unique_ptr<Copy>> copies;
+    for (int i = 0; i < kCopies; ++i) {
+      // The highest score goes at another place in the row each trial.
+      const int score = 10 * (1 + (i + trial) % kCopies);
+      copies.push_back(std::make_unique<Copy>("over", file, "A", std::to_string(score)));
+      ASSERT_EQ(copies.back()->ReadLine(), "started");
+    }
+    for (auto& copy : copies) copy->Go();
+    for (auto& copy : copies)
+      EXPECT_EQ(copy->Finish(), 0) << "a copy kept its settings in memory (trial " << trial << ")";
+    Values stored;
+    ASSERT_TRUE(ParseLines(ReadFile(file), stored)) << ReadFile(file);
+    EXPECT_EQ(stored["HiScoreA"], std::to_string(10 * kCopies)) << "trial " << trial;
+  }
+}
 
 }  // namespace
 }  // namespace vorn

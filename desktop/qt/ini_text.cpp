@@ -13,14 +13,16 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The length of the UTF-8 byte order mark at the start of `text`, which
-// QSettings skips: 3 or 0.
+// The length of the UTF-8 byte order mark at the start of `text`: 3 or 0.
 qsizetype ByteOrderMark(const QByteArray& text) { return text.startsWith("\xEF\xBB\xBF") ? 3 : 0; }
 
-// `text` with every '#' that begins a line (after blanks) made a ';'.
-QByteArray HashCommentsAsSemicolons(QByteArray text) {
+// `text` as QSettings reads it as meant: without a byte order mark (which
+// editors write, and before a section header QSettings takes for a format
+// error), and with every '#' that begins a line (after blanks) made a ';'.
+QByteArray ForQSettings(const QByteArray& original) {
+  QByteArray text = original.mid(ByteOrderMark(original));
   bool line_start = true;
-  for (qsizetype i = ByteOrderMark(text); i < text.size(); ++i) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\n' || c == '\r') {
       line_start = true;
@@ -114,7 +116,7 @@ bool SectionHeader(const QByteArray& content, QByteArray& section) {
 IniReading ParseIni(const QByteArray& text, IniValues& values) {
   values.clear();
   if (text.isEmpty()) return IniReading::kWhole;
-  const QString copy = TemporaryCopy(HashCommentsAsSemicolons(text));
+  const QString copy = TemporaryCopy(ForQSettings(text));
   if (copy.isEmpty()) return IniReading::kNoCopy;
   auto remove_copy = qScopeGuard([&copy] { QFile::remove(copy); });
   return ReadAll(QSettings(copy, QSettings::IniFormat), values) ? IniReading::kWhole : IniReading::kNotIni;
@@ -207,7 +209,7 @@ QByteArray WithTopLevelValue(const QByteArray& text, std::string_view name, int3
 }
 
 bool RewrittenWithTopLevelValue(const QByteArray& text, std::string_view name, int32_t value, QByteArray& rewritten) {
-  const QString copy = TemporaryCopy(HashCommentsAsSemicolons(text));
+  const QString copy = TemporaryCopy(ForQSettings(text));
   if (copy.isEmpty()) return false;
   auto remove_copy = qScopeGuard([&copy] { QFile::remove(copy); });
   {

@@ -6,7 +6,10 @@
 // small as it can be:
 //   - it takes only ';' for a comment and reports a file with a '#' comment
 //     line as not INI, while people write both: a line whose first non-blank
-//     character is '#' is handed to it as a ';' line;
+//     character is '#' is handed to it as a ';' line; and it takes a file
+//     that opens with a UTF-8 byte order mark and a section header (as
+//     editors save it) for a format error: it is handed the text without
+//     the mark, which a save keeps;
 //   - it writes a file whole from what it understood, dropping every comment
 //     and escaping names ("Name With Space" becomes "Name%20With%20Space"):
 //     WithTopLevelValue changes the one line of the setting instead.

@@ -1,6 +1,7 @@
 #include "desktop/qt/qsettings_store.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 #include <filesystem>
 #include <system_error>
 
@@ -101,6 +103,37 @@ QString LockProblem(const QLockFile& lock, const QString& path) {
   }
   return QStringLiteral("cannot take the lock ") + path +
          QStringLiteral(": another copy holds it, or it is no lock file that can be used");
+}
+
+// False, with `why`, when `path` is there and is no regular file (through
+// its links): QLockFile would open it, and a pipe there blocks the opening,
+// a device reads without end.
+bool NoneOrRegularFile(const QString& path, QString& why) {
+  std::error_code ignored;
+  if (!Occupied(path) || fs::status(SystemPath(path), ignored).type() == fs::file_type::regular) return true;
+  why = QStringLiteral("cannot take the lock ") + path +
+        QStringLiteral(": it is not a file (a folder, a pipe or a device)");
+  return false;
+}
+
+// Takes `lock` on `path` within kLockWaitMs. A save holds it for a few
+// milliseconds, so it is tried again every few milliseconds: copies saving
+// at one moment take their turns in that time (QLockFile's own waits grow
+// to hundreds of milliseconds, and copies let go together try again
+// together). A lock whose copy has ended is taken over (QLockFile), a lock
+// file or its .rmlock that is not a file is refused without being opened.
+// False, with `why`, when the lock cannot be had.
+bool TakeLock(QLockFile& lock, const QString& path, QString& why) {
+  if (!NoneOrRegularFile(path, why) || !NoneOrRegularFile(path + QStringLiteral(".rmlock"), why)) return false;
+  const QDeadlineTimer deadline(QSettingsStore::kLockWaitMs);
+  while (!lock.tryLock(0)) {
+    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+      why = LockProblem(lock, path);
+      return false;
+    }
+    QThread::msleep(2);
+  }
+  return true;
 }
 
 // How messages name the file the store `store` leads to.
@@ -231,10 +264,7 @@ bool QSettingsStore::RemoveLeftoversOfSaves(const QString& target, QString& why)
   // taken here (a lock whose copy has ended is taken over), none is in use.
   // Unlocking on the way out removes the lock file.
   QLockFile lock(LockPath());
-  if (!lock.tryLock(kLockWaitMs)) {
-    why = LockProblem(lock, LockPath());
-    return false;
-  }
+  if (!TakeLock(lock, LockPath(), why)) return false;
   for (const QString& name : SaveFiles(folder, file.fileName())) QFile::remove(folder.filePath(name));
   return true;
 }
@@ -325,8 +355,8 @@ std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t
   }
   // Every copy of the program saves in turn.
   QLockFile lock(LockPath());
-  if (!lock.tryLock(kLockWaitMs)) {
-    KeepInMemory(LockProblem(lock, LockPath()));
+  if (QString why; !TakeLock(lock, LockPath(), why)) {
+    KeepInMemory(why);
     return std::nullopt;
   }
   QString target;

@@ -36,8 +36,12 @@
 // write wins, as it does on disk; a store that has fallen back to memory
 // rereads as it reads.
 //
-// The lock is waited for at most kLockWaitMs, at start and at every save; a
-// lock left by a copy that ended is taken over (QLockFile). A save cut short
+// The lock is waited for at most kLockWaitMs, at start and at every save,
+// tried again every few milliseconds, so that copies saving at one moment
+// take their turns within the milliseconds a save lasts; a lock left by a
+// copy that ended is taken over (QLockFile); a lock file that is no file (a
+// folder, a pipe, a device) is never opened and counts as a lock not to be
+// had. A save cut short
 // (the program killed while saving) leaves its temporary files (the saved
 // file's name, ".saving-" and six letters, and files named after that) and
 // the lock file behind. Opening the store takes the lock when either is
