@@ -595,7 +595,7 @@ TEST_F(SdlSoundLibraryTest, ShapesTheSamplesAsTheyLoadAndAnewWhenTheShapingChang
 // not a whole wave file does not load, so its cue plays nothing (and it is
 // named on standard error), and only NW.WAV decides whether the sample set
 // is there.
-enum class Damage { Garbage, Empty, CutInHeader, CutInData, HugeDataSize, OneHertz, Text };
+enum class Damage { Garbage, Empty, CutInHeader, CutInData, HugeDataSize, OneHertz, Text, LongerThanAnyCue };
 
 struct DamagedCase {
   const char* label;
@@ -612,6 +612,9 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   const fs::path sound = dir_.path() / "SOUND";
   for (const std::string& file : kAllFiles) WriteSineWav(sound / file, 0.2, 440.0);
   const fs::path damaged = sound / c.file;
+  // A whole wave file, but of more sound than any cue could be: as 8-bit
+  // samples a file under the size limit holds half an hour.
+  if (c.damage == Damage::LongerThanAnyCue) WriteSineWav(damaged, kMaxWaveSeconds + 1, 440.0);
   std::string bytes;
   {
     std::ifstream in(damaged, std::ios::binary);
@@ -638,6 +641,8 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
       break;
     case Damage::Text:
       bytes = "RIFF? no, a note about sounds.\n";
+      break;
+    case Damage::LongerThanAnyCue:
       break;
   }
   std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
@@ -678,7 +683,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSoundFileTest,
                                            DamagedCase{"SEOneHertz", "SE.WAV", Damage::OneHertz},
                                            DamagedCase{"PointGarbage", "Point.wav", Damage::Garbage},
                                            DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
-                                           DamagedCase{"OverText", "Over.wav", Damage::Text}),
+                                           DamagedCase{"OverText", "Over.wav", Damage::Text},
+                                           DamagedCase{"OverLongerThanAnyCue", "Over.wav", Damage::LongerThanAnyCue}),
                          [](const auto& test) { return std::string(test.param.label); });
 
 // Something that is no wave file at all in place of one: NW's stops the

@@ -50,7 +50,7 @@ bool DriverBuiltIn(std::string_view driver) {
 Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes, const SampleShaping& shaping) {
   if (bytes.size() > size_t(INT_MAX)) return nullptr;
   const Result<Sound> wave = DecodeWav(bytes);
-  if (!wave.ok() || wave.value().rate < kMinWaveRate) return nullptr;
+  if (!wave.ok() || wave.value().rate < kMinWaveRate || wave.value().Seconds() > kMaxWaveSeconds) return nullptr;
   if (shaping) {
     std::vector<float> samples = Pcm16ToFloats(wave.value().mono);
     shaping(samples, wave.value().rate);

@@ -60,11 +60,15 @@ namespace vorn {
 // The mixer chunk of a wave file's bytes, converted for the open device and
 // shaped by `shaping` when it is not empty; null unless DecodeWav reads the
 // bytes as a whole PCM wave file of at least kMinWaveRate samples a second
-// (and the mixer takes them). Checking first keeps SDL from loading part of
-// a cut file, from reserving the gigabytes a damaged header may declare, and
-// from stretching a few kilobytes that claim a rate of a few hertz into
-// hundreds of megabytes for the device.
+// and at most kMaxWaveSeconds long (and the mixer takes them). Checking
+// first keeps SDL from loading part of a cut file, from reserving the
+// gigabytes a damaged header may declare, from stretching a few kilobytes
+// that claim a rate of a few hertz into hundreds of megabytes for the
+// device, and from turning the minutes of sound a 16 MB file of 8-bit
+// samples holds into gigabytes of the device's format (every cue lasts
+// under a second; a minute is 10 MB at 44.1 kHz in 16-bit stereo).
 inline constexpr int kMinWaveRate = 4000;
+inline constexpr double kMaxWaveSeconds = 60;
 Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes, const SampleShaping& shaping = {});
 
 class SdlSoundLibrary : public SoundLibrary {
