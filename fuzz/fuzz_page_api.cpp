@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -26,6 +27,7 @@ PageEvents& HostPage() {
     void PlaySample(int) override {}
     void Silence() override {}
     void StoreWritten(std::string_view, std::string_view, std::string_view) override {}
+    bool ReplayWritten(std::string_view, std::string_view) override { return true; }
     void Popup(int, int) override {}
     void PauseChanged(bool) override {}
     void RepaintWanted() override {}
@@ -70,7 +72,7 @@ void RefusedWhenOutside(int answer, int value, int first, int last) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 29)) {
+    switch (data.ConsumeIntegralInRange(0, 30)) {
       case 0:
         vorn_create();
         break;
@@ -221,6 +223,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         vorn_cannot_open_text(Text(data).c_str());
         RefusedWhenOutside(vorn_lcd_response_level(i), i, 0, vorn_lcd_response_level_count() - 1);
         vorn_sample_file(i);
+        break;
+      }
+      case 30: {
+        // A text handed over whole (a replay, or anything a file holds):
+        // kept, verified, taken out again.
+        const int length = data.ConsumeBool() ? data.ConsumeIntegralInRange(-2, 600) : Number(data);
+        char* buffer = vorn_text_buffer(length);
+        if ((length < 0 || length > vorn_text_buffer_most()) != (buffer == nullptr)) std::abort();
+        if (buffer != nullptr) {
+          const std::string bytes = data.ConsumeBytesAsString(size_t(length));
+          std::memcpy(buffer, bytes.data(), bytes.size());
+        }
+        vorn_put_replay(Text(data).c_str());
+        const int kept = Number(data);
+        if ((kept < 0 || kept > 2) && vorn_kept_replay_file_name(kept) != nullptr) std::abort();
+        vorn_kept_replay(kept);
+        const int verdict = vorn_verify_replay();
+        if (verdict < 0 || verdict > 2 || vorn_verify_report()[0] == '\0') std::abort();
         break;
       }
     }

@@ -11,6 +11,7 @@
 #include <map>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -31,11 +32,17 @@ class CountingPage : public PageEvents {
   void PlaySample(int) override { ++events; }
   void Silence() override { ++events; }
   void StoreWritten(std::string_view, std::string_view, std::string_view) override { ++events; }
+  bool ReplayWritten(std::string_view name, std::string_view text) override {
+    ++events;
+    replays[std::string(name)] = std::string(text);
+    return true;
+  }
   void Popup(int, int) override { ++events; }
   void PauseChanged(bool) override { ++events; }
   void RepaintWanted() override { ++events; }
 
   int events = 0;
+  std::map<std::string, std::string> replays;  // what the page's storage was given
 };
 
 CountingPage counting_page;
@@ -177,7 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(75, 0) == nullptr; }},
         RefusedCall{"vorn_put_stored", [] { return Refused(vorn_put_stored(nullptr, "1")); }},
         RefusedCall{"vorn_choose_sound_mode", [] { return Refused(vorn_choose_sound_mode(nullptr)); }},
-        RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }}),
+        RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }},
+        RefusedCall{"vorn_text_buffer", [] { return vorn_text_buffer(-1) == nullptr; }},
+        RefusedCall{"vorn_text_buffer", [] { return vorn_text_buffer(vorn_text_buffer_most() + 1) == nullptr; }},
+        RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay(nullptr)); }},
+        RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay("../last")); }},
+        RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay("")); }},
+        RefusedCall{"vorn_kept_replay", [] { return vorn_kept_replay(3) == nullptr; }},
+        RefusedCall{"vorn_kept_replay_file_name", [] { return vorn_kept_replay_file_name(-1) == nullptr; }}),
     [](const ::testing::TestParamInfo<RefusedCall>& p) {
       return std::string(p.param.call).substr(5) + std::to_string(p.index);
     });
@@ -199,6 +213,76 @@ TEST(PageApiTest, CallsInRangeAct) {
   EXPECT_GT(vorn_next_due(), 5000) << "the game's timers run";
   EXPECT_EQ(vorn_key_down(87), 0);  // W: the upper-left position now
   EXPECT_EQ(vorn_key_up(87), 0);
+}
+
+// The buffer the page hands a whole text over in holds `text`.
+void PutText(std::string_view text) {
+  char* buffer = vorn_text_buffer(int(text.size()));
+  ASSERT_NE(buffer, nullptr) << vorn_last_error();
+  std::memcpy(buffer, text.data(), text.size());
+}
+
+// Runs the core's timers as the page's driver does, each at its due time,
+// until the page's storage is given a last game (or an hour has gone).
+bool RunToKeptGame() {
+  counting_page.replays.clear();
+  for (double due = vorn_next_due(); due >= 0 && due < 3600000; due = vorn_next_due()) {
+    if (vorn_advance_to(due) != 0) return false;
+    if (counting_page.replays.count("last") != 0) return true;
+  }
+  return false;
+}
+
+// A game played through the page's inputs is kept in its storage as the last
+// game, and verifies from the text the page would take out again; an edited
+// replay does not verify, and a text that is no replay says why.
+TEST(PageApiTest, AGamePlayedIsKeptAndVerifiesInTheCore) {
+  StartAfresh();
+  ASSERT_EQ(vorn_key_down(49), 0);  // the top row's 1: GAME A
+  ASSERT_EQ(vorn_key_up(49), 0);
+  ASSERT_TRUE(RunToKeptGame());
+  const std::string text = counting_page.replays.at("last");
+  EXPECT_EQ(vorn_kept_replay(0), text);
+  const bool best = text.find("\nscore 0\n") == std::string::npos;
+  EXPECT_EQ(vorn_kept_replay(1), best ? text : "") << "kept as the best when it made points";
+  EXPECT_STREQ(vorn_kept_replay_file_name(0), "last.replay");
+
+  PutText(text);
+  EXPECT_EQ(vorn_verify_replay(), 0) << vorn_verify_report();
+  const std::string report = vorn_verify_report();
+  EXPECT_EQ(report.rfind("replay: Game A, ", 0), 0u) << report;
+  EXPECT_NE(report.find("\nverified\n"), std::string::npos) << report;
+
+  std::string edited = text;
+  const size_t score = edited.find("\nscore ");
+  ASSERT_NE(score, std::string::npos);
+  edited.insert(score + 7, "1");
+  PutText(edited);
+  EXPECT_EQ(vorn_verify_replay(), 1);
+  EXPECT_NE(std::string(vorn_verify_report()).find("\nnot verified\n"), std::string::npos) << vorn_verify_report();
+
+  // Bytes a string argument would have cut off at the zero: a replay with
+  // anything after it is no replay.
+  PutText(text + std::string(1, '\0') + "x");
+  EXPECT_EQ(vorn_verify_replay(), 2);
+  EXPECT_NE(std::string(vorn_verify_report()), "") << "it says why";
+  PutText(std::string(size_t(vorn_text_buffer_most()), 'x'));
+  EXPECT_EQ(vorn_verify_replay(), 2);
+  EXPECT_NE(std::string(vorn_verify_report()).find("16 MB"), std::string::npos) << vorn_verify_report();
+}
+
+// What the page's storage held at its start, and what another tab wrote
+// later, is what the core has kept.
+TEST(PageApiTest, TheStoragesReplaysAreTheKeptOnes) {
+  vorn_create();
+  PutText("replay 1\n");
+  ASSERT_EQ(vorn_put_replay("best-b"), 0);
+  ASSERT_EQ(vorn_start_up(), 0);
+  EXPECT_STREQ(vorn_kept_replay(2), "replay 1\n");
+  EXPECT_STREQ(vorn_kept_replay(0), "");
+  PutText("from another tab");
+  ASSERT_EQ(vorn_put_replay("best-b"), 0);
+  EXPECT_STREQ(vorn_kept_replay(2), "from another tab");
 }
 
 // Vibration follows what the page says of the touch screen until a choice

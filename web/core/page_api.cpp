@@ -10,6 +10,8 @@
 
 #include "app/app_title.h"
 #include "app/messages.h"
+#include "app/replay_report.h"
+#include "app/replay_verify.h"
 #include "app/sound_mode.h"
 #include "app/view_settings.h"
 #include "display/catalogue.h"
@@ -21,6 +23,8 @@
 #include "platform/pad_button.h"
 #include "render/device_rect.h"
 #include "render/shadow_mask.h"
+#include "replay/replay_file.h"
+#include "replay/replay_names.h"
 #include "sound/sample_set.h"
 #include "web/core/page_core.h"
 #include "web/core/page_host.h"
@@ -42,6 +46,9 @@ std::unique_ptr<vorn::PageCore> core;
 bool started = false;
 std::string returned;
 std::string last_error;
+// The page's texts handed over whole, and the verifier's last report.
+std::string text_buffer;
+std::string verify_report;
 // The numbers vorn_lcd_ink and vorn_repaint_take return.
 std::array<double, 7> ink_numbers;
 std::vector<int> repaint_numbers;
@@ -109,6 +116,28 @@ bool AreLetters(const char* call, int k1, int k2, int k3, int k4) {
   }
   return true;
 }
+
+bool IsKept(const char* call, int kept) { return Within(call, "kept replay", kept, 0, 2); }
+
+std::string_view KeptName(int kept) {
+  constexpr std::array<std::string_view, 3> kNames{vorn::replay_name::kLast, vorn::replay_name::kBestA,
+                                                   vorn::replay_name::kBestB};
+  return kNames[size_t(kept)];
+}
+
+// A name replays are kept under: letters, digits and '-'.
+bool IsReplayName(const char* call, const char* name) {
+  if (!IsText(call, "the name", name)) return false;
+  const std::string_view text(name);
+  const bool fits = !text.empty() && text.find_first_not_of(
+                                         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                         "0123456789-") == std::string_view::npos;
+  return fits || Refused(call, "the name '" + std::string(text) + "' is not letters, digits and '-'");
+}
+
+constexpr int kVerified = 0;
+constexpr int kNotVerified = 1;
+constexpr int kUnreadable = 2;
 
 // Answers of the calls: a flag, or "done" for a command that was carried out.
 int Flag(bool value) { return value ? 1 : 0; }
@@ -297,6 +326,37 @@ VORN_EXPORT int vorn_control_at(int x, int y) {
   const vorn::TImage* control = core->Form().Controls().Surface().ControlAt(x, y);
   return control != nullptr ? int(vorn::CatalogueIndex(control->Name())) : -1;
 }
+
+VORN_EXPORT char* vorn_text_buffer(int length) {
+  if (!Within(__func__, "length", length, 0, vorn_text_buffer_most())) return nullptr;
+  text_buffer = std::string(size_t(length), '\0');  // letting a larger one go
+  return text_buffer.data();
+}
+VORN_EXPORT int vorn_text_buffer_most() { return int(vorn::kMaxReplayBytes + 1); }
+VORN_EXPORT int vorn_put_replay(const char* name) {
+  if (!Created(__func__) || !IsReplayName(__func__, name)) return kPageApiRefused;
+  core->PutReplay(name, text_buffer);
+  return kDone;
+}
+VORN_EXPORT const char* vorn_kept_replay(int kept) {
+  if (!Created(__func__) || !IsKept(__func__, kept)) return nullptr;
+  return Return(core->KeptReplay(KeptName(kept)).value_or(""));
+}
+VORN_EXPORT const char* vorn_kept_replay_file_name(int kept) {
+  if (!IsKept(__func__, kept)) return nullptr;
+  return Return(std::string(KeptName(kept)) + std::string(vorn::replay_name::kFileExtension));
+}
+VORN_EXPORT int vorn_verify_replay() {
+  const vorn::Result<vorn::Script> replay = vorn::ReadReplay(text_buffer);
+  if (!replay.ok()) {
+    verify_report = replay.error();
+    return kUnreadable;
+  }
+  const vorn::ReplayVerdict verdict = vorn::VerifyReplay(replay.value());
+  verify_report = vorn::ReplayReport(replay.value(), verdict);
+  return verdict.Agrees(replay.value().header) ? kVerified : kNotVerified;
+}
+VORN_EXPORT const char* vorn_verify_report() { return verify_report.c_str(); }
 
 VORN_EXPORT int vorn_advance_to(double time) {
   if (!Created(__func__) || !IsTime(__func__, time)) return kPageApiRefused;

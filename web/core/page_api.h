@@ -131,6 +131,36 @@ const char* vorn_control_hint(int control);
 // The topmost visible control at a window point, -1 for none.
 int vorn_control_at(int x, int y);
 
+// Replays (docs/replays.md). Texts the page hands over whole (a replay from
+// its storage, a file or a link) pass through the core's text buffer, not as
+// a string argument: a string argument is copied onto the module's stack at
+// four bytes a character and ends at its first zero byte, where a replay may
+// be megabytes and a damaged file holds anything. vorn_text_buffer(length)
+// makes the buffer `length` bytes long (0 .. vorn_text_buffer_most(): the
+// largest replay read, and one byte more so that a longer text is seen to be
+// one) and answers where the bytes go (the page writes them through the
+// module's HEAPU8, read anew after the call: the memory may have grown);
+// the calls that take "the buffer's text" read it as it is then.
+char* vorn_text_buffer(int length);
+int vorn_text_buffer_most(void);
+// The replays the main window keeps, by number: 0 the last game, 1 the best
+// of Game A, 2 the best of Game B (replay/replay_names.h). The page's
+// storage holds the buffer's text under `name`, before start-up or when
+// another tab wrote it (a name of letters, digits and '-', else refused);
+// the text kept as replay `kept`, "" when none is; its file's name
+// ("last.replay").
+int vorn_put_replay(const char* name);
+const char* vorn_kept_replay(int kept);
+const char* vorn_kept_replay_file_name(int kept);
+// Verifies the replay that is the buffer's text, headless (app/
+// replay_verify.h; needs no core): 0 verified, 1 not verified, 2 no replay
+// this program reads (replay/replay_file.h). vorn_verify_report then gives
+// the verifier's lines (app/replay_report.h), as vorn-trace --verify prints
+// them, or for 2 the one line saying why; they stay valid until the next
+// verification.
+int vorn_verify_replay(void);
+const char* vorn_verify_report(void);
+
 // Virtual time moves on to `time` (each due event fires once); the due
 // time of the next timer event, -1 when none is armed.
 int vorn_advance_to(double time);

@@ -32,7 +32,8 @@ PageCore::PageCore(PageEvents& page)
     : page_(page),
       sound_(page),
       form_(Form1Services{scheduler_, time_of_day_, window_, desktop_, sound_,
-                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture}) {
+                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture, DataFolders{},
+                          &replays_}) {
   form_.Controls().Surface().on_change = [this](TImage& control, ImageChange) {
     page_.ControlChanged(int(CatalogueIndex(control.Name())), control.Visible(), PictureOf(control));
   };

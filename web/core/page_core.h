@@ -4,7 +4,9 @@
 // timers and the random source) and everything it needs that lives outside
 // it: the virtual-time scheduler, the computer's time of day, a window that
 // is only numbers (a page has no window to move), a desktop that opens
-// nothing, the page's sound library and store. Controls hold plain pictures
+// nothing, the page's sound library, its settings store and its replay
+// store (page_replay_store.h: every game the page plays is recorded and kept
+// as the desktop keeps it, docs/replays.md). Controls hold plain pictures
 // named after their control (display/plain_pictures.h): the page draws each
 // control's art itself and is told what each shows (PageEvents), which must
 // outlive the core.
@@ -42,9 +44,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "app/Unit1.h"
 #include "web/core/page_events.h"
+#include "web/core/page_replay_store.h"
 #include "web/core/page_sound_library.h"
 #include "web/core/page_store.h"
 
@@ -64,6 +69,10 @@ class PageCore {
   // A value the page's store holds, as text, under `name`: before StartUp,
   // what localStorage held; later, what another tab wrote there.
   void PutStored(std::string_view name, std::string text) { stored_.PutText(name, std::move(text)); }
+  // A replay the page's storage holds under `name`, as PutStored's values.
+  void PutReplay(std::string_view name, std::string text) { replays_.Put(name, std::move(text)); }
+  // The replay kept under `name`; nothing when none is.
+  std::optional<std::string> KeptReplay(std::string_view name) { return replays_.Load(name); }
   // The main window's creation (FormCreate): reads the store, lights every
   // segment. Called once.
   void StartUp();
@@ -101,6 +110,7 @@ class PageCore {
   PageSoundLibrary sound_;
   MemorySettingsStore stored_;
   PageStore store_{stored_, page_};  // the page's own options' writes
+  PageReplayStore replays_{page_};
   TForm1 form_;
   // The position each pointer holds down on a move button.
   std::map<int, int> held_positions_;
