@@ -232,8 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         char* buffer = vorn_text_buffer(length);
         if ((length < 0 || length > vorn_text_buffer_most()) != (buffer == nullptr)) std::abort();
         if (buffer != nullptr) {
-          const std::string bytes = data.ConsumeBytesAsString(size_t(length));
-          std::memcpy(buffer, bytes.data(), bytes.size());
+          const std::string text = data.ConsumeBytesAsString(size_t(length));
+          std::memcpy(buffer, text.data(), text.size());
         }
         vorn_put_replay(Text(data).c_str());
         const int kept = Number(data);
