@@ -3,13 +3,15 @@
 //
 // loadCore(page) creates the module with `page`, the object the core tells
 // of every change (controlChanged, samplePresent, playSample, silence,
-// storeWritten, popup, pauseChanged, repaintWanted: web/core/page_events.h),
+// storeWritten, replayWritten, popup, pauseChanged, repaintWanted:
+// web/core/page_events.h),
 // and resolves to the core: the face's size and its rounding to device
 // pixels, its catalogue, the sound modes and sample files, the pad's
 // buttons, the PAUSE mark, the LCD looks' levels, captions and shadow, the
 // texts of the message boxes, and the calls that start it, move its virtual
 // time on, hand it inputs and commands, say what to paint and when (its
-// repaint policy) and how the LCD's looks draw each segment.
+// repaint policy) and how the LCD's looks draw each segment, keep, verify
+// and play replays.
 import createVornCore from './vorn-core.js';
 
 export async function loadCore(page) {
@@ -61,6 +63,21 @@ export async function loadCore(page) {
   const lcdPlain = question('vorn_lcd_plain');
   const layOut = call('vorn_lay_out', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number');
   const [screenLeft, screenTop, screenRight, screenBottom] = [0, 1, 2, 3].map((side) => lcdScreen(side));
+
+  // A text handed over whole goes through the core's text buffer (page_api.h):
+  // `bytes` (a Uint8Array, or a string as UTF-8) cut to the buffer's most,
+  // which is one byte more than any replay, so the core sees a longer one is.
+  const textBuffer = number('vorn_text_buffer', 'length');
+  const textMost = number('vorn_text_buffer_most')();
+  const encoder = new TextEncoder();
+  const putText = (bytes) => {
+    const part = (typeof bytes === 'string' ? encoder.encode(bytes) : bytes).subarray(0, textMost);
+    const at = textBuffer(part.length);
+    module.HEAPU8.set(part, at);  // read after the call: the memory may have grown
+  };
+  const putReplay = call('vorn_put_replay', 'number', 'string');
+  const verifyReplay = number('vorn_verify_replay');
+  const verifyReport = text('vorn_verify_report');
 
   command('vorn_create')();
   return {
@@ -120,6 +137,24 @@ export async function loadCore(page) {
     },
 
     putStored: call('vorn_put_stored', null, 'string', 'string'),
+    // Replays (docs/replays.md). The ones the core keeps, by their numbers;
+    // the storage's replay `text` under `name`; the text of a kept one ('' for
+    // none) and its file's name; the verdict on a replay's `bytes` (as a file
+    // or a link holds them, or a string): 'verified', 'not verified' or
+    // 'unreadable', and the verifier's report (for 'unreadable', why).
+    kept: { last: 0, bestA: 1, bestB: 2 },
+    replayMost: textMost,
+    putReplay: (name, text) => {
+      putText(text);
+      putReplay(name);
+    },
+    keptReplay: text('vorn_kept_replay', 'kept'),
+    keptReplayFileName: text('vorn_kept_replay_file_name', 'kept'),
+    verifyReplay: (bytes) => {
+      putText(bytes);
+      const status = ['verified', 'not verified', 'unreadable'][verifyReplay()];
+      return { status, report: verifyReport() };
+    },
     startUp: command('vorn_start_up'),
     visible: (control) => visible(control) !== 0,
     pictureOf: number('vorn_control_picture', 'i'),

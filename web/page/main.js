@@ -1,8 +1,9 @@
 // The browser edition's start: the core, the art, the screen, the inputs and
 // the windows, in the order the desktop program makes them.
 //
-//  1. The core is created with the page's store as localStorage holds it;
-//     its start-up (the main window's creation) lights every segment.
+//  1. The core is created with the page's store and replays as
+//     localStorage holds them; its start-up (the main window's creation)
+//     lights every segment.
 //  2. The face shows, and the start window over it asks for the sound mode.
 //  3. PLAY starts the sound as chosen (its click is the gesture a page needs
 //     to make sound), or reports a missing sound folder and ends; shows the
@@ -24,7 +25,7 @@ import './offline.js';
 import { attachPointer } from './pointer.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
-import { storedValues, watchOtherTabs, writeStored } from './store.js';
+import { storedReplays, storedValues, watchOtherTabs, writeReplay, writeStored } from './store.js';
 
 let screen = null;
 let sound = null;
@@ -36,6 +37,7 @@ const page = {
   playSample: (sample) => sound.playSample(sample),
   silence: () => sound.silence(),
   storeWritten: writeStored,
+  replayWritten: writeReplay,
   popup: (x, y) => {
     const at = screen.clientPoint(x, y);
     menu.open(at.x, at.y);
@@ -53,7 +55,8 @@ const drawings = loadDrawings();
 const core = await loadCore(page);
 sound = new Sound(core.sampleFiles);
 for (const [name, text] of storedValues()) core.putStored(name, text);
-watchOtherTabs(core.putStored);
+for (const [name, text] of storedReplays()) core.putReplay(name, text);
+watchOtherTabs(core.putStored, core.putReplay);
 core.startUp();
 const driver = new Driver(core);
 const haptics = attachHaptics(core);
