@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/rules_fingerprint.h"
 #include "input/fixed_keys.h"
 #include "platform/settings_names.h"
+#include "replay/game_clock.h"
 #include "replay/replay_file.h"
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
@@ -120,6 +123,122 @@ TEST_P(RecordedGames, ReplayToTheTraceOfTheGameAndVerify) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RecordedGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// A live main window started up, for the replays it keeps.
+struct Kept {
+  Kept() : live(7, {}) {}
+  // Game A started by its key at `at`, played by no one to its game over.
+  void GameAToItsEnd(Millis at) {
+    live.At(at, [this] { live.form.FormKeyDown(kTopRowDigit0 + 1); });
+    live.At(at + 100, [this] { live.form.FormKeyUp(kTopRowDigit0 + 1); });
+    live.Drive(at + 200);
+    live.Drive(at + 10 * 60 * 1000, [this] { return !live.form.State().Playing; });
+  }
+  LiveSession live;
+};
+
+TEST(KeepingReplays, AReplayThatCannotBeKeptIsSaidOnceAndTheOneKeptBeforeStays) {
+  Kept k;
+  k.live.replays.texts["last"] = "the replay kept before";
+  k.live.replays.failing = true;
+  ::testing::internal::CaptureStderr();
+  for (Millis at : {1000, 400000}) k.GameAToItsEnd(at);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "Vorn: the replay of the game (last) could not be kept: the store is told to fail\n");
+  EXPECT_EQ(k.live.replays.texts, (std::map<std::string, std::string>{{"last", "the replay kept before"}}));
+}
+
+TEST(KeepingReplays, NoneIsKeptOfAGameGivenUpOrOfTheClock) {
+  Kept k;
+  k.live.At(100, [&k] { k.live.Mouse(Puls_Time, true); });
+  k.live.At(200, [&k] { k.live.Mouse(Puls_Time, false); });
+  k.live.At(60000, [&k] { k.live.form.FormKeyDown(kTopRowDigit0 + 1); });
+  k.live.At(60100, [&k] { k.live.form.FormKeyUp(kTopRowDigit0 + 1); });
+  k.live.At(70000, [&k] { k.live.Mouse(Puls_ACL, true); });
+  k.live.At(70100, [&k] { k.live.Mouse(Puls_ACL, false); });
+  k.live.Drive(5 * 60 * 1000);
+  EXPECT_TRUE(k.live.replays.texts.empty());
+  // The next game to its game over is kept, and its replay starts at its
+  // own start: nothing of the game given up.
+  k.GameAToItsEnd(5 * 60 * 1000);
+  ASSERT_EQ(k.live.replays.texts.count("last"), 1u);
+  const Result<Script> replay = ReadReplay(k.live.replays.texts.at("last"));
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  EXPECT_EQ(FormatCommand(replay.value().commands.front()), "0 keydown 1");
+  EXPECT_TRUE(VerifyReplay(replay.value()).Agrees(replay.value().header));
+  // The best of Game A is that game's when it scored (the best was 0).
+  EXPECT_EQ(k.live.replays.texts.count("best-a"), k.live.form.State().Score > 0 ? 1u : 0u);
+}
+
+std::string Clock(const TimeOfDaySource& clock) { return FormatClock(clock.Now()); }
+
+TEST(GameClockTest, RunsFromItsAnchorWithVirtualTimeAndFollowsTheWallBeyondTheTolerance) {
+  Scheduler scheduler;
+  ManualTimeOfDay wall(scheduler, {23, 59, 59, 850});
+  GameClock clock(wall, scheduler);
+  std::vector<std::string> told;
+  bool may = true;
+  clock.may_reanchor = [&may] { return may; };
+  clock.on_reanchor = [&told](const TimeOfDay& time) { told.push_back(FormatClock(time)); };
+  EXPECT_EQ(Clock(clock), "23:59:59.850");  // between games: the wall clock
+  clock.AnchorAtWall();
+  scheduler.AdvanceTo(300);
+  EXPECT_EQ(Clock(clock), "00:00:00.150");  // across midnight
+  // The wall clock a little off: the game's clock keeps its own time.
+  wall.Set({0, 0, 0, 250});
+  EXPECT_EQ(Clock(clock), "00:00:00.150");
+  wall.Set({0, 0, 0, 60});
+  EXPECT_EQ(Clock(clock), "00:00:00.150");
+  EXPECT_TRUE(told.empty());
+  // Beyond the tolerance, when the moment may be marked: the wall's time.
+  wall.Set({0, 0, 0, 251});
+  may = false;
+  EXPECT_EQ(Clock(clock), "00:00:00.150");
+  may = true;
+  EXPECT_EQ(Clock(clock), "00:00:00.251");
+  EXPECT_EQ(told, std::vector<std::string>{"00:00:00.251"});
+  scheduler.AdvanceTo(1300);
+  wall.Set({1, 0, 0, 0});  // the computer's clock set an hour on
+  EXPECT_EQ(Clock(clock), "01:00:00.000");
+  EXPECT_EQ(told.size(), 2u);
+  // A replay's own times only.
+  clock.SetFollowsWall(false);
+  clock.Anchor({12, 0, 0, 5});
+  wall.Set({6, 0, 0, 0});
+  scheduler.AdvanceTo(1400);
+  EXPECT_EQ(Clock(clock), "12:00:00.105");
+  clock.Release();
+  EXPECT_EQ(Clock(clock), "06:00:00.100");
+  EXPECT_EQ(told.size(), 2u);
+}
+
+TEST(RulesFingerprintTest, TheReferenceRunPlaysBothGamesThroughTheirRulesToTheirGameOvers) {
+  int games_over = 0;
+  bool was_playing = false;
+  bool paused = false;
+  bool bonus = false;
+  bool missed = false;
+  std::set<int32_t> modes;
+  int32_t best_a = 0;
+  const uint64_t fingerprint = RunReferenceGames([&](TForm1& form) {
+    const GameState& s = form.State();
+    if (was_playing && !s.Playing) ++games_over;
+    was_playing = s.Playing;
+    paused = paused || form.Paused();
+    bonus = bonus || form.Timers().TimerChance.Enabled();
+    missed = missed || form.Timers().TimerMissLong.Enabled() || form.Timers().TimerMissShort.Enabled();
+    if (s.Playing) modes.insert(s.GameMode);
+    best_a = std::max(best_a, s.HiscoreA);
+  });
+  EXPECT_EQ(games_over, 2);
+  EXPECT_EQ(modes, (std::set<int32_t>{kModeGameA, kModeGameB}));
+  EXPECT_GE(best_a, 12);  // the catcher caught
+  EXPECT_TRUE(paused);
+  EXPECT_TRUE(bonus);
+  EXPECT_TRUE(missed);
+  EXPECT_EQ(RulesFingerprint(), fingerprint);
+  EXPECT_EQ(RunReferenceGames(nullptr), fingerprint);
+}
 
 // Every kind of line, as FormatScript lays a replay out.
 constexpr const char* kEveryLine =
@@ -356,6 +475,18 @@ TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
     EXPECT_NE(v.err.find(c.says), std::string::npos) << v.err;
     EXPECT_EQ(std::count(v.err.begin(), v.err.end(), '\n'), 1) << v.err;
   }
+}
+
+// The golden replay (tests/data/trace/recorded_game.script) still verifies:
+// when it does not, a rule of play has changed (its fingerprint first), and
+// replays recorded before no longer verify.
+TEST(VerifyCommand, TheGoldenReplayVerifies) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(
+      trace::TraceMain({"--verify", std::string(VORN_TEST_DATA_DIR) + "/trace/recorded_game.script"}, in, out, err), 0)
+      << out.str() << err.str();
 }
 
 TEST(VerifyCommand, AFileThatCannotBeReadFails) {

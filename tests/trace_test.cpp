@@ -54,7 +54,8 @@ TEST_P(GoldenTrace, MatchesLineForLine) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTrace,
                          ::testing::Values("first_game_a", "first_game_b", "caught_enemy", "long_miss", "short_miss",
-                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume"),
+                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume",
+                                           "recorded_game"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // The lines that the rules of the game fix for each golden script, in the
