@@ -12,8 +12,4 @@ inline constexpr std::string_view kLast = "last";
 inline constexpr std::string_view kBestA = "best-a";
 inline constexpr std::string_view kBestB = "best-b";
 
-// A replay as a file: its name ends in this (a kept one's is its name and
-// this: last.replay).
-inline constexpr std::string_view kFileExtension = ".replay";
-
 }  // namespace vorn::replay_name

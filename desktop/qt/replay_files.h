@@ -27,7 +27,6 @@
 namespace vorn {
 
 inline constexpr const char* kReplayFolderName = "replays";
-inline constexpr const char* kReplayFileSuffix = ".replay";
 
 class ReplayFiles : public ReplayStore {
  public:

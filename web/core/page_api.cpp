@@ -21,6 +21,7 @@
 #include "input/key_clash.h"
 #include "input/move_keys.h"
 #include "platform/pad_button.h"
+#include "platform/replay_store.h"
 #include "render/device_rect.h"
 #include "render/shadow_mask.h"
 #include "replay/replay_file.h"
@@ -344,7 +345,7 @@ VORN_EXPORT const char* vorn_kept_replay(int kept) {
 }
 VORN_EXPORT const char* vorn_kept_replay_file_name(int kept) {
   if (!IsKept(__func__, kept)) return nullptr;
-  return Return(std::string(KeptName(kept)) + std::string(vorn::replay_name::kFileExtension));
+  return Return(std::string(KeptName(kept)) + vorn::kReplayFileSuffix);
 }
 VORN_EXPORT int vorn_verify_replay() {
   const vorn::Result<vorn::Script> replay = vorn::ReadReplay(text_buffer);
