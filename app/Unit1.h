@@ -171,6 +171,17 @@ class TForm1 {
   bool Muted() const { return sound_.Muted(); }
   bool CanMute() const { return sound_.SoundOn(); }
   void SetMuted(bool muted);
+  // "Volume", in percent of full loudness (sound/volume.h): any percent is
+  // taken to the nearest of kVolumeLevels, stored and played at once, muted
+  // or not, in any sound mode. FormCreate reads it as the view's levels are
+  // read: missing or not a number, full (100); any other number, the
+  // nearest step.
+  int Volume() const { return sound_.Volume(); }
+  void SetVolume(int percent);
+  // "Speaker" (sound/speaker.h): stored as its number and heard at once;
+  // FormCreate reads 1 as Handheld and anything else as Clean.
+  Speaker SpeakerModel() const { return sound_.SpeakerModel(); }
+  void SetSpeaker(Speaker speaker);
   // "OnTop": the main window stays above the other windows.
   bool OnTop() const { return services_.window.StaysOnTop(); }
   void SetOnTop(bool on_top);
@@ -279,7 +290,8 @@ class TForm1 {
     TForm1& form_;
   };
   // The keypad keys' lines for the positions a key goes down or up at: a
-  // keypad corner's own, or those whose move key it is; none for any other.
+  // keypad corner's own, or those whose move key it is; none for any other,
+  // nor for a key-down that changes nothing.
   std::vector<Command> PositionLines(Action action, uint16_t key) const;
   // The game starts: the clock is anchored, the recording begins.
   void GameStarting();

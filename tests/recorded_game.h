@@ -4,7 +4,6 @@
 // (tests/replay_maker.cpp).
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,25 +11,15 @@
 #include "platform/settings_names.h"
 #include "tests/live_session.h"
 #include "tests/perfect_player.h"
+#include "tests/text_lines.h"
 
 namespace vorn::testing {
-
-// A text's lines, without their line ends.
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The time a script's timed line begins with.
-inline Millis TimeOf(const std::string& line) { return std::stoll(line.substr(0, line.find(' '))); }
 
 // One Game A played on a live main window: held buttons at its start, a
 // player who catches with letters, the keypad and the pad, a pause, the
 // window losing the keyboard while a key is held, presses of other face
-// buttons, the computer's clock set an hour on, and, once 40 points are
-// made, no more catching until the game over.
+// buttons, a move key's auto-repeat, the computer's clock set an hour on,
+// and, once 40 points are made, no more catching until the game over.
 struct RecordedGame {
   explicit RecordedGame(uint32_t seed_)
       : seed(seed_), live(seed, {{"HiScoreA", "3"}, {std::string(setting::kPauseInactive), "1"}}) {
@@ -56,6 +45,13 @@ struct RecordedGame {
     live.At(s + 27200, [&form] { form.FormKeyUp(kTopRowDigit0 + 3); });
     live.At(s + 28000, [&form] { form.FormKeyDown(kTopRowDigit0 + 3); });
     live.At(s + 28150, [&form] { form.FormKeyUp(kTopRowDigit0 + 3); });
+    // A move key held, its auto-repeat arriving as key-downs, and another
+    // move key pressed and let go meanwhile: the next repeat moves the wolf.
+    live.At(s + 36000, [&form] { form.FormKeyDown('A'); });
+    for (Millis t = 36033; t < 36600; t += 33) live.At(s + t, [&form] { form.FormKeyDown('A'); });
+    live.At(s + 36100, [&form] { form.FormKeyDown('P'); });
+    live.At(s + 36150, [&form] { form.FormKeyUp('P'); });
+    live.At(s + 36600, [&form] { form.FormKeyUp('A'); });
     live.At(s + 33000, [this] { live.Mouse(Puls_Time, true); });
     live.At(s + 33400, [this] { live.Mouse(Puls_Time, false); });
     live.At(s + 41000, [this] { live.wall.Set(TimeOfDayAt(MillisOfDay(live.wall.Now()) + 3600 * 1000)); });

@@ -20,26 +20,18 @@
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
 #include "tests/recorded_game.h"
+#include "tests/text_lines.h"
 #include "tools/trace/cli.h"
 #include "tools/trace/runner.h"
 
 namespace vorn {
 namespace {
 
+using testing::FirstDifference;
 using testing::Lines;
 using testing::LiveSession;
 using testing::RecordedGame;
 using testing::TimeOf;
-
-// "" when both agree, else the first line where they part.
-std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
-    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
-  }
-  return "";
-}
 
 Script Parsed(const std::string& text) {
   std::istringstream in(text);
@@ -441,7 +433,7 @@ TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
   std::vector<std::string> newer = lines;
   newer[0] = "replay 2";
   std::vector<std::string> late = lines;
-  late[last] = std::to_string(kLatestReplayTime + 1) + " end";
+  late[last] = std::to_string(kLatestTime + 1) + " end";
   std::string binary = good;
   binary[binary.size() / 2] = '\0';
 
@@ -463,7 +455,7 @@ TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
       {"no header", "100 press Puls_GameA\n200 end\n", "not a replay: it has no 'replay' line"},
       {"no score", WithHeader("score", "0").replace(WithHeader("score", "0").find("score 0\n"), 8, ""),
        "the replay has no 'score' line"},
-      {"an end too late", Joined(late), "later than 100000000 ms"},
+      {"an end too late", Joined(late), "is too late (100000000 at most)"},
       {"empty", "", "not a replay: it has no 'replay' line"},
   };
   for (const Case& c : cases) {

@@ -36,6 +36,8 @@ const page = {
   samplePresent: (sample) => sound.samplePresent(sample),
   playSample: (sample) => sound.playSample(sample),
   silence: () => sound.silence(),
+  gainChanged: (gain) => sound.setGain(gain),
+  shapingChanged: (shaped) => sound.setShaped(shaped),
   storeWritten: writeStored,
   replayWritten: writeReplay,
   popup: (x, y) => {
@@ -53,7 +55,7 @@ const page = {
 
 const drawings = loadDrawings();
 const core = await loadCore(page);
-sound = new Sound(core.sampleFiles);
+sound = new Sound(core.sampleFiles, core.shapeSample);
 for (const [name, text] of storedValues()) core.putStored(name, text);
 for (const [name, text] of storedReplays()) core.putReplay(name, text);
 watchOtherTabs(core.putStored, core.putReplay);
