@@ -345,7 +345,8 @@ class TForm1 : public ClockDriven {
     TForm1& form_;
   };
   // The keypad keys' lines for the positions a key goes down or up at: a
-  // keypad corner's own, or those whose move key it is; none for any other.
+  // keypad corner's own, or those whose move key it is; none for any other,
+  // nor for a key-down that changes nothing.
   std::vector<Command> PositionLines(Action action, uint16_t key) const;
   // The game starts: the clock is anchored, the recording begins.
   void GameStarting();

@@ -40,7 +40,11 @@ std::vector<Command> TForm1::PositionLines(Action action, uint16_t key) const {
   std::vector<Command> lines;
   const int keypad = PositionOf(FixedKeyControl(key));
   for (int i = 1; i <= 4; ++i) {
-    if (keypad == i || (keypad == 0 && keys_.Moves(i, key))) lines.push_back(KeyLine(action, PositionKey(i)));
+    if (keypad != i && (keypad != 0 || !keys_.Moves(i, key))) continue;
+    // A key-down that changes nothing (an auto-repeat) is left out. Judged
+    // before the first position acts, a later one is kept when in doubt.
+    if (action == Action::KeyDown && !move_keys_.DownChanges(i)) continue;
+    lines.push_back(KeyLine(action, PositionKey(i)));
   }
   return lines;
 }

@@ -8,10 +8,19 @@ void MoveKeys::FormKeyDown(uint16_t key) {
   }
 }
 
+namespace {
+
+bool InGame(const GameState& state) { return state.GameMode == kModeGameA || state.GameMode == kModeGameB; }
+
+}  // namespace
+
+bool MoveKeys::DownChanges(int position) const {
+  return segments_.Control(kMoveButton[position]).Visible() || (InGame(state_) && !state_.KeyHeld);
+}
+
 void MoveKeys::PositionDown(int position) {
   segments_.Control(kMoveButton[position]).SetVisible(false);
-  const bool in_game = state_.GameMode == kModeGameA || state_.GameMode == kModeGameB;
-  if (in_game && !state_.KeyHeld) {
+  if (InGame(state_) && !state_.KeyHeld) {
     state_.KeyHeld = true;
     if (state_.MoveEnabled) {
       state_.WolfPos = position;

@@ -30,6 +30,10 @@ class MoveKeys {
   // Position 1..4 goes down or up.
   void PositionDown(int position);
   void PositionUp(int position);
+  // Whether PositionDown(position) now would change anything: the button
+  // is not already down, or a game runs and no key is held (a key's
+  // auto-repeat, mostly, changes nothing).
+  bool DownChanges(int position) const;
 
  private:
   GameState& state_;

@@ -9,12 +9,17 @@
 // a headless run keeps its replays in memory (MemoryReplayStore).
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vorn {
+
+// No replay is larger: a whole day of play is a few megabytes. A store
+// gives nothing for a larger text it holds.
+inline constexpr size_t kMaxReplayBytes = size_t(16) << 20;
 
 class ReplayStore {
  public:

@@ -1,7 +1,8 @@
 // ReadReplay: a replay's text read back, whatever it holds (a file of
 // anyone's making, a link, a store's text), into the script it is.
 //
-// The text must be a replay this program reads: at most kMaxReplayBytes;
+// The text must be a replay this program reads: at most kMaxReplayBytes
+// (platform/replay_store.h);
 // text (printable ASCII, tabs, line ends: a replay holds nothing else); a
 // script (replay/script.h) with a format this program reads, `replay 1`;
 // its rules, game, score, misses and final lines; ending with `end` no later
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/replay_store.h"
 #include "platform/result.h"
 #include "platform/scheduler.h"
 #include "replay/script.h"
@@ -21,8 +23,6 @@ namespace vorn {
 
 // The format the recorder writes and the newest this program reads.
 inline constexpr int kReplayFormat = 1;
-// A replay of a whole day of play is a few megabytes.
-inline constexpr size_t kMaxReplayBytes = size_t(16) << 20;
 // 27 h 46 min 40 s, longer than any real game; a replay to it verifies in a
 // fraction of a second.
 inline constexpr Millis kLatestReplayTime = 100000000;

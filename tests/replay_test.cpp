@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,10 +15,12 @@
 #include "app/rules_fingerprint.h"
 #include "input/fixed_keys.h"
 #include "platform/settings_names.h"
+#include "replay/game_clock.h"
 #include "replay/replay_file.h"
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
 #include "tests/perfect_player.h"
+#include "tests/text_lines.h"
 #include "tools/trace/cli.h"
 #include "tools/trace/runner.h"
 
@@ -25,24 +29,14 @@ namespace {
 
 using testing::LiveSession;
 
+using testing::FirstDifference;
+
 std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return testing::Lines(in);
 }
 
 Millis TimeOf(const std::string& line) { return std::stoll(line.substr(0, line.find(' '))); }
-
-// "" when both agree, else the first line where they part.
-std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
-    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
-  }
-  return "";
-}
 
 Script Parsed(const std::string& text) {
   std::istringstream in(text);
@@ -78,8 +72,8 @@ std::vector<std::string> GameTraceOf(const Script& replay) {
 // One Game A played on a live main window: held buttons at its start, a
 // player who catches with letters, the keypad and the pad, a pause, the
 // window losing the keyboard while a key is held, presses of other face
-// buttons, the computer's clock set an hour on, and, once 40 points are
-// made, no more catching until the game over.
+// buttons, a move key's auto-repeat, the computer's clock set an hour on,
+// and, once 40 points are made, no more catching until the game over.
 struct RecordedGame {
   explicit RecordedGame(uint32_t seed_)
       : seed(seed_), live(seed, {{"HiScoreA", "3"}, {std::string(setting::kPauseInactive), "1"}}) {
@@ -105,6 +99,13 @@ struct RecordedGame {
     live.At(s + 27200, [&form] { form.FormKeyUp(kTopRowDigit0 + 3); });
     live.At(s + 28000, [&form] { form.FormKeyDown(kTopRowDigit0 + 3); });
     live.At(s + 28150, [&form] { form.FormKeyUp(kTopRowDigit0 + 3); });
+    // A move key held, its auto-repeat arriving as key-downs, and another
+    // move key pressed and let go meanwhile: the next repeat moves the wolf.
+    live.At(s + 36000, [&form] { form.FormKeyDown('A'); });
+    for (Millis t = 36033; t < 36600; t += 33) live.At(s + t, [&form] { form.FormKeyDown('A'); });
+    live.At(s + 36100, [&form] { form.FormKeyDown('P'); });
+    live.At(s + 36150, [&form] { form.FormKeyUp('P'); });
+    live.At(s + 36600, [&form] { form.FormKeyUp('A'); });
     live.At(s + 33000, [this] { live.Mouse(Puls_Time, true); });
     live.At(s + 33400, [this] { live.Mouse(Puls_Time, false); });
     live.At(s + 41000, [this] { live.wall.Set(TimeOfDayAt(MillisOfDay(live.wall.Now()) + 3600 * 1000)); });
@@ -246,6 +247,122 @@ TEST_P(RecordedGames, ReplayToTheTraceOfTheGameAndVerify) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RecordedGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// A live main window started up, for the replays it keeps.
+struct Kept {
+  Kept() : live(7, {}) {}
+  // Game A started by its key at `at`, played by no one to its game over.
+  void GameAToItsEnd(Millis at) {
+    live.At(at, [this] { live.form.FormKeyDown(kTopRowDigit0 + 1); });
+    live.At(at + 100, [this] { live.form.FormKeyUp(kTopRowDigit0 + 1); });
+    live.Drive(at + 200);
+    live.Drive(at + 10 * 60 * 1000, [this] { return !live.form.State().Playing; });
+  }
+  LiveSession live;
+};
+
+TEST(KeepingReplays, AReplayThatCannotBeKeptIsSaidOnceAndTheOneKeptBeforeStays) {
+  Kept k;
+  k.live.replays.texts["last"] = "the replay kept before";
+  k.live.replays.failing = true;
+  ::testing::internal::CaptureStderr();
+  for (Millis at : {1000, 400000}) k.GameAToItsEnd(at);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "Vorn: the replay of the game (last) could not be kept: the store is told to fail\n");
+  EXPECT_EQ(k.live.replays.texts, (std::map<std::string, std::string>{{"last", "the replay kept before"}}));
+}
+
+TEST(KeepingReplays, NoneIsKeptOfAGameGivenUpOrOfTheClock) {
+  Kept k;
+  k.live.At(100, [&k] { k.live.Mouse(Puls_Time, true); });
+  k.live.At(200, [&k] { k.live.Mouse(Puls_Time, false); });
+  k.live.At(60000, [&k] { k.live.form.FormKeyDown(kTopRowDigit0 + 1); });
+  k.live.At(60100, [&k] { k.live.form.FormKeyUp(kTopRowDigit0 + 1); });
+  k.live.At(70000, [&k] { k.live.Mouse(Puls_ACL, true); });
+  k.live.At(70100, [&k] { k.live.Mouse(Puls_ACL, false); });
+  k.live.Drive(5 * 60 * 1000);
+  EXPECT_TRUE(k.live.replays.texts.empty());
+  // The next game to its game over is kept, and its replay starts at its
+  // own start: nothing of the game given up.
+  k.GameAToItsEnd(5 * 60 * 1000);
+  ASSERT_EQ(k.live.replays.texts.count("last"), 1u);
+  const Result<Script> replay = ReadReplay(k.live.replays.texts.at("last"));
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  EXPECT_EQ(FormatCommand(replay.value().commands.front()), "0 keydown 1");
+  EXPECT_TRUE(VerifyReplay(replay.value()).Agrees(replay.value().header));
+  // The best of Game A is that game's when it scored (the best was 0).
+  EXPECT_EQ(k.live.replays.texts.count("best-a"), k.live.form.State().Score > 0 ? 1u : 0u);
+}
+
+std::string Clock(const TimeOfDaySource& clock) { return FormatClock(clock.Now()); }
+
+TEST(GameClockTest, RunsFromItsAnchorWithVirtualTimeAndFollowsTheWallBeyondTheTolerance) {
+  Scheduler scheduler;
+  ManualTimeOfDay wall(scheduler, {23, 59, 59, 850});
+  GameClock clock(wall, scheduler);
+  std::vector<std::string> told;
+  bool may = true;
+  clock.may_reanchor = [&may] { return may; };
+  clock.on_reanchor = [&told](const TimeOfDay& time) { told.push_back(FormatClock(time)); };
+  EXPECT_EQ(Clock(clock), "23:59:59.850");  // between games: the wall clock
+  clock.AnchorAtWall();
+  scheduler.AdvanceTo(300);
+  EXPECT_EQ(Clock(clock), "00:00:00.150");  // across midnight
+  // The wall clock a little off: the game's clock keeps its own time.
+  wall.Set({0, 0, 0, 250});
+  EXPECT_EQ(Clock(clock), "00:00:00.150");
+  wall.Set({0, 0, 0, 60});
+  EXPECT_EQ(Clock(clock), "00:00:00.150");
+  EXPECT_TRUE(told.empty());
+  // Beyond the tolerance, when the moment may be marked: the wall's time.
+  wall.Set({0, 0, 0, 251});
+  may = false;
+  EXPECT_EQ(Clock(clock), "00:00:00.150");
+  may = true;
+  EXPECT_EQ(Clock(clock), "00:00:00.251");
+  EXPECT_EQ(told, std::vector<std::string>{"00:00:00.251"});
+  scheduler.AdvanceTo(1300);
+  wall.Set({1, 0, 0, 0});  // the computer's clock set an hour on
+  EXPECT_EQ(Clock(clock), "01:00:00.000");
+  EXPECT_EQ(told.size(), 2u);
+  // A replay's own times only.
+  clock.SetFollowsWall(false);
+  clock.Anchor({12, 0, 0, 5});
+  wall.Set({6, 0, 0, 0});
+  scheduler.AdvanceTo(1400);
+  EXPECT_EQ(Clock(clock), "12:00:00.105");
+  clock.Release();
+  EXPECT_EQ(Clock(clock), "06:00:00.100");
+  EXPECT_EQ(told.size(), 2u);
+}
+
+TEST(RulesFingerprintTest, TheReferenceRunPlaysBothGamesThroughTheirRulesToTheirGameOvers) {
+  int games_over = 0;
+  bool was_playing = false;
+  bool paused = false;
+  bool bonus = false;
+  bool missed = false;
+  std::set<int32_t> modes;
+  int32_t best_a = 0;
+  const uint64_t fingerprint = RunReferenceGames([&](TForm1& form) {
+    const GameState& s = form.State();
+    if (was_playing && !s.Playing) ++games_over;
+    was_playing = s.Playing;
+    paused = paused || form.Paused();
+    bonus = bonus || form.Timers().TimerChance.Enabled();
+    missed = missed || form.Timers().TimerMissLong.Enabled() || form.Timers().TimerMissShort.Enabled();
+    if (s.Playing) modes.insert(s.GameMode);
+    best_a = std::max(best_a, s.HiscoreA);
+  });
+  EXPECT_EQ(games_over, 2);
+  EXPECT_EQ(modes, (std::set<int32_t>{kModeGameA, kModeGameB}));
+  EXPECT_GE(best_a, 12);  // the catcher caught
+  EXPECT_TRUE(paused);
+  EXPECT_TRUE(bonus);
+  EXPECT_TRUE(missed);
+  EXPECT_EQ(RulesFingerprint(), fingerprint);
+  EXPECT_EQ(RunReferenceGames(nullptr), fingerprint);
+}
 
 // Every kind of line, as FormatScript lays a replay out.
 constexpr const char* kEveryLine =
@@ -482,6 +599,18 @@ TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
     EXPECT_NE(v.err.find(c.says), std::string::npos) << v.err;
     EXPECT_EQ(std::count(v.err.begin(), v.err.end(), '\n'), 1) << v.err;
   }
+}
+
+// The golden replay (tests/data/trace/recorded_game.script) still verifies:
+// when it does not, a rule of play has changed (its fingerprint first), and
+// replays recorded before no longer verify.
+TEST(VerifyCommand, TheGoldenReplayVerifies) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(
+      trace::TraceMain({"--verify", std::string(VORN_TEST_DATA_DIR) + "/trace/recorded_game.script"}, in, out, err), 0)
+      << out.str() << err.str();
 }
 
 TEST(VerifyCommand, AFileThatCannotBeReadFails) {

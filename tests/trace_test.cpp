@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/text_lines.h"
 #include "tools/trace/cli.h"
 
 namespace vorn {
@@ -17,21 +18,8 @@ namespace {
 
 const std::string kDataDir = std::string(VORN_TEST_DATA_DIR) + "/trace/";
 
-std::vector<std::string> Lines(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// "" when both agree, else the first line where they part.
-std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "(nothing)";
-    const std::string got = i < actual.size() ? actual[i] : "(nothing)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
-  }
-  return "";
-}
+using testing::FirstDifference;
+using testing::Lines;
 
 // The trace of tests/data/trace/NAME.script.
 std::vector<std::string> Play(const std::string& name) {
@@ -54,7 +42,8 @@ TEST_P(GoldenTrace, MatchesLineForLine) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenTrace,
                          ::testing::Values("first_game_a", "first_game_b", "caught_enemy", "long_miss", "short_miss",
-                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume"),
+                                           "game_over_best", "mouse_buttons", "pad_buttons", "pause", "resume",
+                                           "recorded_game"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // The lines that the rules of the game fix for each golden script, in the

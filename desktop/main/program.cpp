@@ -35,6 +35,7 @@ Program::Program(const QString& picture_folder) {
       [] { return std::make_unique<QSettingsStore>(); },
       PicturesFromFolder(folder),
       data_folders,
+      &replay_files,
   });
   form->FormCreate();
   driver = std::make_unique<SchedulerDriver>(*form);

@@ -12,7 +12,7 @@
 // from SOUND/ in the working directory, and readme.txt and whatsnew.txt
 // opened from there, each taken from the program's data folders where the
 // working directory has none (desktop/qt/program_data.h); settings from the
-// user's store.
+// user's store, and every game's replay kept beside it (ReplayFiles).
 // While a sound mode is in use the audio device is closed after a stretch of
 // silence (kSoundIdleClose) and opened again by the next cue, so that a
 // program showing the clock for hours does not keep the mixer running; with
@@ -34,6 +34,7 @@
 #include "desktop/main/sound_idle_close.h"
 #include "desktop/qt/program_data.h"
 #include "desktop/qt/qt_desktop.h"
+#include "desktop/qt/replay_files.h"
 #include "desktop/qt/scheduler_driver.h"
 #include "desktop/qt/widget_window_host.h"
 #include "desktop/sdl/sdl_sound_library.h"
@@ -66,6 +67,7 @@ class Program {
   WidgetWindowHost host;
   QtDesktop desktop;
   SdlSoundLibrary sound_library{data_folders};
+  ReplayFiles replay_files;
   std::unique_ptr<TForm1> form;
   // Drives the main window's virtual time (made right after it).
   std::unique_ptr<SchedulerDriver> driver;

@@ -3,7 +3,9 @@
 # start sends its first enemy down the lower-right ramp, where the wolf
 # already holds the basket; with no key pressed after that, the enemies that
 # follow drop until the game is over, and the new best score is in the store
-# at once.
+# at once. The game's replay, recorded from the mouse's real click through
+# the real event loop, is kept as the last game and as Game B's best, and
+# verifies (VORN_TRACE: vorn-trace).
 source "$(dirname "$0")/x11_session.sh"
 
 start_playing
@@ -15,4 +17,13 @@ score=$(wait_stored HiScoreB 90)
 (( score >= 1 )) || fail "HiScoreB is $score: the first enemy should have been caught"
 [ -z "$(stored HiScoreA)" ] || fail "a Game B over wrote the Game A best"
 app_running || fail "the program ended"
-echo "game over end to end: ok (HiScoreB=$score)"
+replays="$XDG_CONFIG_HOME/Tarvelle/replays"
+for _ in $(seq 50); do
+  [ -f "$replays/best-b.replay" ] && break
+  sleep 0.1
+done
+[ -f "$replays/last.replay" ] && [ -f "$replays/best-b.replay" ] || fail "no replay kept: $(ls "$replays" 2>&1)"
+cmp -s "$replays/last.replay" "$replays/best-b.replay" || fail "the last game is not Game B's best"
+verdict=$("${VORN_TRACE:?vorn-trace}" --verify "$replays/last.replay") || fail "the replay does not verify: $verdict"
+grep -q "^game: Game B, $score points, 6 half misses" <<<"$verdict" || fail "the replay made another game: $verdict"
+echo "game over end to end: ok (HiScoreB=$score, its replay verified)"

@@ -1,0 +1,192 @@
+// The replays' costs, headless: verifying the replay of a 10-minute game
+// (read back and played, the rules' fingerprint already known), the rules'
+// fingerprint (its reference run, once per process), the two together as
+// `vorn-trace --verify` spends them, and recording: a minute of Game B
+// played with and without its recording (every game over kept, in memory).
+//
+// The game is Game B played by the perfect player (tests/perfect_player.h),
+// who keeps it going at the pace of its score, started by the key 2 and
+// moved by the move keys, as a player does; after its minutes the player
+// stops and the misses end it. Each benchmark prints its Google Benchmark
+// lines; the figures (median and worst of the repetitions) follow.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/replay_verify.h"
+#include "app/rules_fingerprint.h"
+#include "bench/figure.h"
+#include "bench/stats.h"
+#include "display/plain_pictures.h"
+#include "platform/key_codes.h"
+#include "replay/replay_file.h"
+#include "replay/replay_names.h"
+#include "sound/recording_sound_library.h"
+#include "tests/perfect_player.h"
+
+namespace vorn::bench {
+namespace {
+
+constexpr Millis kMinute = 60 * 1000;
+
+// A main window headless, its games recorded when it is given a store.
+struct Window {
+  explicit Window(ReplayStore* replays)
+      : form(Form1Services{scheduler, clock, window, desktop, sound,
+                           [] { return std::make_unique<MemorySettingsStore>(); }, PlainPicture, DataFolders{},
+                           replays}) {
+    form.FormCreate();
+  }
+  Scheduler scheduler;
+  ManualTimeOfDay clock{scheduler};
+  HeadlessWindowHost window;
+  HeadlessDesktop desktop;
+  RecordingSoundLibrary sound;
+  TForm1 form;
+};
+
+// Game B for `minutes` of the perfect player, then to its game over.
+void PlayGameB(Window& w, Millis minutes) {
+  w.form.FormKeyDown(kTopRowDigit0 + 2);
+  w.form.FormKeyUp(kTopRowDigit0 + 2);
+  const GameState& s = w.form.State();
+  const Millis stop = w.scheduler.Now() + minutes * kMinute;
+  Millis due = 0;
+  while (s.Playing && w.scheduler.NextDue(due)) {
+    w.scheduler.AdvanceTo(due);
+    const int target = testing::NextCatch(s, w.form.Groups());
+    if (w.scheduler.Now() < stop && s.Playing && target != 0 && target != s.WolfPos) {
+      w.form.FormKeyDown(w.form.Keys().KeyCode[target]);
+      w.form.FormKeyUp(w.form.Keys().KeyCode[target]);
+    }
+  }
+}
+
+// The replay of a 10-minute game, made once.
+const std::string& TenMinuteReplay() {
+  static const std::string text = [] {
+    MemoryReplayStore store;
+    Window w(&store);
+    PlayGameB(w, 10);
+    return store.texts.at(std::string(replay_name::kLast));
+  }();
+  return text;
+}
+
+void VerifyTenMinuteGame(benchmark::State& state) {
+  RulesFingerprint();  // known before, as in a process's second replay
+  const std::string& text = TenMinuteReplay();
+  bool agrees = true;
+  for (auto _ : state) {
+    const Result<Script> replay = ReadReplay(text);
+    agrees = agrees && replay.ok() && VerifyReplay(replay.value()).Agrees(replay.value().header);
+  }
+  if (!agrees) state.SkipWithError("the replay does not verify");
+  const Result<Script> replay = ReadReplay(text);
+  state.counters["game_ms"] = double(replay.value().commands.back().time);
+  state.counters["lines"] = double(replay.value().commands.size());
+}
+
+void RulesFingerprintRun(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunReferenceGames(nullptr));
+}
+
+// A minute of Game B from a window just made (made untimed), with or
+// without its recording; per timer event.
+void MinuteOfGameB(benchmark::State& state, bool recorded) {
+  int64_t events = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MemoryReplayStore store;
+    auto w = std::make_unique<Window>(recorded ? &store : nullptr);
+    int64_t fired = 0;
+    w->scheduler.on_event = [&fired, inner = w->scheduler.on_event](Millis due) {
+      ++fired;
+      if (inner) inner(due);
+    };
+    state.ResumeTiming();
+    PlayGameB(*w, 1);
+    state.PauseTiming();
+    events += fired;
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["events"] = benchmark::Counter(double(events), benchmark::Counter::kAvgIterations);
+}
+
+void MinuteOfGameBRecorded(benchmark::State& state) { MinuteOfGameB(state, true); }
+void MinuteOfGameBNotRecorded(benchmark::State& state) { MinuteOfGameB(state, false); }
+
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+BENCHMARK(VerifyTenMinuteGame)->Unit(benchmark::kMillisecond)->ComputeStatistics("max", Max);
+BENCHMARK(RulesFingerprintRun)->Unit(benchmark::kMillisecond)->ComputeStatistics("max", Max);
+BENCHMARK(MinuteOfGameBRecorded)->Unit(benchmark::kMillisecond)->ComputeStatistics("max", Max);
+BENCHMARK(MinuteOfGameBNotRecorded)->Unit(benchmark::kMillisecond)->ComputeStatistics("max", Max);
+
+// The CPU ms of each repetition, by benchmark; then the figures.
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  FigureReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      ms_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());  // every benchmark in ms
+    }
+  }
+
+  void PrintFigures() const {
+    const Summary verify = Of("VerifyTenMinuteGame");
+    const Summary fingerprint = Of("RulesFingerprintRun");
+    PrintFigure(Figure{"replay: verify a 10-minute game, the fingerprint known (CPU)",
+                       {{"median", verify.median}, {"worst", verify.worst}},
+                       "ms",
+                       "",
+                       false});
+    PrintFigure(Figure{"replay: the rules' fingerprint, once per process (CPU)",
+                       {{"median", fingerprint.median}, {"worst", fingerprint.worst}},
+                       "ms",
+                       "",
+                       false});
+    const double worst = verify.worst + fingerprint.worst;
+    PrintFigure(Figure{"replay: vorn-trace --verify of a 10-minute game, both (CPU)",
+                       {{"median", verify.median + fingerprint.median}, {"worst", worst}},
+                       "ms",
+                       "< 10 ms",
+                       worst < 10});
+    const Summary recorded = Of("MinuteOfGameBRecorded");
+    const Summary plain = Of("MinuteOfGameBNotRecorded");
+    PrintFigure(Figure{"replay: a minute of Game B, recorded against not (CPU, medians)",
+                       {{"recorded", recorded.median}, {"not", plain.median}},
+                       "ms",
+                       "",
+                       false});
+  }
+
+ private:
+  Summary Of(const std::string& name) const {
+    const auto found = ms_.find(name);
+    return found == ms_.end() ? Summary{} : Summarise(found->second);
+  }
+  std::map<std::string, std::vector<double>> ms_;
+};
+
+}  // namespace
+}  // namespace vorn::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  vorn::bench::FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintFigures();
+  benchmark::Shutdown();
+  return 0;
+}
