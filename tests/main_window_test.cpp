@@ -38,7 +38,7 @@ const auto* const kQt = ::testing::AddGlobalTestEnvironment(new testing::QtEnvir
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() : h_(store_), driver_(h_.scheduler), window_(h_.form, driver_) {
+  MainWindowTest() : h_(store_), driver_(h_.form), window_(h_.form, driver_) {
     // A game runs, the wolf at SE.
     GameCore().Puls_GameAMouseDown(TMouseButton::Left);
     GameCore().Puls_GameAMouseUp(TMouseButton::Left);

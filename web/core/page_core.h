@@ -12,10 +12,12 @@
 // outlive the core.
 //
 // The page drives it as the desktop's event loop does: it puts the stored
-// values in, calls StartUp once, then moves virtual time on with AdvanceTo
-// (each due timer fires once, however late: Scheduler::CatchUp), always
-// before it hands over an input, so that every event that fell due before
-// the input has fired first. NextDue tells when to call again.
+// values in, calls StartUp once, then moves time on with AdvanceTo, the
+// page's real time (each due timer fires once, however late; while a replay
+// is watched, the replay's time at its speed: the main window's ClockDriven
+// side, app/Unit1.h), always before it hands over an input, so that every
+// event that fell due before the input has fired first. NextDue tells when
+// to call again.
 //
 // Inputs: pointer presses and releases in window coordinates go to the
 // picture controls as the mouse's do, with one difference a page needs (it
@@ -89,9 +91,9 @@ class PageCore {
   // segment. Called once.
   void StartUp();
 
-  void AdvanceTo(Millis time) { scheduler_.CatchUp(time); }
-  // The due time of the next timer event; false when none is armed.
-  bool NextDue(Millis& due) const { return scheduler_.NextDue(due); }
+  void AdvanceTo(Millis time) { form_.RunTo(time); }
+  // The real time of the next thing due; false when nothing is.
+  bool NextDue(Millis& due) const { return form_.NextDue(due); }
 
   // `pointer` tells apart pointers held at once (touches).
   void PointerDown(int pointer, TMouseButton button, int x, int y);
