@@ -1,14 +1,17 @@
 #include "replay/replay_pace.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vorn {
 
 int NearestReplaySpeed(int speed) {
+  // Apart by 64 bits: any int may be asked for.
+  const auto apart = [speed](int s) { return std::abs(int64_t(s) - speed); };
   int nearest = kReplaySpeeds.front();
   for (int s : kReplaySpeeds) {
-    if (std::abs(s - speed) < std::abs(nearest - speed)) nearest = s;
+    if (apart(s) < apart(nearest)) nearest = s;
   }
   return nearest;
 }
