@@ -32,6 +32,7 @@ PageEvents& HostPage() {
     bool ReplayWritten(std::string_view, std::string_view) override { return true; }
     void Popup(int, int) override {}
     void PauseChanged(bool) override {}
+    void WatchingChanged(bool) override {}
     void RepaintWanted() override {}
   };
   static QuietPage page;
@@ -89,7 +90,7 @@ void RefusedWhenOutside(int answer, int value, int first, int last) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 33)) {
+    switch (data.ConsumeIntegralInRange(0, 34)) {
       case 0:
         vorn_create();
         break;
@@ -298,6 +299,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         vorn_kept_replay(kept);
         const int verdict = vorn_verify_replay();
         if (verdict < 0 || verdict > 2 || vorn_verify_report()[0] == '\0') std::abort();
+        break;
+      }
+      case 34: {
+        // Watching: the buffer's text or a kept replay, its speed, the
+        // marks, a key without a code, stopping.
+        const int kept = Number(data);
+        if (data.ConsumeBool()) {
+          vorn_watch_replay();
+        } else {
+          vorn_watch_kept_replay(kept);
+        }
+        RefusedWhenOutside(vorn_has_kept_replay(kept), kept, 0, 2);
+        vorn_set_replay_speed(Number(data));
+        vorn_replay_speed();
+        vorn_replay_mark_text();
+        vorn_watching();
+        const int mark = Number(data);
+        RefusedWhenOutside(vorn_mark_top(mark), mark, 0, vorn_mark_count() - 1);
+        vorn_mark_text(mark);
+        vorn_replay_speed_at(mark);
+        if (data.ConsumeBool()) vorn_other_key_down();
+        if (data.ConsumeBool()) vorn_stop_watching();
         break;
       }
     }

@@ -43,10 +43,15 @@ class CountingPage : public PageEvents {
   }
   void Popup(int, int) override { ++events; }
   void PauseChanged(bool) override { ++events; }
+  void WatchingChanged(bool watching) override {
+    ++events;
+    watching_told.push_back(watching);
+  }
   void RepaintWanted() override { ++events; }
 
   int events = 0;
   std::map<std::string, std::string> replays;  // what the page's storage was given
+  std::vector<bool> watching_told;
 };
 
 CountingPage counting_page;
@@ -101,6 +106,9 @@ TEST(PageApiTest, WithoutACoreOnlyTheFixedFactsAnswer) {
   EXPECT_EQ(vorn_advance_to(10), kPageApiRefused);
   EXPECT_EQ(vorn_control_visible(0), kPageApiRefused);
   EXPECT_EQ(vorn_set_touch_screen(1), kPageApiRefused);
+  EXPECT_EQ(vorn_watch_replay(), nullptr);
+  EXPECT_EQ(vorn_watching(), kPageApiRefused);
+  EXPECT_STREQ(vorn_mark_text(1), "REPLAY");
   EXPECT_EQ(vorn_lcd_ink(20, 0), nullptr);
   EXPECT_NE(std::string(vorn_last_error()).find("vorn_lcd_ink"), std::string::npos) << vorn_last_error();
 }
@@ -196,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay("")); }},
         RefusedCall{"vorn_kept_replay", [] { return vorn_kept_replay(3) == nullptr; }},
         RefusedCall{"vorn_kept_replay_file_name", [] { return vorn_kept_replay_file_name(-1) == nullptr; }},
+        RefusedCall{"vorn_watch_kept_replay", [] { return vorn_watch_kept_replay(3) == nullptr; }},
+        RefusedCall{"vorn_has_kept_replay", [] { return Refused(vorn_has_kept_replay(-1)); }},
+        RefusedCall{"vorn_replay_speed_at", [] { return Refused(vorn_replay_speed_at(3)); }},
+        RefusedCall{"vorn_mark_text", [] { return vorn_mark_text(2) == nullptr; }},
+        RefusedCall{"vorn_mark_left", [] { return Refused(vorn_mark_left(-1)); }},
+        RefusedCall{"vorn_mark_letter_spacing", [] { return Refused(int(vorn_mark_letter_spacing(INT_MAX))); }},
         // Every call of a number, at its edges and at the ends of an int.
         RefusedCall{"vorn_control_visible", [] { return Refused(vorn_control_visible(9999)); }},
         RefusedCall{"vorn_control_left", [] { return Refused(vorn_control_left(-1)); }},
@@ -357,6 +371,54 @@ TEST(PageApiTest, AGamePlayedIsKeptAndVerifiesInTheCore) {
   PutText(std::string(size_t(vorn_text_buffer_most()), 'x'));
   EXPECT_EQ(vorn_verify_replay(), 2);
   EXPECT_NE(std::string(vorn_verify_report()).find("16 MB"), std::string::npos) << vorn_verify_report();
+}
+
+// A kept replay watched through the page's calls: the page is told, the
+// REPLAY mark says its speed, keys end it (one the page has no code for
+// too), and left alone it plays to its end; a text that is no replay is
+// not watched and says why.
+TEST(PageApiTest, AKeptReplayIsWatchedUntilItEndsOrAKeyEndsIt) {
+  StartAfresh();
+  EXPECT_EQ(vorn_has_kept_replay(0), 0);
+  EXPECT_STRNE(vorn_watch_kept_replay(0), "") << "none is kept";
+  ASSERT_EQ(vorn_key_down(49), 0);
+  ASSERT_EQ(vorn_key_up(49), 0);
+  ASSERT_TRUE(RunToKeptGame());
+  EXPECT_EQ(vorn_has_kept_replay(0), 1);
+
+  counting_page.watching_told.clear();
+  EXPECT_STREQ(vorn_watch_kept_replay(0), "");
+  EXPECT_EQ(vorn_watching(), 1);
+  EXPECT_STREQ(vorn_replay_mark_text(), "REPLAY");
+  EXPECT_EQ(vorn_set_replay_speed(3), 0);
+  EXPECT_EQ(vorn_replay_speed(), 2) << "the nearest, the slower of two as near";
+  EXPECT_STREQ(vorn_replay_mark_text(), "REPLAY 2x");
+  for (const auto& [asked, nearest] : {std::pair{INT_MIN, 1}, std::pair{INT_MAX, 4}, std::pair{2, 2}}) {
+    EXPECT_EQ(vorn_set_replay_speed(asked), 0);
+    EXPECT_EQ(vorn_replay_speed(), nearest) << asked;
+  }
+  EXPECT_EQ(vorn_key_down(81), 0);  // Q
+  EXPECT_EQ(vorn_watching(), 0);
+  EXPECT_EQ(vorn_key_up(81), 0);
+  EXPECT_EQ(counting_page.watching_told, (std::vector<bool>{true, true, true, true, true, false}))
+      << "begun, each speed, ended";
+
+  PutText(counting_page.replays.at("last"));
+  EXPECT_STREQ(vorn_watch_replay(), "");
+  EXPECT_EQ(vorn_other_key_down(), 0);
+  EXPECT_EQ(vorn_watching(), 0) << "a key without a code ends it too";
+
+  EXPECT_STREQ(vorn_watch_replay(), "");
+  for (double due = vorn_next_due(); vorn_watching() == 1 && due >= 0 && due < 7200000; due = vorn_next_due()) {
+    ASSERT_EQ(vorn_advance_to(due), 0);
+  }
+  EXPECT_EQ(vorn_watching(), 0) << "it ends by itself";
+  EXPECT_EQ(vorn_stop_watching(), 0) << "stopping none does nothing";
+
+  PutText("replay 1\nend\n");
+  const std::string why = vorn_watch_replay();
+  EXPECT_NE(why, "");
+  EXPECT_EQ(vorn_watching(), 0) << why;
 }
 
 // What the page's storage held at its start, and what another tab wrote

@@ -50,6 +50,7 @@ class FakePage : public PageEvents {
   }
   void Popup(int x, int y) override { events.push_back("popup " + std::to_string(x) + "," + std::to_string(y)); }
   void PauseChanged(bool paused) override { events.push_back(paused ? "paused" : "resumed"); }
+  void WatchingChanged(bool watching) override { events.push_back(watching ? "watching" : "not watching"); }
   void RepaintWanted() override { ++repaints_wanted; }
 
   int repaints_wanted = 0;

@@ -27,6 +27,7 @@
 #include "render/shadow_mask.h"
 #include "replay/replay_file.h"
 #include "replay/replay_names.h"
+#include "replay/replay_pace.h"
 #include "sound/sample_set.h"
 #include "sound/speaker.h"
 #include "sound/volume.h"
@@ -130,6 +131,10 @@ bool AreLetters(const char* call, int k1, int k2, int k3, int k4) {
   }
   return true;
 }
+
+constexpr std::array<const vorn::PauseMarkLook*, 2> kMarks{&vorn::kPauseMark, &vorn::kReplayMark};
+bool IsMark(const char* call, int mark) { return IndexOf(call, "mark", mark, kMarks.size()); }
+const vorn::PauseMarkLook& Mark(int mark) { return *kMarks[size_t(mark)]; }
 
 bool IsKept(const char* call, int kept) { return Within(call, "kept replay", kept, 0, 2); }
 
@@ -263,14 +268,19 @@ VORN_EXPORT int vorn_pad_button(const char* name) {
 VORN_EXPORT int vorn_pad_trigger_down(int was_down, double travel) {
   return Flag(vorn::TriggerDown(was_down != 0, travel));
 }
-VORN_EXPORT const char* vorn_pause_mark_text() { return Return(vorn::kPauseMark.text); }
-VORN_EXPORT int vorn_pause_mark_left() { return vorn::kPauseMark.left; }
-VORN_EXPORT int vorn_pause_mark_top() { return vorn::kPauseMark.top; }
-VORN_EXPORT int vorn_pause_mark_width() { return vorn::kPauseMark.width; }
-VORN_EXPORT int vorn_pause_mark_height() { return vorn::kPauseMark.height; }
-VORN_EXPORT int vorn_pause_mark_rgb() { return int(vorn::kPauseMark.rgb); }
-VORN_EXPORT int vorn_pause_mark_pixel_size() { return vorn::kPauseMark.pixel_size; }
-VORN_EXPORT double vorn_pause_mark_letter_spacing() { return vorn::kPauseMark.letter_spacing; }
+VORN_EXPORT int vorn_mark_count() { return int(kMarks.size()); }
+VORN_EXPORT const char* vorn_mark_text(int mark) { return IsMark(__func__, mark) ? Return(Mark(mark).text) : nullptr; }
+VORN_EXPORT int vorn_mark_left(int mark) { return IsMark(__func__, mark) ? Mark(mark).left : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_top(int mark) { return IsMark(__func__, mark) ? Mark(mark).top : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_width(int mark) { return IsMark(__func__, mark) ? Mark(mark).width : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_height(int mark) { return IsMark(__func__, mark) ? Mark(mark).height : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_rgb(int mark) { return IsMark(__func__, mark) ? int(Mark(mark).rgb) : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_pixel_size(int mark) {
+  return IsMark(__func__, mark) ? Mark(mark).pixel_size : kPageApiRefused;
+}
+VORN_EXPORT double vorn_mark_letter_spacing(int mark) {
+  return IsMark(__func__, mark) ? Mark(mark).letter_spacing : double(kPageApiRefused);
+}
 VORN_EXPORT int vorn_unlit_segment_level_count() { return int(vorn::kUnlitSegmentLevels.size()); }
 VORN_EXPORT int vorn_unlit_segment_level(int i) {
   return IndexOf(__func__, "level", i, vorn::kUnlitSegmentLevels.size()) ? vorn::kUnlitSegmentLevels[size_t(i)]
@@ -386,6 +396,43 @@ VORN_EXPORT int vorn_verify_replay() {
   return verdict.Agrees(replay.value().header) ? kVerified : kNotVerified;
 }
 VORN_EXPORT const char* vorn_verify_report() { return verify_report.c_str(); }
+
+VORN_EXPORT const char* vorn_watch_replay() {
+  if (!Started(__func__)) return nullptr;
+  return Return(core->Form().WatchReplay(text_buffer).error());
+}
+VORN_EXPORT const char* vorn_watch_kept_replay(int kept) {
+  if (!Started(__func__) || !IsKept(__func__, kept)) return nullptr;
+  return Return(core->Form().WatchKeptReplay(KeptName(kept)).error());
+}
+VORN_EXPORT int vorn_has_kept_replay(int kept) {
+  if (!Created(__func__) || !IsKept(__func__, kept)) return kPageApiRefused;
+  return Flag(core->Form().HasKeptReplay(KeptName(kept)));
+}
+VORN_EXPORT int vorn_stop_watching() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().StopWatching();
+  return kDone;
+}
+VORN_EXPORT int vorn_watching() { return Started(__func__) ? Flag(core->Form().Watching()) : kPageApiRefused; }
+VORN_EXPORT int vorn_replay_speed_count() { return int(vorn::kReplaySpeeds.size()); }
+VORN_EXPORT int vorn_replay_speed_at(int i) {
+  return IndexOf(__func__, "speed", i, vorn::kReplaySpeeds.size()) ? vorn::kReplaySpeeds[size_t(i)] : kPageApiRefused;
+}
+VORN_EXPORT int vorn_replay_speed() { return Started(__func__) ? core->Form().ReplaySpeed() : kPageApiRefused; }
+VORN_EXPORT int vorn_set_replay_speed(int speed) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().SetReplaySpeed(speed);
+  return kDone;
+}
+VORN_EXPORT const char* vorn_replay_mark_text() {
+  return Started(__func__) ? Return(vorn::ReplayMarkText(core->Form().ReplaySpeed())) : nullptr;
+}
+VORN_EXPORT int vorn_other_key_down() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().OtherKeyDown();
+  return kDone;
+}
 
 VORN_EXPORT int vorn_advance_to(double time) {
   if (!Created(__func__) || !IsTime(__func__, time)) return kPageApiRefused;

@@ -86,17 +86,19 @@ int vorn_clashing_lists(int k1, int k2, int k3, int k4);
 // whether it was down (1) or not (0).
 int vorn_pad_button(const char* name);
 int vorn_pad_trigger_down(int was_down, double travel);
-// The PAUSE mark (display/pause_mark.h): its text, its rectangle in window
-// pixels, its colour (0xRRGGBB), the pixel size of its bold letters and the
-// space after each.
-const char* vorn_pause_mark_text(void);
-int vorn_pause_mark_left(void);
-int vorn_pause_mark_top(void);
-int vorn_pause_mark_width(void);
-int vorn_pause_mark_height(void);
-int vorn_pause_mark_rgb(void);
-int vorn_pause_mark_pixel_size(void);
-double vorn_pause_mark_letter_spacing(void);
+// The marks printed on the face (display/pause_mark.h), by number: 0 the
+// PAUSE mark, 1 the REPLAY mark; how many there are, each one's text, its
+// rectangle in window pixels, its colour (0xRRGGBB), the pixel size of its
+// bold letters and the space after each.
+int vorn_mark_count(void);
+const char* vorn_mark_text(int mark);
+int vorn_mark_left(int mark);
+int vorn_mark_top(int mark);
+int vorn_mark_width(int mark);
+int vorn_mark_height(int mark);
+int vorn_mark_rgb(int mark);
+int vorn_mark_pixel_size(int mark);
+double vorn_mark_letter_spacing(int mark);
 // The levels of the view settings' LCD looks (app/view_settings.h), the
 // first of each the default (off), and their captions in the View menu.
 int vorn_unlit_segment_level_count(void);
@@ -173,6 +175,26 @@ const char* vorn_kept_replay_file_name(int kept);
 // verification.
 int vorn_verify_replay(void);
 const char* vorn_verify_report(void);
+
+// Watching a replay in the main window (app/Unit1.h, docs/replays.md
+// "Watching a replay"): the buffer's text, or the replay kept as `kept`,
+// played from the next time given to vorn_advance_to; "" when it plays,
+// else the one line saying why it cannot (for a message box). Whether one is
+// kept; stopping one watched; whether one is. The speeds a replay is watched
+// at (kReplaySpeeds), the one chosen (any number is taken to the nearest);
+// what the REPLAY mark says at it ("REPLAY 2x"). A key the page has no key
+// code for (OtherKeyDown: it ends a replay watched, as any key does).
+const char* vorn_watch_replay(void);
+const char* vorn_watch_kept_replay(int kept);
+int vorn_has_kept_replay(int kept);
+int vorn_stop_watching(void);
+int vorn_watching(void);
+int vorn_replay_speed_count(void);
+int vorn_replay_speed_at(int i);
+int vorn_replay_speed(void);
+int vorn_set_replay_speed(int speed);
+const char* vorn_replay_mark_text(void);
+int vorn_other_key_down(void);
 
 // Virtual time moves on to `time` (each due event fires once); the due
 // time of the next timer event, -1 when none is armed.

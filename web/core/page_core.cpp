@@ -39,6 +39,7 @@ PageCore::PageCore(PageEvents& page)
   };
   form_.Controls().Surface().on_popup = [this](int x, int y) { page_.Popup(x, y); };
   form_.on_pause_changed = [this] { page_.PauseChanged(form_.Paused()); };
+  form_.on_watching_changed = [this] { page_.WatchingChanged(form_.Watching()); };
   form_.Repaints().on_pending = [this] { page_.RepaintWanted(); };
 }
 

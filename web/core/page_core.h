@@ -25,8 +25,10 @@
 // acts as its position's key, held until that pointer is released. Keys
 // come by key code (65 "A" .. 90 "Z"), or by position (1 NW .. 4 SE) for
 // touch: a position's key is the key code the main window tests for it (none
-// while its KeyCode is 0). Gamepad buttons, the pause, the options and the
-// view settings are the main window's own commands (Form()).
+// while its KeyCode is 0). Gamepad buttons, the pause, the options, the view
+// settings and watching replays are the main window's own commands (Form()),
+// and so is a key the page has no code for (Form().OtherKeyDown(): it ends
+// a replay watched, as every key does).
 //
 // Vibration is the page's own option (the desktop has none): a touch on a
 // move button vibrates the device while it is on. It is kept in the store as

@@ -49,6 +49,11 @@ class PageEvents {
   // A game was paused, or resumed: the page shows or hides the face's
   // PAUSE mark (display/pause_mark.h).
   virtual void PauseChanged(bool paused) = 0;
+  // A replay began or ended being watched in the main window, or its speed
+  // changed: the page shows the face's REPLAY mark with the text of
+  // vorn_replay_mark_text (display/pause_mark.h) while `watching`, and hides
+  // it after.
+  virtual void WatchingChanged(bool watching) = 0;
   // Something of the face is due to be painted again (render/
   // repaint_policy.h): the page asks which areas at its next frame. Told
   // once until the page has taken them.

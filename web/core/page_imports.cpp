@@ -16,6 +16,7 @@ void vorn_page_store_written(const char* name, const char* text, const char* rep
 int vorn_page_replay_written(const char* name, const char* text, int length);
 void vorn_page_popup(int x, int y);
 void vorn_page_pause_changed(int paused);
+void vorn_page_watching_changed(int watching);
 void vorn_page_repaint_wanted();
 }
 
@@ -40,6 +41,7 @@ class ImportedPage : public PageEvents {
   }
   void Popup(int x, int y) override { vorn_page_popup(x, y); }
   void PauseChanged(bool paused) override { vorn_page_pause_changed(paused ? 1 : 0); }
+  void WatchingChanged(bool watching) override { vorn_page_watching_changed(watching ? 1 : 0); }
   void RepaintWanted() override { vorn_page_repaint_wanted(); }
 };
 

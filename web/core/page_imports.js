@@ -32,6 +32,9 @@ mergeInto(LibraryManager.library, {
   vorn_page_pause_changed: function (paused) {
     Module.page.pauseChanged(paused !== 0);
   },
+  vorn_page_watching_changed: function (watching) {
+    Module.page.watchingChanged(watching !== 0);
+  },
   vorn_page_repaint_wanted: function () {
     Module.page.repaintWanted();
   },
