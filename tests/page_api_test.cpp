@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_lcd_screen", [] { return Refused(vorn_lcd_screen(4)); }},
         RefusedCall{"vorn_unlit_segment_caption", [] { return vorn_unlit_segment_caption(5) == nullptr; }},
         RefusedCall{"vorn_cannot_open_text", [] { return vorn_cannot_open_text(nullptr) == nullptr; }},
+        RefusedCall{"vorn_cannot_watch_text", [] { return vorn_cannot_watch_text(nullptr) == nullptr; }},
         RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(75, 0) == nullptr; }},
         RefusedCall{"vorn_put_stored", [] { return Refused(vorn_put_stored(nullptr, "1")); }},
         RefusedCall{"vorn_choose_sound_mode", [] { return Refused(vorn_choose_sound_mode(nullptr)); }},

@@ -321,6 +321,9 @@ VORN_EXPORT const char* vorn_first_run_text() { return vorn::kFirstRunText; }
 VORN_EXPORT const char* vorn_cannot_open_text(const char* name) {
   return IsText(__func__, "the name", name) ? Return(vorn::CannotOpenText(name, vorn::OpenResult::NotFound)) : nullptr;
 }
+VORN_EXPORT const char* vorn_cannot_watch_text(const char* why) {
+  return IsText(__func__, "the reason", why) ? Return(vorn::CannotWatchText(why)) : nullptr;
+}
 VORN_EXPORT double vorn_shadow_strength() { return vorn::kShadowStrength; }
 VORN_EXPORT int vorn_shadow_reach_at(double scale, int side) {
   if (!IsScale(__func__, scale) || !Within(__func__, "side", side, 0, 3)) return kPageApiRefused;

@@ -116,10 +116,12 @@ const char* vorn_volume_caption(int i);
 int vorn_speaker_count(void);
 const char* vorn_speaker_caption(int speaker);
 // The texts of the program's message boxes (app/messages.h): a sound set
-// that is missing, the first-run notice, a document `name` not found.
+// that is missing, the first-run notice, a document `name` not found, a
+// replay that cannot be watched for the reason `why`.
 const char* vorn_sound_missing_text(void);
 const char* vorn_first_run_text(void);
 const char* vorn_cannot_open_text(const char* name);
+const char* vorn_cannot_watch_text(const char* why);
 // The segments' shadow (render/shadow_mask.h): its darkening under full
 // ink (0 .. 1), and how far the shadow made at `scale` (device pixels a
 // window pixel, finite and over 0) reaches beyond a picture's device

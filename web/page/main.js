@@ -23,6 +23,7 @@ import { attachMenu } from './menu.js';
 import { optionsPart, viewPart } from './menu_parts.js';
 import './offline.js';
 import { attachPointer } from './pointer.js';
+import { replaysPart } from './replays.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
 import { storedReplays, storedValues, watchOtherTabs, writeReplay, writeStored } from './store.js';
@@ -48,6 +49,7 @@ const page = {
     screen.pauseChanged(paused);
     awake.pauseChanged(paused);
   },
+  watchingChanged: (watching) => screen.watchingChanged(watching),
   // Before the screen exists there is nothing to paint: it paints all of
   // the face at once.
   repaintWanted: () => screen?.repaintWanted(),
@@ -78,6 +80,7 @@ const openDocument = documentReader(['readme.txt', 'whatsnew.txt'], core.texts.c
 const openKeys = keysDialog(core);
 const view = viewPart(core, screen);
 const options = optionsPart(core, driver);
+const replays = replaysPart(core, driver);
 const fullScreen = attachFullScreen(showMessage);
 // The menu's items, by their names in the desktop program's menu.
 menu = attachMenu({
@@ -93,7 +96,10 @@ menu = attachMenu({
   ...fullScreen.commands,
   ...options.commands,
   ...haptics.commands,
-}, () => ({ ...view.states(), ...fullScreen.states(), ...options.states(), ...haptics.states() }));
+  ...replays.commands,
+}, () => ({
+  ...view.states(), ...fullScreen.states(), ...options.states(), ...haptics.states(), ...replays.states(),
+}));
 
 async function play(caption) {
   if (core.soundModes.find((mode) => mode.caption === caption)?.plays) await sound.start();
@@ -113,6 +119,7 @@ async function play(caption) {
   }
   playing = true;
   awake.inPlay();
+  replays.startLinks();
 }
 
 showSplash(core.soundModes.map((mode) => mode.caption), core.storedSoundMode(), play);

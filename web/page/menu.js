@@ -27,15 +27,21 @@ export function attachMenu(commands, states = () => ({})) {
       item.setAttribute('aria-disabled', String(Boolean(state.disabled)));
     }
   };
-  const open = (x, y) => {
+  // Opens the menu at (x, y) within the window, and within `room` (from the
+  // Menu button: the part of the window above or below it, so that the menu
+  // never covers the button that closes it), scrolling when it is taller.
+  const open = (x, y, room = { top: 0, bottom: window.innerHeight }) => {
     returnFocus = document.activeElement;
     show();
+    const margin = 4;  // from the window's edges and the button
+    const top = room.top + margin;
+    const bottom = room.bottom - margin;
+    menu.style.maxHeight = `${bottom - top}px`;
     menu.hidden = false;
     button.setAttribute('aria-expanded', 'true');
     const box = menu.getBoundingClientRect();
-    const margin = 4;  // from the window's edges
     menu.style.left = `${Math.max(margin, Math.min(x, window.innerWidth - box.width - margin))}px`;
-    menu.style.top = `${Math.max(margin, Math.min(y, window.innerHeight - box.height - margin))}px`;
+    menu.style.top = `${Math.max(top, Math.min(y, bottom - box.height))}px`;
     items[0].focus();
   };
 
@@ -45,7 +51,9 @@ export function attachMenu(commands, states = () => ({})) {
       return;
     }
     const box = button.getBoundingClientRect();
-    open(box.right - menu.offsetWidth, box.bottom + 2);
+    const above = box.top > window.innerHeight - box.bottom;  // where there is more room
+    open(box.right - menu.offsetWidth, above ? box.top : box.bottom,
+      above ? { top: 0, bottom: box.top } : { top: box.bottom, bottom: window.innerHeight });
   });
   for (const item of items) {
     item.addEventListener('click', () => {
