@@ -2,7 +2,9 @@
 // "Replays in the page"): a game played through the page's keys is kept in
 // its storage and still there after a reload; watched from the menu it plays
 // under the REPLAY mark, at 4x, to the very score and LCD the game ended with,
-// and the handheld shows the clock again; a key ends a replay at once; the
+// and the handheld shows the clock again; a key ends a replay at once (a
+// move key, and Space, which the game has no use for, after the menu was
+// used with the mouse); the
 // last game saved as a file (the browser's download) is the kept text, and
 // opened again from that file it is verified (the note) and plays; a link
 // copied from the menu opens in a fresh page and plays; a damaged link and a
@@ -126,12 +128,14 @@ try {
     assert.equal(await watching(page), false);
   });
 
-  await step('a key ends a replay at once', async () => {
-    await choose(page, 'PM_WatchLast');
-    assert.ok(await navy(page, MARKS.replay) > 200);
-    await page.keyboard.press('q');
-    assert.equal(await navy(page, MARKS.replay), 0, 'the mark is gone');
-    assert.equal(await watching(page), false);
+  await step('a key ends a replay at once: a move key, and one the game has no use for', async () => {
+    for (const key of ['q', 'Space']) {
+      await choose(page, 'PM_WatchLast');
+      assert.ok(await navy(page, MARKS.replay) > 200);
+      await page.keyboard.press(key);
+      assert.equal(await navy(page, MARKS.replay), 0, `${key}: the mark is gone`);
+      assert.equal(await watching(page), false);
+    }
   });
 
   await step('the last game saved as a file, opened again from it: verified, then played', async () => {

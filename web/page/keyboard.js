@@ -13,7 +13,7 @@
 // While a replay is watched any key ends it (the core's rule): a key with a
 // code as ever, any other one through otherKeyDown, but for a lone modifier,
 // a shortcut of the browser's and a key for one of the page's own controls
-// (the menu, a button: Enter there chooses, Esc closes).
+// (any key in the open menu, Enter or Space on a button).
 const PAUSE_KEYS = new Set(['F5', 'Pause']);
 const MODIFIERS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock', 'Fn']);
 
@@ -32,15 +32,18 @@ function modified(event) {
   return event.ctrlKey || event.altKey || event.metaKey;
 }
 
-// Whether a key is the page's itself, not one of its controls'.
-function onPage(event) {
-  return event.target === document.body || event.target === document.documentElement;
+// Whether a key is for one of the page's own controls rather than the face.
+function forControl(event) {
+  const { target } = event;
+  if (!(target instanceof Element)) return false;
+  if (target.closest('#menu, dialog')) return true;
+  return (event.key === 'Enter' || event.key === ' ') && target.closest('button, a, select, input') !== null;
 }
 
 export function attachKeyboard(driver, core, active) {
   // A key with no code of its own, going down.
   const other = (event) => {
-    if (!active() || !core.watching() || !onPage(event) || modified(event) || MODIFIERS.has(event.key)) return;
+    if (!active() || !core.watching() || forControl(event) || modified(event) || MODIFIERS.has(event.key)) return;
     event.preventDefault();
     driver.run(core.otherKeyDown);
   };
