@@ -10,7 +10,7 @@
 // copied from the menu opens in a fresh page and plays; a damaged link and a
 // damaged file say so in a message and leave the page playing; on a phone
 // held upright the REPLAY mark shows beneath the screen as the PAUSE mark
-// does.
+// does, and a tap on the screen ends the replay.
 //   node replays_e2e.mjs SITE_FOLDER
 // The faster time is the test's own (page_tools.mjs), and so is the
 // clipboard: the test grants the page the clipboard and reads it back.
@@ -199,7 +199,7 @@ try {
   });
   await page.close();
 
-  await step('on a phone held upright the REPLAY mark shows beneath the screen', async () => {
+  await step('on a phone held upright the REPLAY mark shows beneath the screen, and a tap ends it', async () => {
     page = await open(server.url, UPRIGHT);
     await playFromStart(page, '(no sound)', false);
     const lcd = (await page.$eval('#face', (c) => c.dataset.lcdScreen)).split(' ').map(Number);
@@ -217,7 +217,8 @@ try {
     assert.equal(await below(), 0, 'no mark before');
     await choose(page, 'PM_WatchLast');
     assert.ok(await below() > 500, 'the mark shows');
-    await page.screenshot({ path: path.join(downloads, 'upright.png') });
+    await page.touchscreen.tap(lcd[0] + lcd[2] / 2, lcd[1] + lcd[3] / 2);
+    assert.equal(await below(), 0, 'a tap on the screen ends the replay');
   });
 
   assert.deepEqual(errors, [], 'no error in the page');
