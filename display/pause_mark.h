@@ -27,11 +27,15 @@ inline constexpr PauseMarkLook kPauseMark{"PAUSE", 268, 327, 120, 16, 0x1D285E, 
 // Below the PAUSE mark, on the same centre, wide enough for its speed.
 inline constexpr PauseMarkLook kReplayMark{"REPLAY", 248, 347, 160, 16, 0x1D285E, 12, 3};
 
-// What the REPLAY mark says at a speed (replay/replay_pace.h): "REPLAY" at
-// the replay's own speed, "REPLAY 2x" at twice that, and so on.
+// A replay's speed (replay/replay_pace.h) as the menus and the mark write
+// it: "2x".
+inline std::string ReplaySpeedCaption(int speed) { return std::to_string(speed) + "x"; }
+
+// What the REPLAY mark says at a speed: "REPLAY" at the replay's own speed,
+// "REPLAY 2x" at twice that, and so on.
 inline std::string ReplayMarkText(int speed) {
   std::string text(kReplayMark.text);
-  if (speed != 1) text += " " + std::to_string(speed) + "x";
+  if (speed != 1) text += " " + ReplaySpeedCaption(speed);
   return text;
 }
 

@@ -319,6 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         RefusedWhenOutside(vorn_mark_top(mark), mark, 0, vorn_mark_count() - 1);
         vorn_mark_text(mark);
         vorn_replay_speed_at(mark);
+        vorn_replay_speed_caption(mark);
         if (data.ConsumeBool()) vorn_other_key_down();
         if (data.ConsumeBool()) vorn_stop_watching();
         break;

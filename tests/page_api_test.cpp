@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_watch_kept_replay", [] { return vorn_watch_kept_replay(3) == nullptr; }},
         RefusedCall{"vorn_has_kept_replay", [] { return Refused(vorn_has_kept_replay(-1)); }},
         RefusedCall{"vorn_replay_speed_at", [] { return Refused(vorn_replay_speed_at(3)); }},
+        RefusedCall{"vorn_replay_speed_caption", [] { return vorn_replay_speed_caption(-1) == nullptr; }},
         RefusedCall{"vorn_mark_text", [] { return vorn_mark_text(2) == nullptr; }},
         RefusedCall{"vorn_mark_left", [] { return Refused(vorn_mark_left(-1)); }},
         RefusedCall{"vorn_mark_letter_spacing", [] { return Refused(int(vorn_mark_letter_spacing(INT_MAX))); }},
@@ -391,6 +392,7 @@ TEST(PageApiTest, AKeptReplayIsWatchedUntilItEndsOrAKeyEndsIt) {
   EXPECT_STREQ(vorn_watch_kept_replay(0), "");
   EXPECT_EQ(vorn_watching(), 1);
   EXPECT_STREQ(vorn_replay_mark_text(), "REPLAY");
+  EXPECT_STREQ(vorn_replay_speed_caption(2), "4x");
   EXPECT_EQ(vorn_set_replay_speed(3), 0);
   EXPECT_EQ(vorn_replay_speed(), 2) << "the nearest, the slower of two as near";
   EXPECT_STREQ(vorn_replay_mark_text(), "REPLAY 2x");

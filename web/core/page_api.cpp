@@ -422,6 +422,11 @@ VORN_EXPORT int vorn_replay_speed_count() { return int(vorn::kReplaySpeeds.size(
 VORN_EXPORT int vorn_replay_speed_at(int i) {
   return IndexOf(__func__, "speed", i, vorn::kReplaySpeeds.size()) ? vorn::kReplaySpeeds[size_t(i)] : kPageApiRefused;
 }
+VORN_EXPORT const char* vorn_replay_speed_caption(int i) {
+  return IndexOf(__func__, "speed", i, vorn::kReplaySpeeds.size())
+             ? Return(vorn::ReplaySpeedCaption(vorn::kReplaySpeeds[size_t(i)]))
+             : nullptr;
+}
 VORN_EXPORT int vorn_replay_speed() { return Started(__func__) ? core->Form().ReplaySpeed() : kPageApiRefused; }
 VORN_EXPORT int vorn_set_replay_speed(int speed) {
   if (!Started(__func__)) return kPageApiRefused;

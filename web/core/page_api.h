@@ -183,7 +183,7 @@ const char* vorn_verify_report(void);
 // played from the next time given to vorn_advance_to; "" when it plays,
 // else the one line saying why it cannot (for a message box). Whether one is
 // kept; stopping one watched; whether one is. The speeds a replay is watched
-// at (kReplaySpeeds), the one chosen (any number is taken to the nearest);
+// at (kReplaySpeeds) and their captions in the menu ("2x"), the one chosen (any number is taken to the nearest);
 // what the REPLAY mark says at it ("REPLAY 2x"). A key the page has no key
 // code for (OtherKeyDown: it ends a replay watched, as any key does).
 const char* vorn_watch_replay(void);
@@ -193,6 +193,7 @@ int vorn_stop_watching(void);
 int vorn_watching(void);
 int vorn_replay_speed_count(void);
 int vorn_replay_speed_at(int i);
+const char* vorn_replay_speed_caption(int i);
 int vorn_replay_speed(void);
 int vorn_set_replay_speed(int speed);
 const char* vorn_replay_mark_text(void);

@@ -195,7 +195,8 @@ export async function loadCore(page) {
     },
     // Watching a replay in the main window: its `bytes`, or a kept one,
     // answering '' when it plays, else why it cannot; stopping; whether one
-    // is watched; the speeds, the one chosen (kept for every replay),
+    // is watched; the speeds and their captions, the one chosen (kept for
+    // every replay),
     // choosing one; what the REPLAY mark says at it; a key the page has no
     // code for (it ends a replay watched).
     watchReplay: (bytes) => {
@@ -206,6 +207,7 @@ export async function loadCore(page) {
     stopWatching: command('vorn_stop_watching'),
     watching: question('vorn_watching'),
     replaySpeeds: levels('vorn_replay_speed_count', 'vorn_replay_speed_at'),
+    replaySpeedCaptions: list('vorn_replay_speed_count', 'vorn_replay_speed_caption'),
     replaySpeed: number('vorn_replay_speed'),
     setReplaySpeed: command('vorn_set_replay_speed', 'speed'),
     replayMarkText: text('vorn_replay_mark_text'),

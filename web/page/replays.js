@@ -7,20 +7,13 @@
 // says: the verifier's lines in a note before the replay plays, a replay it
 // cannot play in a message.
 import { showMessage, showNote } from './dialogs.js';
+import { choices } from './menu_parts.js';
 import { holdsReplay, replayLink, replayOfLink } from './replay_link.js';
 
 const VERDICT_SECONDS = 4;
 
 export function replaysPart(core, driver) {
-  const speeds = document.getElementById('PM_ReplaySpeed');
-  for (const speed of core.replaySpeeds) {
-    const item = document.createElement('button');
-    item.type = 'button';
-    item.setAttribute('role', 'menuitemradio');
-    item.id = `PM_ReplaySpeed${speed}`;
-    item.textContent = `${speed}x`;
-    speeds.append(item);
-  }
+  choices(document.getElementById('PM_ReplaySpeed'), 'PM_ReplaySpeed', core.replaySpeeds, core.replaySpeedCaptions);
 
   // Plays a replay (`start` answers '' when it plays, else why it cannot).
   const watch = (start) => {
