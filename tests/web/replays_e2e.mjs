@@ -8,7 +8,9 @@
 // last game saved as a file (the browser's download) is the kept text, and
 // opened again from that file it is verified (the note) and plays; a link
 // copied from the menu opens in a fresh page and plays; a damaged link and a
-// damaged file say so in a message and leave the page playing; on a phone
+// damaged file say so in a message and leave the page playing; a game over
+// whose replay the full storage refuses leaves the replay kept before and
+// says so once on the console; on a phone
 // held upright the REPLAY mark shows beneath the screen as the PAUSE mark
 // does, and a tap on the screen ends the replay.
 //   node replays_e2e.mjs SITE_FOLDER
@@ -197,6 +199,42 @@ try {
     for (let i = 0; i < gameA.length; i += 4) dark += Math.max(gameA[i], gameA[i + 1], gameA[i + 2]) < 80 ? 1 : 0;
     assert.ok(dark >= 40, 'GAME A starts a game');
   });
+  await step("a replay the full storage refuses keeps the one before, said once on the console", async () => {
+    const said = [];
+    page.on('console', (message) => {
+      if (message.text().includes('could not be kept')) said.push(message.text());
+    });
+    // The game GAME A started above goes on; the storage is filled meanwhile,
+    // its last game a short text that no replay can take the place of.
+    const before = 'the replay kept before';
+    await page.evaluate((key, before) => {
+      localStorage.setItem(key, before);
+      let i = 0;
+      for (const size of [1 << 20, 1 << 10, 16]) {
+        try {
+          for (;;) localStorage.setItem(`test-fill-${i++}`, 'x'.repeat(size));
+        } catch {
+          // full at this size: on with a smaller one
+        }
+      }
+    }, LAST, before);
+    await rate(page, 40);
+    for (const end = Date.now() + 90000; said.length === 0;) {
+      assert.ok(Date.now() < end, 'the game over says its replay could not be kept');
+      await frames(page);
+    }
+    await rate(page, 1);
+    await frames(page);
+    assert.equal(said.length, 1, said.join('\n'));
+    assert.match(said[0], /\(last\) could not be kept: the page's storage refused it/);
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), LAST), before, 'the replay before is kept');
+    assert.equal(await page.evaluate(() => localStorage.getItem('Tarvelle/Vorn/replays/best-a')), null,
+      'nor is a best kept in part');
+    await page.evaluate((key, text) => {
+      Object.keys(localStorage).filter((name) => name.startsWith('test-fill-')).forEach((name) => localStorage.removeItem(name));
+      localStorage.setItem(key, text);
+    }, LAST, text);
+  });
   await page.close();
 
   await step('on a phone held upright the REPLAY mark shows beneath the screen, and a tap ends it', async () => {
@@ -222,7 +260,7 @@ try {
   });
 
   assert.deepEqual(errors, [], 'no error in the page');
-  console.log('7 passed, 0 failed');
+  console.log('8 passed, 0 failed');
 } finally {
   await browser.close();
   server.close();
