@@ -183,8 +183,8 @@ focus_window() { timeout 10 xdotool windowfocus --sync "$1" || fail "window $1 d
 face_shown() { (( $(import -window "$1" -format '%k' info: 2>/dev/null || echo 0) > 1000 )); }
 
 # The face's places from the catalogue (vorn-places, VORN_PLACES): "LEFT TOP
-# WIDTH HEIGHT" of control $1, or of "PauseMark", in window pixels at 1:1;
-# and the centre of one, "X Y".
+# WIDTH HEIGHT" of control $1, or of "PauseMark" or "ReplayMark", in window
+# pixels at 1:1; and the centre of one, "X Y".
 place() {
   [ -s "$E2E_TMP/places" ] || "${VORN_PLACES:?the places tool (vorn-places)}" >"$E2E_TMP/places"
   awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' "$E2E_TMP/places" ||

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# End to end, in a real X server and real time: a Game B played to its game
+# over (no key pressed: the enemies drop), then "Watch the last game" from
+# the menu's Replays: the REPLAY mark shows below the screen, the game plays
+# again, and a key ends it at once (the mark goes, the handheld shows the
+# clock). Watched again at 2x, it reaches the very LCD the game ended with,
+# the mark saying "REPLAY 2x", and ends by itself in the clock. The store's
+# best score stays the game's own. VORN_SHOTS, when set, is a folder that
+# keeps the screenshots.
+source "$(dirname "$0")/x11_session.sh"
+
+start_playing
+
+shot() {
+  import -window root "$E2E_TMP/$1.png"
+  [ -z "${VORN_SHOTS:-}" ] || cp "$E2E_TMP/$1.png" "$VORN_SHOTS/$1.png"
+}
+# Mean brightness (0..1) of a rectangle of the main window in a shot.
+brightness() {
+  convert "$E2E_TMP/$1.png" -crop "$4x$5+$((m[0] + $2))+$((m[1] + $3))" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
+read -r -a lcd <<<"$(place Im_SchermoTop)"
+# The middle of the REPLAY mark's area, where its letters are.
+read -r -a mark <<<"$(place ReplayMark)"
+mark=("$((mark[0] + mark[2] / 4))" "${mark[1]}" "$((mark[2] / 2))" "${mark[3]}")
+# Pixels that differ between two shots in the LCD.
+lcd_changes() {
+  local a="$E2E_TMP/$1-lcd.png" b="$E2E_TMP/$2-lcd.png"
+  convert "$E2E_TMP/$1.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$a"
+  convert "$E2E_TMP/$2.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$b"
+  compare -metric AE "$a" "$b" null: 2>&1 || true
+}
+# The menu at the LCD's centre, then the keys of its items: R opens Replays.
+menu_keys() {
+  xdotool mousemove "$((m[0] + lcd[0] + lcd[2] / 2))" "$((m[1] + lcd[1] + lcd[3] / 2))" click 3
+  wait_until 10 open_menu >/dev/null || fail "the right click opened no menu"
+  xdotool key "$@"
+  wait_until 10 menu_closed || fail "the menu stayed open after $*"
+}
+menu_closed() { ! open_menu >/dev/null; }
+
+read -r bx by <<<"$(centre Puls_GameB)"
+xdotool mousemove "$((m[0] + bx))" "$((m[1] + by))" click 1
+# The pointer off the LCD, the buttons and the marks.
+xdotool mousemove "$((m[0] + 20))" "$((m[1] + 200))"
+score=$(wait_stored HiScoreB 90)
+[ -n "$score" ] || fail "no game over within 90 s"
+replays="$XDG_CONFIG_HOME/Tarvelle/replays"
+wait_until 10 test -f "$replays/last.replay" || fail "the game's replay was not kept"
+shot over
+mark_off=$(brightness over "${mark[@]}")
+
+focus_window "$main"
+menu_keys r l
+watching() {
+  shot watching
+  mark_on=$(brightness watching "${mark[@]}")
+  darker "$mark_on" "$mark_off" && [ "$(lcd_changes over watching)" != 0 ]
+}
+wait_until 10 watching || fail "no REPLAY mark, or the game over still shown (mark $mark_off -> $mark_on)"
+xdotool mousemove "$((m[0] + 20))" "$((m[1] + 200))"
+xdotool key q
+ended() {
+  shot ended
+  mark_ended=$(brightness ended "${mark[@]}")
+  darker "$mark_on" "$mark_ended"
+}
+wait_until 10 ended || fail "a key did not end watching (mark $mark_on -> $mark_ended)"
+[ "$(lcd_changes over ended)" != 0 ] || fail "the handheld did not go to the clock"
+
+menu_keys r l
+wait_until 10 watching || fail "the last game could not be watched again"
+menu_keys r 2
+game_over_again() {
+  shot again
+  [ "$(lcd_changes over again)" = 0 ]
+}
+wait_until 60 game_over_again || fail "the watched game did not end as the game did"
+mark_again=$(brightness again "${mark[@]}")
+darker "$mark_again" "$mark_off" || fail "no REPLAY 2x mark at the watched game over"
+by_itself() {
+  shot clock
+  mark_clock=$(brightness clock "${mark[@]}")
+  darker "$mark_again" "$mark_clock"
+}
+wait_until 20 by_itself || fail "watching did not end by itself after the game over"
+[ "$(lcd_changes over clock)" != 0 ] || fail "the handheld did not go to the clock after the replay"
+[ "$(stored HiScoreB)" = "$score" ] || fail "HiScoreB is $(stored HiScoreB), not the game's $score"
+app_running || fail "the program ended"
+echo "watching end to end: ok (Game B, $score points, watched and seen ending alike)"
