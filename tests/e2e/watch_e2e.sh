@@ -5,31 +5,19 @@
 # again, and a key ends it at once (the mark goes, the handheld shows the
 # clock). Watched again at 2x, it reaches the very LCD the game ended with,
 # the mark saying "REPLAY 2x", and ends by itself in the clock. The store's
-# best score stays the game's own. VORN_SHOTS, when set, is a folder that
-# keeps the screenshots.
+# best score stays the game's own.
 source "$(dirname "$0")/x11_session.sh"
 
 start_playing
 
-shot() {
-  import -window root "$E2E_TMP/$1.png"
-  [ -z "${VORN_SHOTS:-}" ] || cp "$E2E_TMP/$1.png" "$VORN_SHOTS/$1.png"
-}
-# Mean brightness (0..1) of a rectangle of the main window in a shot.
-brightness() {
-  convert "$E2E_TMP/$1.png" -crop "$4x$5+$((m[0] + $2))+$((m[1] + $3))" +repage -colorspace Gray -format '%[fx:mean]' info:
-}
-darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
 read -r -a lcd <<<"$(place Im_SchermoTop)"
 # The middle of the REPLAY mark's area, where its letters are.
 read -r -a mark <<<"$(place ReplayMark)"
 mark=("$((mark[0] + mark[2] / 4))" "${mark[1]}" "$((mark[2] / 2))" "${mark[3]}")
-# Pixels that differ between two shots in the LCD.
-lcd_changes() {
-  local a="$E2E_TMP/$1-lcd.png" b="$E2E_TMP/$2-lcd.png"
-  convert "$E2E_TMP/$1.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$a"
-  convert "$E2E_TMP/$2.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$b"
-  compare -metric AE "$a" "$b" null: 2>&1 || true
+# Takes shot $1: whether the REPLAY mark has gone since it was as dark as $2.
+mark_gone() {
+  shot "$1"
+  darker "$2" "$(brightness "$1" "${mark[@]}")"
 }
 # The menu at the LCD's centre, then the keys of its items: R opens Replays.
 menu_keys() {
@@ -61,12 +49,7 @@ watching() {
 wait_until 10 watching || fail "no REPLAY mark, or the game over still shown (mark $mark_off -> $mark_on)"
 xdotool mousemove "$((m[0] + 20))" "$((m[1] + 200))"
 xdotool key q
-ended() {
-  shot ended
-  mark_ended=$(brightness ended "${mark[@]}")
-  darker "$mark_on" "$mark_ended"
-}
-wait_until 10 ended || fail "a key did not end watching (mark $mark_on -> $mark_ended)"
+wait_until 10 mark_gone ended "$mark_on" || fail "a key did not end watching"
 [ "$(lcd_changes over ended)" != 0 ] || fail "the handheld did not go to the clock"
 
 menu_keys r l
@@ -79,12 +62,7 @@ game_over_again() {
 wait_until 60 game_over_again || fail "the watched game did not end as the game did"
 mark_again=$(brightness again "${mark[@]}")
 darker "$mark_again" "$mark_off" || fail "no REPLAY 2x mark at the watched game over"
-by_itself() {
-  shot clock
-  mark_clock=$(brightness clock "${mark[@]}")
-  darker "$mark_again" "$mark_clock"
-}
-wait_until 20 by_itself || fail "watching did not end by itself after the game over"
+wait_until 20 mark_gone clock "$mark_again" || fail "watching did not end by itself after the game over"
 [ "$(lcd_changes over clock)" != 0 ] || fail "the handheld did not go to the clock after the replay"
 [ "$(stored HiScoreB)" = "$score" ] || fail "HiScoreB is $(stored HiScoreB), not the game's $score"
 app_running || fail "the program ended"
