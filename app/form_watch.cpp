@@ -260,14 +260,23 @@ void TForm1::WatchedGameOver() {
 
 // The player's inputs while a replay plays.
 
+namespace {
+
+// Whether `input` is one that ended watching and has not been let go: its
+// repeats do nothing, and its release lets it go.
+template <class Input>
+bool Swallowed(std::vector<Input>& swallowed, Input input, bool down) {
+  const auto found = std::find(swallowed.begin(), swallowed.end(), input);
+  if (found == swallowed.end()) return false;
+  if (!down) swallowed.erase(found);
+  return true;
+}
+
+}  // namespace
+
 bool TForm1::WatchTakesKey(uint16_t key, bool down) {
   if (playing_line_) return false;
-  const auto swallowed = std::find(swallowed_keys_.begin(), swallowed_keys_.end(), key);
-  if (swallowed != swallowed_keys_.end()) {
-    // The key that ended watching: its repeats and its release do nothing.
-    if (!down) swallowed_keys_.erase(swallowed);
-    return true;
-  }
+  if (Swallowed(swallowed_keys_, key, down)) return true;
   if (!watch_) return false;
   if (down) {
     swallowed_keys_.push_back(key);
@@ -282,13 +291,8 @@ void TForm1::OtherKeyDown() {
 
 bool TForm1::WatchTakesPad(PadButton button, bool down) {
   if (playing_line_) return false;
-  const auto swallowed = std::find(swallowed_pad_.begin(), swallowed_pad_.end(), button);
-  if (swallowed != swallowed_pad_.end()) {
-    if (!down) swallowed_pad_.erase(swallowed);
-    return true;
-  }
-  if (!watch_) return false;
-  if (!down) return true;
+  if (Swallowed(swallowed_pad_, button, down)) return true;
+  if (!watch_ || !down) return watch_.has_value();
   if (MeaningOf(button) == PadControl::Pause) {
     TogglePause();
   } else {

@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/replay_verify.h"
 #include "input/fixed_keys.h"
 #include "platform/settings_names.h"
+#include "replay/replay_file.h"
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
 #include "tests/perfect_player.h"
@@ -246,6 +248,18 @@ TEST_P(WatchedGames, PlayTheRecordedGameAndEndInTheClock) {
   w.live.Drive(w.live.Real() + 3000);
   EXPECT_GE(w.live.scheduler.Now(), now + 3000);
   EXPECT_EQ(form.State().GameMode, kModeClock);
+
+  // The player's next game is recorded as ever: its replay verifies.
+  form.on_game_over = nullptr;
+  const Millis next = w.live.Real();
+  w.live.At(next + 100, [&form] { form.FormKeyDown(kTopRowDigit0 + 2); });
+  w.live.At(next + 200, [&form] { form.FormKeyUp(kTopRowDigit0 + 2); });
+  const auto kept = [&w] { return w.live.replays.texts.count(std::string(replay_name::kLast)) == 1; };
+  w.live.Drive(next + 10 * 60 * 1000, kept);
+  ASSERT_TRUE(kept());
+  const Result<Script> replay = ReadReplay(w.live.replays.texts.at(std::string(replay_name::kLast)));
+  ASSERT_TRUE(replay.ok()) << replay.error();
+  EXPECT_TRUE(VerifyReplay(replay.value()).Agrees(replay.value().header));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, WatchedGames,

@@ -53,7 +53,7 @@ Program::Program(const QString& picture_folder) {
 
   // A right click anywhere opens the menu at the pointer; its shortcut keys
   // act while the main window has the focus.
-  menu = std::make_unique<PopupMenu>(*form, *about, *keys);
+  menu = std::make_unique<PopupMenu>(*form, *about, *keys, nullptr, replay_files.Folder());
   menu->AttachShortcutsTo(window.get());
   form->Controls().Surface().on_popup = [this](int x, int y) {
     menu->PopupAt(QPoint(form->Face().ScreenX(x), form->Face().ScreenY(y)));

@@ -4,7 +4,7 @@
 // under the REPLAY mark, at 4x, to the very score and LCD the game ended with,
 // and the handheld shows the clock again; a key ends a replay at once (a
 // move key, and Space, which the game has no use for, after the menu was
-// used with the mouse); the
+// used with the mouse), and so does "Stop watching"; the
 // last game saved as a file (the browser's download) is the kept text, and
 // opened again from that file it is verified (the note) and plays; a link
 // copied from the menu opens in a fresh page and plays; a damaged link and a
@@ -111,7 +111,7 @@ try {
     await playFromStart(page, '(no sound)', false);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), LAST), text);
     assert.equal(await navy(page, MARKS.replay), 0, 'no mark before');
-    await choose(page, 'PM_WatchLast');
+    await choose(page, 'PM_ReplayLast');
     assert.ok(await navy(page, MARKS.replay) > 200, 'the REPLAY mark shows');
     assert.ok(await watching(page), 'the speeds are available while it plays');
     await choose(page, 'PM_ReplaySpeed4');
@@ -130,12 +130,16 @@ try {
     assert.equal(await watching(page), false);
   });
 
-  await step('a key ends a replay at once: a move key, and one the game has no use for', async () => {
-    for (const key of ['q', 'Space']) {
-      await choose(page, 'PM_WatchLast');
+  await step('a key ends a replay at once: a move key, and one the game has no use for; so does Stop watching', async () => {
+    for (const stop of ['q', 'Space', 'PM_ReplayStop']) {
+      await choose(page, 'PM_ReplayLast');
       assert.ok(await navy(page, MARKS.replay) > 200);
-      await page.keyboard.press(key);
-      assert.equal(await navy(page, MARKS.replay), 0, `${key}: the mark is gone`);
+      if (stop.startsWith('PM_')) {
+        await choose(page, stop);
+      } else {
+        await page.keyboard.press(stop);
+      }
+      assert.equal(await navy(page, MARKS.replay), 0, `${stop}: the mark is gone`);
       assert.equal(await watching(page), false);
     }
   });
@@ -143,14 +147,14 @@ try {
   await step('the last game saved as a file, opened again from it: verified, then played', async () => {
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    await choose(page, 'PM_SaveLast');
+    await choose(page, 'PM_ReplaySave');
     const saved = path.join(downloads, 'last.replay');
     for (const end = Date.now() + 30000; !fs.existsSync(saved);) {
       assert.ok(Date.now() < end, 'the browser saves last.replay');
       await frames(page);
     }
     assert.equal(fs.readFileSync(saved, 'utf8'), text, 'the file is the kept replay');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), choose(page, 'PM_OpenReplay')]);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), choose(page, 'PM_ReplayOpen')]);
     await chooser.accept([saved]);
     await page.waitForFunction(() => !document.getElementById('note').hidden);
     assert.match(await page.$eval('#note', (e) => e.textContent), /^replay: Game B, [^]*\nverified\n$/);
@@ -162,7 +166,7 @@ try {
 
   let link;
   await step('a link to the last game opens in a fresh page and plays', async () => {
-    await choose(page, 'PM_CopyLink');
+    await choose(page, 'PM_ReplayLink');
     await page.waitForFunction(() => !document.getElementById('note').hidden);
     link = await page.evaluate(() => navigator.clipboard.readText());
     assert.ok(link.startsWith(`${server.url}#replay=`), link);
@@ -187,7 +191,7 @@ try {
 
     const file = path.join(downloads, 'damaged.replay');
     fs.writeFileSync(file, Buffer.concat([Buffer.from(text.slice(0, 200)), Buffer.from([0, 255, 7])]));
-    const [chooser] = await Promise.all([page.waitForFileChooser(), choose(page, 'PM_OpenReplay')]);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), choose(page, 'PM_ReplayOpen')]);
     await chooser.accept([file]);
     await page.waitForSelector('#message[open]');
     assert.match(await page.$eval('#message-text', (e) => e.textContent),
@@ -253,7 +257,7 @@ try {
       return count;
     }, lcd[1] + lcd[3] * 1.15, 40);
     assert.equal(await below(), 0, 'no mark before');
-    await choose(page, 'PM_WatchLast');
+    await choose(page, 'PM_ReplayLast');
     assert.ok(await below() > 500, 'the mark shows');
     await page.touchscreen.tap(lcd[0] + lcd[2] / 2, lcd[1] + lcd[3] / 2);
     assert.equal(await below(), 0, 'a tap on the screen ends the replay');

@@ -1,7 +1,8 @@
 // The menu's Replays part (docs/replays.md): the kept games watched, a
 // replay opened from a file or from a link (the page opened with
 // "#replay=...", replay_link.js) and verified before it plays, the last game
-// saved as a file or copied as a link, and the speeds while a replay plays.
+// saved as a file or copied as a link, the speeds and "Stop watching" while
+// a replay plays (the desktop's items and names, docs/replays.md).
 // What a replay is, whether it verifies and how it plays are the core's
 // (core.js); the page reads the files and links, and shows what the core
 // says: the verifier's lines in a note before the replay plays, a replay it
@@ -19,9 +20,10 @@ export function replaysPart(core, driver) {
   const watch = (start) => {
     let why = '';
     driver.run(() => { why = start(); });
-    if (why) showMessage('Error', why);
+    if (why) showMessage(core.applicationTitle, why);
   };
-  const cannot = (why) => showMessage('Error', core.texts.cannotWatch(why));
+  // The message of a replay that cannot be watched, as the core words it.
+  const cannot = (why) => showMessage(core.applicationTitle, core.texts.cannotWatch(why));
   // A replay from `from` (a file, a link): verified, the verdict shown for a
   // few seconds (a click on it goes on at once), then played; one that is
   // none said in a message.
@@ -84,12 +86,13 @@ export function replaysPart(core, driver) {
   };
 
   const commands = {
-    PM_WatchBestA: () => watch(() => core.watchKeptReplay(core.kept.bestA)),
-    PM_WatchBestB: () => watch(() => core.watchKeptReplay(core.kept.bestB)),
-    PM_WatchLast: () => watch(() => core.watchKeptReplay(core.kept.last)),
-    PM_OpenReplay: () => file.click(),
-    PM_SaveLast: save,
-    PM_CopyLink: copyLink,
+    PM_ReplayBestA: () => watch(() => core.watchKeptReplay(core.kept.bestA)),
+    PM_ReplayBestB: () => watch(() => core.watchKeptReplay(core.kept.bestB)),
+    PM_ReplayLast: () => watch(() => core.watchKeptReplay(core.kept.last)),
+    PM_ReplayOpen: () => file.click(),
+    PM_ReplaySave: save,
+    PM_ReplayLink: copyLink,
+    PM_ReplayStop: () => driver.run(core.stopWatching),
   };
   for (const speed of core.replaySpeeds) {
     commands[`PM_ReplaySpeed${speed}`] = () => driver.run(() => core.setReplaySpeed(speed));
@@ -99,11 +102,12 @@ export function replaysPart(core, driver) {
     const noLast = none(core.kept.last);
     const watching = core.watching();
     const shown = {
-      PM_WatchBestA: { disabled: none(core.kept.bestA) },
-      PM_WatchBestB: { disabled: none(core.kept.bestB) },
-      PM_WatchLast: { disabled: noLast },
-      PM_SaveLast: { disabled: noLast },
-      PM_CopyLink: { disabled: noLast },
+      PM_ReplayBestA: { disabled: none(core.kept.bestA) },
+      PM_ReplayBestB: { disabled: none(core.kept.bestB) },
+      PM_ReplayLast: { disabled: noLast },
+      PM_ReplaySave: { disabled: noLast },
+      PM_ReplayLink: { disabled: noLast },
+      PM_ReplayStop: { disabled: !watching },
     };
     for (const speed of core.replaySpeeds) {
       shown[`PM_ReplaySpeed${speed}`] = { checked: watching && core.replaySpeed() === speed, disabled: !watching };
