@@ -66,10 +66,12 @@ TForm1::TForm1(Form1Services services)
   game_clock_.may_reanchor = [this] { return recorder_.CanMarkNow(); };
   game_clock_.on_reanchor = [this](const TimeOfDay& time) { recorder_.ClockSet(time); };
   if (services_.replays != nullptr) services_.scheduler.on_event = [this](Millis due) { recorder_.Event(due); };
+  services_.scheduler.on_schedule_changed = [this] { TellDueChanged(); };
 }
 
 TForm1::~TForm1() {
   if (services_.replays != nullptr) services_.scheduler.on_event = nullptr;
+  services_.scheduler.on_schedule_changed = nullptr;
 }
 
 void TForm1::FollowView() {
@@ -84,6 +86,7 @@ void TForm1::AttachHandlers() {
   // lets them be.
   for (const FaceHandlers& h : kFaceHandlers) {
     controls_[h.button].OnMouseDown = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
+      if (WatchTakesMouse(button, true)) return;
       if (button != TMouseButton::Left) {
         (game_.*h.down)(button);
         return;
@@ -92,6 +95,7 @@ void TForm1::AttachHandlers() {
       FaceDown(h.button);
     };
     controls_[h.button].OnMouseUp = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
+      if (WatchTakesMouse(button, false)) return;
       if (button != TMouseButton::Left) {
         (game_.*h.up)(button);
         return;
@@ -113,7 +117,11 @@ void TForm1::AttachHandlers() {
 
   for (ControlId id : kDragControls) {
     controls_[id].OnMouseDown = [this](TImage& sender, TMouseButton button, TShiftState shift, int x, int y) {
+      if (WatchTakesMouse(button, true)) return;
       Im_BaseMouseDown(sender, button, shift, x, y);
+    };
+    controls_[id].OnMouseUp = [this](TImage&, TMouseButton button, TShiftState, int, int) {
+      WatchTakesMouse(button, false);
     };
     controls_[id].OnMouseMove = [this](TImage& sender, TShiftState shift, int x, int y) {
       Im_BaseMouseMove(sender, shift, x, y);
@@ -148,7 +156,13 @@ void TForm1::SetMoveKey(int i, int32_t k) {
 }
 
 void TForm1::FormActivate() {
-  if (paused_by_deactivation_) ResumeGame();
+  if (paused_by_deactivation_) {
+    if (watch_) {
+      ToggleWatchPause();
+    } else {
+      ResumeGame();
+    }
+  }
   if (!FirstActivate) return;
   FirstActivate = false;
   if (show_splash) show_splash();
@@ -159,6 +173,7 @@ void TForm1::FormClose() { sound_.ReleaseSamples(); }
 // A key is recorded as what it did: a face button key as itself, a move by
 // the keypad's key of its position, whichever key made it.
 void TForm1::FormKeyDown(uint16_t key) {
+  if (WatchTakesKey(key, true)) return;
   const PadControl fixed = FixedKeyControl(key);
   if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
     if (!face_keys_.Press(key)) return;
@@ -175,6 +190,7 @@ void TForm1::FormKeyDown(uint16_t key) {
 }
 
 void TForm1::FormKeyUp(uint16_t key) {
+  if (WatchTakesKey(key, false)) return;
   const PadControl fixed = FixedKeyControl(key);
   if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
     if (!face_keys_.Release(key)) return;
@@ -232,7 +248,8 @@ void TForm1::Im_BaseMouseDown(TImage& sender, TMouseButton, TShiftState, int x, 
 }
 
 void TForm1::Im_BaseMouseMove(TImage& sender, TShiftState shift, int x, int y) {
-  if (!shift.left || view_.FullScreen()) return;
+  // A press that ended watching a replay drags nothing.
+  if (!shift.left || view_.FullScreen() || swallowed_mouse_) return;
   // The window goes where the grasped point lies under the pointer on the
   // screen. The event's window position alone is not enough: an event made
   // before the latest move was handled is relative to where the window was.
@@ -244,8 +261,12 @@ void TForm1::AcceptMoveKeys(const std::array<int32_t, 5>& key_index) {
 }
 
 void TForm1::ResetHiscores() {
-  state_.HiscoreA = 0;
-  state_.HiscoreB = 0;
+  // While a replay is watched the best scores in force are its own; the
+  // player's are those it gives back.
+  int32_t& a = watch_ ? watch_->player.hiscore_a : state_.HiscoreA;
+  int32_t& b = watch_ ? watch_->player.hiscore_b : state_.HiscoreB;
+  a = 0;
+  b = 0;
   settings_->WriteInteger(setting::kHiscoreA, 0);
   settings_->WriteInteger(setting::kHiscoreB, 0);
 }

@@ -19,7 +19,13 @@
 // Beyond the handheld itself: a pause, the menu's options (each stored at
 // once and read again by FormCreate), the fixed keys and the game
 // controller's buttons, which act through the same paths as the move keys
-// and the mouse, and the replays of games (below, and docs/replays.md).
+// and the mouse, and the replays of games (below, and docs/replays.md):
+// recorded, kept and watched in the window.
+//
+// Its front end drives virtual time through it (ClockDriven), never the
+// scheduler itself: outside watching, virtual time is the real time the
+// driver tells plus an offset (0 until a replay has been watched faster than
+// real time); while a replay is watched, the replay's own time at its speed.
 #pragma once
 
 #include <array>
@@ -43,10 +49,12 @@
 #include "input/key_data.h"
 #include "input/move_keys.h"
 #include "input/pad_buttons.h"
+#include "platform/clock_driven.h"
 #include "platform/data_folders.h"
 #include "platform/desktop.h"
 #include "platform/pad_button.h"
 #include "platform/replay_store.h"
+#include "platform/result.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/sound_library.h"
@@ -57,6 +65,7 @@
 #include "render/repaint_policy.h"
 #include "replay/game_clock.h"
 #include "replay/recorder.h"
+#include "replay/replay_pace.h"
 #include "replay/script.h"
 #include "replay/state_hash.h"
 #include "sound/sample_set.h"
@@ -81,10 +90,10 @@ struct Form1Services {
   ReplayStore* replays = nullptr;
 };
 
-class TForm1 {
+class TForm1 : public ClockDriven {
  public:
   explicit TForm1(Form1Services services);
-  ~TForm1();
+  ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -121,7 +130,9 @@ class TForm1 {
   // position's move button.
   void AcceptMoveKeys(const std::array<int32_t, 5>& key_index);
   // The menu's Reset Hiscores: both best scores become 0, in memory and in
-  // the store ("HiScoreA" first). The screen does not change.
+  // the store ("HiScoreA" first). The screen does not change. While a
+  // replay is watched, the player's best scores (given back at its end)
+  // become 0, not the replay's.
   void ResetHiscores();
   // The stored sound mode the start window preselects, as stored (any
   // number); kNoSoundMode when none is stored or its text is no number.
@@ -155,12 +166,13 @@ class TForm1 {
   // GAME B, TIME or ACL, by the mouse or the pad, resumes first and then
   // acts as usual. ResumeGame lets every timer run on with the time it had
   // left. PauseGame outside a game, or ResumeGame when not paused, does
-  // nothing.
-  bool Paused() const { return services_.scheduler.Paused(); }
-  bool CanPause() const { return state_.Playing; }
+  // nothing. While a replay is watched, the pause is the viewer's (below).
+  bool Paused() const { return services_.scheduler.Paused() || (watch_ && watch_->pace.Paused()); }
+  bool CanPause() const { return state_.Playing || watch_.has_value(); }
   void PauseGame();
   void ResumeGame();
-  // The menu's "Pause" and its keys: pauses, or resumes when paused.
+  // The menu's "Pause" and its keys, the pad's pause button: pauses, or
+  // resumes when paused.
   void TogglePause();
   // Told after every pause and resume (the PAUSE mark's area is noted to
   // paint again).
@@ -234,6 +246,60 @@ class TForm1 {
   // Told once a game over has been handled (its replay kept).
   std::function<void()> on_game_over;
 
+  // Watching a replay in the window (docs/replays.md, "Watching a replay").
+  //
+  // WatchReplay reads `text` (ReadReplay) and, when this program can play
+  // it, ends whatever runs (a game is given up as by ACL, without ACL's lit
+  // screen; a watch already running ends), sets the window up as the
+  // replay's start says and plays it: its lines at their times, at
+  // ReplaySpeed() replay ms a real ms, from the next real time the driver
+  // tells. Meanwhile nothing is recorded, the game's clock follows only the
+  // replay's times, and the replay's game over keeps its best score out of
+  // the store and out of the player's best scores. When it cannot play it
+  // (a damaged file, a replay of other rules) it fails, saying why in one
+  // line, and changes nothing.
+  Result<bool> WatchReplay(std::string_view text);
+  bool Watching() const { return watch_.has_value(); }
+  // Ends watching at once, wherever the replay stands, and gives back the
+  // player's random state, best scores, recording and the game's clock
+  // following the computer's; the handheld shows the clock, as after a game
+  // over. A replay ends so by itself kGameOverShown (replay ms) after its
+  // game over. Does nothing when no replay is watched.
+  void StopWatching();
+  static constexpr Millis kGameOverShown = 5000;
+  // The speed (kReplaySpeeds; any other number: the nearest), kept for
+  // every replay watched; a change keeps the replay where it stands.
+  void SetReplaySpeed(int speed);
+  int ReplaySpeed() const { return replay_speed_; }
+  // The time of the first checkpoint of the replay watched at which the game
+  // played here differs from the recorded one (replay/state_hash.h); none
+  // while every one so far agrees, or when none is watched.
+  std::optional<Millis> WatchDiffersAt() const { return watch_ ? watch_->differs_at : std::nullopt; }
+  // The replay kept under `name` (replay/replay_names.h) in the replay
+  // store: whether one is, and watching it (as WatchReplay, or failing
+  // because none is kept).
+  bool HasKeptReplay(std::string_view name);
+  Result<bool> WatchKeptReplay(std::string_view name);
+  // The replay in the file at `path` (UTF-8), as WatchReplay, or failing
+  // because it cannot be read.
+  Result<bool> WatchReplayFile(const std::string& path);
+  // While a replay is watched, the player's inputs do not reach the game: a
+  // key (any key the front end has: OtherKeyDown for one with no code of its
+  // own), a left or middle press on the face, a pad button end watching and
+  // do nothing else, up to their release; the pad's pause button and
+  // TogglePause pause and resume the watching (the replay's own pauses play
+  // as recorded), and with PauseInactive on the window's deactivation
+  // pauses it too. Releases, and the window's deactivation otherwise, do
+  // nothing to the replay. The right button opens the menu as ever.
+  void OtherKeyDown();
+  // Told when watching begins or ends, and when its speed changes (the
+  // REPLAY mark's area is noted to paint again).
+  std::function<void()> on_watching_changed;
+
+  // ClockDriven: what the front end's driver calls.
+  void RunTo(Millis real_ms) override;
+  bool NextDue(Millis& real_ms) const override;
+
   MainControls& Controls() { return controls_; }
   Segments& Groups() { return groups_; }
   GameState& State() { return state_; }
@@ -301,6 +367,53 @@ class TForm1 {
   void GameOver(bool new_best);
   void KeepReplay(std::string_view name, const std::string& text);
 
+  // Watching (form_watch.cpp). What the player had, given back at the end.
+  struct PlayerState {
+    uint32_t random = 0;
+    int32_t hiscore_a = 0;
+    int32_t hiscore_b = 0;
+    bool recording = true;
+  };
+  struct Watch {
+    Script replay;
+    size_t next = 0;  // the next line to play
+    Millis origin;    // the virtual time of the replay's 0
+    ReplayPace pace;
+    PlayerState player;
+    MemorySettingsStore store;     // the replay's own store: its best scores
+    std::optional<Millis> finish;  // when it ends: its game over shown
+    std::optional<Millis> differs_at;
+  };
+  // Whatever runs stops, as ACL stops a game, but for the screen.
+  void StopRunning();
+  // Every input held counts as up without a release (the surface's left
+  // press aside).
+  void LetGoOfEverything();
+  // StopWatching, keeping the surface's left press when it is the player's.
+  void EndWatching(bool forget_capture);
+  // The window as FormCreate leaves it (with every timer stopped, as
+  // StopRunning leaves them: the game gives each its interval before it
+  // runs again).
+  void FreshWindow();
+  // The replay played to its time `at`: its lines due by then, the events
+  // due before the next; it ends once its game over has been shown.
+  void PlayWatchTo(Millis at);
+  // The replay time of what is due next: a line, an event not held back by
+  // the next line's late wake-up, the end.
+  std::optional<Millis> WatchNextDue() const;
+  void WatchedGameOver();
+  // A player's input, true when watching takes it (it ends watching, or is
+  // ignored, or the release of an input that ended it): then it does
+  // nothing more. Never the lines a watched replay plays.
+  bool WatchTakesKey(uint16_t key, bool down);
+  bool WatchTakesPad(PadButton button, bool down);
+  bool WatchTakesMouse(TMouseButton button, bool down);
+  // The viewer's pause, while watching.
+  void ToggleWatchPause();
+  void WatchDeactivated();
+  void ReplayShown();
+  void TellDueChanged();
+
   Form1Services services_;
   MainControls controls_;
   Segments groups_;
@@ -316,6 +429,15 @@ class TForm1 {
   std::optional<Command> starting_input_;
   bool replay_failure_told_ = false;
   bool recording_on_ = true;
+  std::optional<Watch> watch_;
+  int replay_speed_ = kReplaySpeeds.front();
+  bool playing_line_ = false;  // a watched replay's line is acting
+  Millis offset_ = 0;          // virtual time less real time, outside watching
+  Millis last_real_ = 0;       // the latest real time told to RunTo
+  // Inputs of the player that ended watching, ignored until their release.
+  std::vector<uint16_t> swallowed_keys_;
+  std::vector<PadButton> swallowed_pad_;
+  bool swallowed_mouse_ = false;
   MoveKeys move_keys_;
   FaceKeyHold face_keys_;
   PadHold pad_;

@@ -15,17 +15,21 @@ std::vector<Command> PadLines(PadButton button, bool down) {
 }  // namespace
 
 void TForm1::PadButtonDown(PadButton button) {
-  if (!services_.window.IsEnabled()) return;
+  if (!services_.window.IsEnabled() || WatchTakesPad(button, true)) return;
   InputScope input(*this, PadLines(button, true));
   PadControlDown(pad_.Press(button));
 }
 
 void TForm1::PadButtonUp(PadButton button) {
+  if (WatchTakesPad(button, false)) return;
   InputScope input(*this, PadLines(button, false));
   PadControlUp(pad_.Release(button));
 }
 
 void TForm1::PadLost() {
+  swallowed_pad_.clear();
+  // While a replay plays the buttons held are its own.
+  if (watch_) return;
   std::vector<Command> released;
   for (size_t i = 0; i < kPadButtonCount; ++i) {
     if (pad_.Down(PadButton(i))) released.push_back(PadLine(PadButton(i), false));

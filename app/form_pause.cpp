@@ -7,7 +7,8 @@
 namespace vorn {
 
 void TForm1::PauseGame() {
-  if (Paused() || !CanPause()) return;
+  // The game's own pause (a watched replay's pause is the viewer's).
+  if (Paused() || !state_.Playing) return;
   InputScope input(*this, {PlainLine(Action::Pause)});
   services_.scheduler.Pause();
   sound_.Silenzio();
@@ -30,7 +31,9 @@ void TForm1::PauseShown() {
 }
 
 void TForm1::TogglePause() {
-  if (Paused()) {
+  if (watch_) {
+    ToggleWatchPause();
+  } else if (Paused()) {
     ResumeGame();
   } else {
     PauseGame();
@@ -38,6 +41,13 @@ void TForm1::TogglePause() {
 }
 
 void TForm1::FormDeactivate() {
+  // The keys held go up elsewhere: a key that ended watching is waited for
+  // no longer.
+  swallowed_keys_.clear();
+  if (watch_) {
+    WatchDeactivated();
+    return;
+  }
   if (face_keys_.AnyDown()) {
     InputScope input(*this, {PlainLine(Action::Deactivate)});
     face_keys_.Forget();

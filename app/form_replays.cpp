@@ -92,6 +92,7 @@ std::vector<Command> TForm1::Opening(const Command& start) const {
 
 void TForm1::GameOver(bool new_best) {
   game_clock_.Release();
+  WatchedGameOver();
   if (recorder_.Recording()) {
     const int32_t game = state_.GameMode;
     const std::string text = FormatScript(recorder_.Finish(kVersion, RulesFingerprint()));

@@ -19,4 +19,13 @@ inline constexpr const char* kFirstRunText =
 // reason (an "Error" box).
 std::string CannotOpenText(std::string_view path, OpenResult result);
 
+// Why a replay cannot be watched, for a box captioned with the application
+// title: `why` is one line (replay/replay_file.h says what ReadReplay
+// gives).
+std::string CannotWatchText(std::string_view why);
+// Why: it was recorded by a program of other rules, `program` its version.
+std::string OtherRulesText(std::string_view program);
+// No replay of `what` ("the last game") is kept.
+std::string NoKeptReplayText(std::string_view what);
+
 }  // namespace vorn

@@ -35,7 +35,8 @@ struct Probe {
 
 int Run(int events) {
   Scheduler scheduler;
-  SchedulerDriver driver(scheduler);
+  SchedulerClock clock(scheduler);
+  SchedulerDriver driver(clock);
   std::vector<std::unique_ptr<Probe>> probes;
   for (int interval : kIntervals) probes.push_back(std::make_unique<Probe>(scheduler, interval));
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -28,8 +29,10 @@ PageEvents& HostPage() {
     void GainChanged(double) override {}
     void ShapingChanged(bool) override {}
     void StoreWritten(std::string_view, std::string_view, std::string_view) override {}
+    bool ReplayWritten(std::string_view, std::string_view) override { return true; }
     void Popup(int, int) override {}
     void PauseChanged(bool) override {}
+    void WatchingChanged(bool) override {}
     void RepaintWanted() override {}
   };
   static QuietPage page;
@@ -87,7 +90,7 @@ void RefusedWhenOutside(int answer, int value, int first, int last) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 32)) {
+    switch (data.ConsumeIntegralInRange(0, 34)) {
       case 0:
         vorn_create();
         break;
@@ -278,6 +281,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         }
         const int rate = data.ConsumeBool() ? data.ConsumeIntegralInRange(2000, 50000) : Number(data);
         RefusedWhenOutside(vorn_shape_sample(Number(data), rate), rate, kMinShapedRate, kMaxShapedRate);
+        break;
+      }
+      case 33: {
+        // A text handed over whole (a replay, or anything a file holds):
+        // kept, verified, taken out again.
+        const int length = data.ConsumeBool() ? data.ConsumeIntegralInRange(-2, 600) : Number(data);
+        char* buffer = vorn_text_buffer(length);
+        if ((length < 0 || length > vorn_text_buffer_most()) != (buffer == nullptr)) std::abort();
+        if (buffer != nullptr) {
+          const std::string text = data.ConsumeBytesAsString(size_t(length));
+          std::memcpy(buffer, text.data(), text.size());
+        }
+        vorn_put_replay(Text(data).c_str());
+        const int kept = Number(data);
+        if ((kept < 0 || kept > 2) && vorn_kept_replay_file_name(kept) != nullptr) std::abort();
+        vorn_kept_replay(kept);
+        const int verdict = vorn_verify_replay();
+        if (verdict < 0 || verdict > 2 || vorn_verify_report()[0] == '\0') std::abort();
+        break;
+      }
+      case 34: {
+        // Watching: the buffer's text or a kept replay, its speed, the
+        // marks, a key without a code, stopping.
+        const int kept = Number(data);
+        if (data.ConsumeBool()) {
+          vorn_watch_replay();
+        } else {
+          vorn_watch_kept_replay(kept);
+        }
+        RefusedWhenOutside(vorn_has_kept_replay(kept), kept, 0, 2);
+        vorn_set_replay_speed(Number(data));
+        vorn_replay_speed();
+        vorn_replay_mark_text();
+        vorn_watching();
+        const int mark = Number(data);
+        RefusedWhenOutside(vorn_mark_top(mark), mark, 0, vorn_mark_count() - 1);
+        vorn_mark_text(mark);
+        vorn_replay_speed_at(mark);
+        vorn_replay_speed_caption(mark);
+        if (data.ConsumeBool()) vorn_other_key_down();
+        if (data.ConsumeBool()) vorn_stop_watching();
         break;
       }
     }

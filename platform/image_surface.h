@@ -62,6 +62,9 @@ class ImageSurface {
   TImage* ControlAt(int x, int y) const;
   // The control that the held left button has captured, or nullptr.
   TImage* Captured() const { return captured_; }
+  // The held left button counts as up, without a release: what held it is
+  // gone (a replay that pressed it has stopped playing).
+  void ForgetCapture() { captured_ = nullptr; }
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);

@@ -21,6 +21,10 @@ namespace vorn {
 // gives nothing for a larger text it holds.
 inline constexpr size_t kMaxReplayBytes = size_t(16) << 20;
 
+// A replay as a file is named NAME and this: the desktop's kept replays
+// (last.replay), a replay the page saves.
+inline constexpr const char* kReplayFileSuffix = ".replay";
+
 class ReplayStore {
  public:
   virtual ~ReplayStore() = default;

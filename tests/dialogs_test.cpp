@@ -31,6 +31,7 @@
 #include "platform/file_bytes.h"
 #include "tests/form_harness.h"
 #include "tests/qt_environment.h"
+#include "tests/short_replay.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {
@@ -65,7 +66,9 @@ class DialogsTest : public ::testing::Test {
 
   void Start() {
     keys_.reset();
-    harness_ = std::make_unique<testing::FormHarness>(store_);
+    harness_ =
+        std::make_unique<testing::FormHarness>([this] { return std::make_unique<testing::BorrowedStore>(store_); },
+                                               testing::AllSoundFiles(), DataFolders{}, &replays_);
     keys_ = std::make_unique<TKeysForm>(harness_->form);
   }
   TForm1& Form() { return harness_->form; }
@@ -96,6 +99,7 @@ class DialogsTest : public ::testing::Test {
   DesktopHooks previous_hooks_;
   std::vector<std::string> events_;
   MemorySettingsStore store_;
+  MemoryReplayStore replays_;
   std::unique_ptr<testing::FormHarness> harness_;
   std::unique_ptr<TKeysForm> keys_;
 };
@@ -328,12 +332,12 @@ TEST_F(MenuTest, ItemsInOrder) {
       EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << items.back();
     }
   }
-  EXPECT_THAT(items,
-              ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator", "PM_3Readme|View 'Readme.txt'|F2|",
-                          "PM_4Whatsnew|View 'Whatsnew.txt'|F3|", "PM_5N2|||separator",
-                          "PM_6Instruct|Open 'Manual.exe'|F4|disabled", "PM_7N3|||separator",
-                          "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator", "PM_12Keys|Keys settings||",
-                          "PM_View|View||", "PM_Options|Options||", "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
+  EXPECT_THAT(items, ElementsAre("PM_1About|About...|F1|", "PM_2N1|||separator", "PM_3Readme|View 'Readme.txt'|F2|",
+                                 "PM_4Whatsnew|View 'Whatsnew.txt'|F3|", "PM_5N2|||separator",
+                                 "PM_6Instruct|Open 'Manual.exe'|F4|disabled", "PM_7N3|||separator",
+                                 "PM_10Hiscore|Reset Hiscores||", "PM_11N1|||separator", "PM_12Keys|Keys settings||",
+                                 "PM_View|View||", "PM_Options|Options||", "PM_Replays|&Replays||",
+                                 "PM_13N5|||separator", "PM_14Exit|E&xit|Esc|"));
   EXPECT_EQ(menu_->Menu().defaultAction(), Item("PM_1About"));
   EXPECT_TRUE(Item("PM_1About")->font().bold());
 }
@@ -494,6 +498,53 @@ TEST_F(OptionsMenuTest, PauseKeysActInAGameAfterTheMenuShowedTheItemGreyed) {
   EXPECT_FALSE(Form().Paused());
   QTest::keyClick(&main_window, Qt::Key_Pause);
   EXPECT_TRUE(Form().Paused());
+}
+
+// The Replays submenu: what it shows each time it opens, and what choosing
+// its items does.
+class ReplaysMenuTest : public MenuTest {
+ protected:
+  QMenu& Replays() { return menu_->Replays().Menu(); }
+  // "caption|enabled|checked" of each item, the submenu opened as the player
+  // opens it.
+  std::vector<std::string> Shown() {
+    Replays().popup(QPoint(0, 0));
+    std::vector<std::string> shown;
+    for (QAction* a : Replays().actions()) {
+      if (a->isSeparator()) continue;
+      shown.push_back(a->text().toStdString() + "|" + (a->isEnabled() ? "on" : "greyed") + "|" +
+                      (a->isChecked() ? "checked" : "-"));
+    }
+    Replays().hide();
+    return shown;
+  }
+  void Choose(const char* name) {
+    Replays().popup(QPoint(0, 0));
+    Replays().findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    Replays().hide();
+  }
+};
+
+TEST_F(ReplaysMenuTest, ItemsShowWhatIsKeptAndWatchedAndChoosingThemWatches) {
+  StartMenu();
+  EXPECT_THAT(Shown(), ElementsAre("Watch the best Game &A|greyed|-", "Watch the best Game &B|greyed|-",
+                                   "Watch the &last game|greyed|-", "&Open a replay\u2026|on|-", "&1x|greyed|checked",
+                                   "&2x|greyed|-", "&4x|greyed|-", "&Stop watching|greyed|-"));
+  replays_.texts["last"] = testing::ShortReplay();
+  replays_.texts["best-b"] = "replay 1\n";
+  Choose("PM_ReplayBestB");
+  EXPECT_THAT(events_, ElementsAre("message This replay cannot be watched: the replay has no 'rules' line"));
+  EXPECT_FALSE(Form().Watching());
+  Choose("PM_ReplayLast");
+  EXPECT_TRUE(Form().Watching());
+  Choose("PM_ReplaySpeed4");
+  EXPECT_EQ(Form().ReplaySpeed(), 4);
+  EXPECT_THAT(Shown(), ElementsAre("Watch the best Game &A|greyed|-", "Watch the best Game &B|on|-",
+                                   "Watch the &last game|on|-", "&Open a replay\u2026|on|-", "&1x|on|-", "&2x|on|-",
+                                   "&4x|on|checked", "&Stop watching|on|-"));
+  Choose("PM_ReplayStop");
+  EXPECT_FALSE(Form().Watching());
+  EXPECT_EQ(Form().State().GameMode, kModeClock);
 }
 
 TEST_F(MenuTest, TheViewMenuShowsAndSetsTheZoomAndF11TogglesFullScreen) {

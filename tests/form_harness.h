@@ -63,13 +63,14 @@ struct FormHarness {
   explicit FormHarness(MemorySettingsStore& store, std::set<std::string> sound_files = AllSoundFiles())
       : FormHarness([&store] { return std::make_unique<BorrowedStore>(store); }, std::move(sound_files)) {}
 
-  // A harness on a store of the caller's making (the real file store, say).
+  // A harness on a store of the caller's making (the real file store, say),
+  // games recorded into `replays` when one is given.
   explicit FormHarness(OpenSettings open_settings, std::set<std::string> sound_files = AllSoundFiles(),
-                       DataFolders data_folders = {})
+                       DataFolders data_folders = {}, ReplayStore* replays = nullptr)
       : clock(scheduler),
         sound_library(std::move(sound_files)),
         form(Form1Services{scheduler, clock, window, desktop, sound_library, std::move(open_settings), CataloguePicture,
-                           std::move(data_folders)}) {
+                           std::move(data_folders), replays}) {
     form.FormCreate();
   }
   Scheduler scheduler;

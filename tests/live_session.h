@@ -1,7 +1,8 @@
 // LiveSession: the main window as the program runs it, headless, with every
-// game recorded: TForm1 on a scheduler driven the way the program's event
-// loop drives it (each wake-up caught up to a clock that is now and then a
-// few milliseconds late, each input caught up to its own moment first), a
+// game recorded: TForm1 driven the way the program's event loop drives it
+// (through its ClockDriven side, in real time: each wake-up caught up to a
+// clock that is now and then a few milliseconds late, each input caught up
+// to its own moment first), a
 // wall clock the test may set behind the game's back, the sound on, a store
 // and a replay store in memory, and the trace of everything the player sees
 // and hears written as vorn-trace writes it (tools/trace).
@@ -11,6 +12,7 @@
 // wake-up (for a player reacting to what the screen shows).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,30 +60,33 @@ class LiveSession {
   LiveSession(const LiveSession&) = delete;
   LiveSession& operator=(const LiveSession&) = delete;
 
-  // An input at `time` (inputs at one time keep their order).
+  // An input at real time `time` (inputs at one time keep their order).
   void At(Millis time, std::function<void()> input) { inputs_.emplace(time, std::move(input)); }
 
-  // The event loop until `time`, or until `stop` says so after a wake-up.
+  // The event loop until real time `time`, or until `stop` says so after a
+  // wake-up.
   void Drive(Millis time, const std::function<bool()>& stop = nullptr) {
     while (true) {
       Millis due = 0;
-      const bool armed = scheduler.NextDue(due);
-      const Millis wake = armed ? due + Lateness() : time;
+      const bool armed = form.NextDue(due);
+      const Millis wake = armed ? std::max(due, real_) + Lateness() : time;
       const auto input = inputs_.begin();
       if (input != inputs_.end() && input->first <= wake && input->first <= time) {
-        scheduler.CatchUp(input->first);
+        RunTo(input->first);
         const std::function<void()> act = std::move(input->second);
         inputs_.erase(input);
         act();
         continue;
       }
       if (!armed || wake > time) break;
-      scheduler.CatchUp(wake);
+      RunTo(wake);
       if (after_wake) after_wake();
       if (stop && stop()) return;
     }
-    scheduler.CatchUp(time);
+    RunTo(time);
   }
+  // The latest real time the loop has told.
+  Millis Real() const { return real_; }
 
   // A press or release of the left mouse button at the centre of a control.
   void Mouse(ControlId id, bool down) {
@@ -112,8 +117,14 @@ class LiveSession {
     return 25;
   }
 
+  void RunTo(Millis real) {
+    real_ = std::max(real_, real);
+    form.RunTo(real_);
+  }
+
   std::mt19937 rng_;
   std::multimap<Millis, std::function<void()>> inputs_;
+  Millis real_ = 0;
 
  public:
   Scheduler scheduler;

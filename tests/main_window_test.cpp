@@ -21,6 +21,7 @@
 #include "render/shadow_mask.h"
 #include "tests/form_harness.h"
 #include "tests/qt_environment.h"
+#include "tests/short_replay.h"
 
 namespace vorn {
 namespace {
@@ -38,7 +39,7 @@ const auto* const kQt = ::testing::AddGlobalTestEnvironment(new testing::QtEnvir
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() : h_(store_), driver_(h_.scheduler), window_(h_.form, driver_) {
+  MainWindowTest() : h_(store_), driver_(h_.form), window_(h_.form, driver_) {
     // A game runs, the wolf at SE.
     GameCore().Puls_GameAMouseDown(TMouseButton::Left);
     GameCore().Puls_GameAMouseUp(TMouseButton::Left);
@@ -49,6 +50,34 @@ class MainWindowTest : public ::testing::Test {
             const QString& text = QString()) {
     QKeyEvent event(type, key, mods, text, repeat);
     QApplication::sendEvent(&window_, &event);
+  }
+
+  // At every zoom the marks lie on the face, over no other control nor each
+  // other, their letters grown with the face; they take no mouse.
+  void ExpectOnTheBareFace(const std::vector<const QWidget*>& marks) {
+    window_.show();
+    std::vector<int> letters_at_100;
+    for (const QWidget* mark : marks) letters_at_100.push_back(mark->font().pixelSize());
+    for (int zoom : {100, 300}) {
+      SCOPED_TRACE(zoom);
+      h_.form.View().SetZoom(zoom);
+      for (size_t m = 0; m < marks.size(); ++m) {
+        const QRect area = marks[m]->geometry();
+        EXPECT_TRUE(window_.rect().contains(area));
+        EXPECT_GT(area.width(), 0);
+        for (size_t id = 0; id < kControlCount; ++id) {
+          const ControlSpec& c = kCatalogue[id];
+          if (ControlId(id) == Im_Base) continue;
+          const QRect control(c.left * zoom / 100, c.top * zoom / 100, c.width * zoom / 100, c.height * zoom / 100);
+          EXPECT_FALSE(area.intersects(control)) << c.name;
+        }
+        for (size_t other = m + 1; other < marks.size(); ++other) {
+          EXPECT_FALSE(area.intersects(marks[other]->geometry()));
+        }
+        EXPECT_EQ(marks[m]->font().pixelSize(), letters_at_100[m] * zoom / 100);
+      }
+    }
+    for (const QWidget* mark : marks) EXPECT_TRUE(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
   }
 
   MemorySettingsStore store_;
@@ -301,25 +330,29 @@ TEST_F(MainWindowTest, ThePauseMarkShowsOnlyWhilePausedOnTheBareFace) {
   h_.form.TogglePause();
   EXPECT_TRUE(mark.isHidden());
 
-  // At every zoom it lies on the face, over no other control, its letters
-  // grown with the face; it takes no mouse.
-  window_.show();
-  const int letters_at_100 = mark.font().pixelSize();
-  for (int zoom : {100, 300}) {
-    SCOPED_TRACE(zoom);
-    h_.form.View().SetZoom(zoom);
-    const QRect area = mark.geometry();
-    EXPECT_TRUE(window_.rect().contains(area));
-    EXPECT_GT(area.width(), 0);
-    for (size_t id = 0; id < kControlCount; ++id) {
-      const ControlSpec& c = kCatalogue[id];
-      if (ControlId(id) == Im_Base) continue;
-      const QRect control(c.left * zoom / 100, c.top * zoom / 100, c.width * zoom / 100, c.height * zoom / 100);
-      EXPECT_FALSE(area.intersects(control)) << c.name;
-    }
-    EXPECT_EQ(mark.font().pixelSize(), letters_at_100 * zoom / 100);
-  }
-  EXPECT_TRUE(mark.testAttribute(Qt::WA_TransparentForMouseEvents));
+  ExpectOnTheBareFace({&mark});
+}
+
+TEST_F(MainWindowTest, TheReplayMarkShowsWhileWatchingWithItsSpeedBelowThePauseMark) {
+  const auto& replay = static_cast<const QLabel&>(window_.ReplayMark());
+  EXPECT_TRUE(replay.isHidden());
+  const Result<bool> watched = h_.form.WatchReplay(testing::ShortReplay());
+  ASSERT_TRUE(watched.ok()) << watched.error();
+  EXPECT_FALSE(replay.isHidden());
+  EXPECT_EQ(replay.text(), "REPLAY");
+  h_.form.SetReplaySpeed(4);
+  EXPECT_EQ(replay.text(), "REPLAY 4x");
+  h_.form.TogglePause();
+  EXPECT_FALSE(window_.Mark().isHidden());
+  EXPECT_FALSE(replay.isHidden());
+  ExpectOnTheBareFace({&window_.Mark(), &replay});
+  // A key the program has no code for ends it; a modifier alone does not.
+  Send(QEvent::KeyPress, Qt::Key_Shift, false);
+  EXPECT_TRUE(h_.form.Watching());
+  Send(QEvent::KeyPress, Qt::Key_Space, false, Qt::NoModifier, QStringLiteral(" "));
+  EXPECT_FALSE(h_.form.Watching());
+  EXPECT_TRUE(replay.isHidden());
+  EXPECT_TRUE(window_.Mark().isHidden());
 }
 
 TEST_F(MainWindowTest, WithPauseInactiveTheGamePausesWhileAnotherWindowIsActive) {

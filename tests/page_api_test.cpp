@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -35,11 +36,22 @@ class CountingPage : public PageEvents {
   void GainChanged(double) override { ++events; }
   void ShapingChanged(bool) override { ++events; }
   void StoreWritten(std::string_view, std::string_view, std::string_view) override { ++events; }
+  bool ReplayWritten(std::string_view name, std::string_view text) override {
+    ++events;
+    replays[std::string(name)] = std::string(text);
+    return true;
+  }
   void Popup(int, int) override { ++events; }
   void PauseChanged(bool) override { ++events; }
+  void WatchingChanged(bool watching) override {
+    ++events;
+    watching_told.push_back(watching);
+  }
   void RepaintWanted() override { ++events; }
 
   int events = 0;
+  std::map<std::string, std::string> replays;  // what the page's storage was given
+  std::vector<bool> watching_told;
 };
 
 CountingPage counting_page;
@@ -94,6 +106,9 @@ TEST(PageApiTest, WithoutACoreOnlyTheFixedFactsAnswer) {
   EXPECT_EQ(vorn_advance_to(10), kPageApiRefused);
   EXPECT_EQ(vorn_control_visible(0), kPageApiRefused);
   EXPECT_EQ(vorn_set_touch_screen(1), kPageApiRefused);
+  EXPECT_EQ(vorn_watch_replay(), nullptr);
+  EXPECT_EQ(vorn_watching(), kPageApiRefused);
+  EXPECT_STREQ(vorn_mark_text(1), "REPLAY");
   EXPECT_EQ(vorn_lcd_ink(20, 0), nullptr);
   EXPECT_NE(std::string(vorn_last_error()).find("vorn_lcd_ink"), std::string::npos) << vorn_last_error();
 }
@@ -178,10 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_lcd_screen", [] { return Refused(vorn_lcd_screen(4)); }},
         RefusedCall{"vorn_unlit_segment_caption", [] { return vorn_unlit_segment_caption(5) == nullptr; }},
         RefusedCall{"vorn_cannot_open_text", [] { return vorn_cannot_open_text(nullptr) == nullptr; }},
+        RefusedCall{"vorn_cannot_watch_text", [] { return vorn_cannot_watch_text(nullptr) == nullptr; }},
         RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(75, 0) == nullptr; }},
         RefusedCall{"vorn_put_stored", [] { return Refused(vorn_put_stored(nullptr, "1")); }},
         RefusedCall{"vorn_choose_sound_mode", [] { return Refused(vorn_choose_sound_mode(nullptr)); }},
         RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }},
+        RefusedCall{"vorn_text_buffer", [] { return vorn_text_buffer(-1) == nullptr; }},
+        RefusedCall{"vorn_text_buffer", [] { return vorn_text_buffer(vorn_text_buffer_most() + 1) == nullptr; }},
+        RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay(nullptr)); }},
+        RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay("../last")); }},
+        RefusedCall{"vorn_put_replay", [] { return Refused(vorn_put_replay("")); }},
+        RefusedCall{"vorn_kept_replay", [] { return vorn_kept_replay(3) == nullptr; }},
+        RefusedCall{"vorn_kept_replay_file_name", [] { return vorn_kept_replay_file_name(-1) == nullptr; }},
+        RefusedCall{"vorn_watch_kept_replay", [] { return vorn_watch_kept_replay(3) == nullptr; }},
+        RefusedCall{"vorn_has_kept_replay", [] { return Refused(vorn_has_kept_replay(-1)); }},
+        RefusedCall{"vorn_replay_speed_at", [] { return Refused(vorn_replay_speed_at(3)); }},
+        RefusedCall{"vorn_replay_speed_caption", [] { return vorn_replay_speed_caption(-1) == nullptr; }},
+        RefusedCall{"vorn_mark_text", [] { return vorn_mark_text(2) == nullptr; }},
+        RefusedCall{"vorn_mark_left", [] { return Refused(vorn_mark_left(-1)); }},
+        RefusedCall{"vorn_mark_letter_spacing", [] { return Refused(int(vorn_mark_letter_spacing(INT_MAX))); }},
         // Every call of a number, at its edges and at the ends of an int.
         RefusedCall{"vorn_control_visible", [] { return Refused(vorn_control_visible(9999)); }},
         RefusedCall{"vorn_control_left", [] { return Refused(vorn_control_left(-1)); }},
@@ -287,6 +317,125 @@ TEST(PageApiTest, VolumeAndSpeakerAreStoredToldAndShapeTheSamples) {
   for (int i = 0; i < kCount; ++i) samples[i] = tone(i);
   ASSERT_EQ(vorn_shape_sample(kCount, 22050), 0);
   for (int i = 0; i < kCount; ++i) ASSERT_EQ(samples[i], tone(i));
+}
+
+// The buffer the page hands a whole text over in holds `text`.
+void PutText(std::string_view text) {
+  char* buffer = vorn_text_buffer(int(text.size()));
+  ASSERT_NE(buffer, nullptr) << vorn_last_error();
+  std::memcpy(buffer, text.data(), text.size());
+}
+
+// Runs the core's timers as the page's driver does, each at its due time,
+// until the page's storage is given a last game (or an hour has gone).
+bool RunToKeptGame() {
+  counting_page.replays.clear();
+  for (double due = vorn_next_due(); due >= 0 && due < 3600000; due = vorn_next_due()) {
+    if (vorn_advance_to(due) != 0) return false;
+    if (counting_page.replays.count("last") != 0) return true;
+  }
+  return false;
+}
+
+// A game played through the page's inputs is kept in its storage as the last
+// game, and verifies from the text the page would take out again; an edited
+// replay does not verify, and a text that is no replay says why.
+TEST(PageApiTest, AGamePlayedIsKeptAndVerifiesInTheCore) {
+  StartAfresh();
+  ASSERT_EQ(vorn_key_down(49), 0);  // the top row's 1: GAME A
+  ASSERT_EQ(vorn_key_up(49), 0);
+  ASSERT_TRUE(RunToKeptGame());
+  const std::string text = counting_page.replays.at("last");
+  EXPECT_EQ(vorn_kept_replay(0), text);
+  const bool best = text.find("\nscore 0\n") == std::string::npos;
+  EXPECT_EQ(vorn_kept_replay(1), best ? text : "") << "kept as the best when it made points";
+  EXPECT_STREQ(vorn_kept_replay_file_name(0), "last.replay");
+
+  PutText(text);
+  EXPECT_EQ(vorn_verify_replay(), 0) << vorn_verify_report();
+  const std::string report = vorn_verify_report();
+  EXPECT_EQ(report.rfind("replay: Game A, ", 0), 0u) << report;
+  EXPECT_NE(report.find("\nverified\n"), std::string::npos) << report;
+
+  std::string edited = text;
+  const size_t score = edited.find("\nscore ");
+  ASSERT_NE(score, std::string::npos);
+  edited.insert(score + 7, "1");
+  PutText(edited);
+  EXPECT_EQ(vorn_verify_replay(), 1);
+  EXPECT_NE(std::string(vorn_verify_report()).find("\nnot verified\n"), std::string::npos) << vorn_verify_report();
+
+  // Bytes a string argument would have cut off at the zero: a replay with
+  // anything after it is no replay.
+  PutText(text + std::string(1, '\0') + "x");
+  EXPECT_EQ(vorn_verify_replay(), 2);
+  EXPECT_NE(std::string(vorn_verify_report()), "") << "it says why";
+  PutText(std::string(size_t(vorn_text_buffer_most()), 'x'));
+  EXPECT_EQ(vorn_verify_replay(), 2);
+  EXPECT_NE(std::string(vorn_verify_report()).find("16 MB"), std::string::npos) << vorn_verify_report();
+}
+
+// A kept replay watched through the page's calls: the page is told, the
+// REPLAY mark says its speed, keys end it (one the page has no code for
+// too), and left alone it plays to its end; a text that is no replay is
+// not watched and says why.
+TEST(PageApiTest, AKeptReplayIsWatchedUntilItEndsOrAKeyEndsIt) {
+  StartAfresh();
+  EXPECT_EQ(vorn_has_kept_replay(0), 0);
+  EXPECT_STRNE(vorn_watch_kept_replay(0), "") << "none is kept";
+  ASSERT_EQ(vorn_key_down(49), 0);
+  ASSERT_EQ(vorn_key_up(49), 0);
+  ASSERT_TRUE(RunToKeptGame());
+  EXPECT_EQ(vorn_has_kept_replay(0), 1);
+
+  counting_page.watching_told.clear();
+  EXPECT_STREQ(vorn_watch_kept_replay(0), "");
+  EXPECT_EQ(vorn_watching(), 1);
+  EXPECT_STREQ(vorn_replay_mark_text(), "REPLAY");
+  EXPECT_STREQ(vorn_replay_speed_caption(2), "4x");
+  EXPECT_EQ(vorn_set_replay_speed(3), 0);
+  EXPECT_EQ(vorn_replay_speed(), 2) << "the nearest, the slower of two as near";
+  EXPECT_STREQ(vorn_replay_mark_text(), "REPLAY 2x");
+  for (const auto& [asked, nearest] : {std::pair{INT_MIN, 1}, std::pair{INT_MAX, 4}, std::pair{2, 2}}) {
+    EXPECT_EQ(vorn_set_replay_speed(asked), 0);
+    EXPECT_EQ(vorn_replay_speed(), nearest) << asked;
+  }
+  EXPECT_EQ(vorn_key_down(81), 0);  // Q
+  EXPECT_EQ(vorn_watching(), 0);
+  EXPECT_EQ(vorn_key_up(81), 0);
+  EXPECT_EQ(counting_page.watching_told, (std::vector<bool>{true, true, true, true, true, false}))
+      << "begun, each speed, ended";
+
+  PutText(counting_page.replays.at("last"));
+  EXPECT_STREQ(vorn_watch_replay(), "");
+  EXPECT_EQ(vorn_other_key_down(), 0);
+  EXPECT_EQ(vorn_watching(), 0) << "a key without a code ends it too";
+
+  EXPECT_STREQ(vorn_watch_replay(), "");
+  for (double due = vorn_next_due(); vorn_watching() == 1 && due >= 0 && due < 7200000; due = vorn_next_due()) {
+    ASSERT_EQ(vorn_advance_to(due), 0);
+  }
+  EXPECT_EQ(vorn_watching(), 0) << "it ends by itself";
+  EXPECT_EQ(vorn_stop_watching(), 0) << "stopping none does nothing";
+
+  PutText("replay 1\nend\n");
+  const std::string why = vorn_watch_replay();
+  EXPECT_NE(why, "");
+  EXPECT_EQ(vorn_watching(), 0) << why;
+}
+
+// What the page's storage held at its start, and what another tab wrote
+// later, is what the core has kept.
+TEST(PageApiTest, TheStoragesReplaysAreTheKeptOnes) {
+  vorn_create();
+  PutText("replay 1\n");
+  ASSERT_EQ(vorn_put_replay("best-b"), 0);
+  ASSERT_EQ(vorn_start_up(), 0);
+  EXPECT_STREQ(vorn_kept_replay(2), "replay 1\n");
+  EXPECT_STREQ(vorn_kept_replay(0), "");
+  PutText("from another tab");
+  ASSERT_EQ(vorn_put_replay("best-b"), 0);
+  EXPECT_STREQ(vorn_kept_replay(2), "from another tab");
 }
 
 // Vibration follows what the page says of the touch screen until a choice

@@ -22,7 +22,8 @@ QCoreApplication& App() {
 TEST(SchedulerDriverTest, EventsComeFromTheLoopAtOrAfterTheirDueTime) {
   App();
   Scheduler scheduler;
-  SchedulerDriver driver(scheduler);
+  SchedulerClock clock(scheduler);
+  SchedulerDriver driver(clock);
   TTimer fast(scheduler, "fast", 3);
   TTimer once(scheduler, "once", 1);
   std::vector<Millis> fast_events;  // when each event came

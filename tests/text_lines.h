@@ -2,8 +2,11 @@
 #pragma once
 
 #include <istream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/scheduler.h"
 
 namespace vorn::testing {
 
@@ -12,6 +15,14 @@ inline std::vector<std::string> Lines(std::istream& in) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream in(text);
+  return Lines(in);
+}
+
+// The time a script's timed line begins with.
+inline Millis TimeOf(const std::string& line) { return std::stoll(line.substr(0, line.find(' '))); }
 
 // "" when both agree, else the first line where they part.
 inline std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {

@@ -119,11 +119,12 @@ TEST(TouchLayout, UprightTheScreenSpansTheWidthAndTheButtonsAreForThumbs) {
     ASSERT_TRUE(Shown(layout, Im_SchermoTop, screen)) << c.name;
     EXPECT_GE(screen.width, 0.9 * c.viewport.width) << c.name;
     EXPECT_GE(screen.top, c.viewport.safe_top) << c.name << ": below the notch";
-    const LayoutBox mark{double(kPauseMark.left), double(kPauseMark.top), double(kPauseMark.width),
-                         double(kPauseMark.height)};
-    EXPECT_TRUE(std::any_of(layout.pieces.begin() + 1, layout.pieces.end(),
-                            [&](const FacePiece& piece) { return Contains(piece.source, mark); }))
-        << c.name << ": the PAUSE mark shows";
+    for (const PauseMarkLook& look : {kPauseMark, kReplayMark}) {
+      const LayoutBox mark{double(look.left), double(look.top), double(look.width), double(look.height)};
+      EXPECT_TRUE(std::any_of(layout.pieces.begin() + 1, layout.pieces.end(),
+                              [&](const FacePiece& piece) { return Contains(piece.source, mark); }))
+          << c.name << ": the " << look.text << " mark shows";
+    }
     // The buttons are below the screen, and their pieces lie apart.
     for (const TouchTarget& target : layout.targets) {
       EXPECT_GE(target.area.top, screen.bottom()) << c.name << " " << kCatalogue[target.control].name;

@@ -3,13 +3,16 @@
 // reach the main window's logic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "display/catalogue.h"
+#include "tests/perfect_player.h"
 #include "web/core/page_core.h"
 #include "web/core/segment_sheet.h"
 
@@ -39,12 +42,21 @@ class FakePage : public PageEvents {
     events.push_back("store " + std::string(name) + "=" + std::string(text) + " replacing '" + std::string(replaced) +
                      "'");
   }
+  bool ReplayWritten(std::string_view name, std::string_view text) override {
+    events.push_back("replay " + std::string(name));
+    if (refuse_replays) return false;
+    replays[std::string(name)] = std::string(text);
+    return true;
+  }
   void Popup(int x, int y) override { events.push_back("popup " + std::to_string(x) + "," + std::to_string(y)); }
   void PauseChanged(bool paused) override { events.push_back(paused ? "paused" : "resumed"); }
+  void WatchingChanged(bool watching) override { events.push_back(watching ? "watching" : "not watching"); }
   void RepaintWanted() override { ++repaints_wanted; }
 
   int repaints_wanted = 0;
-  std::map<int, Change> last;  // the last change told of each control
+  bool refuse_replays = false;                 // the storage is full
+  std::map<std::string, std::string> replays;  // what the storage holds
+  std::map<int, Change> last;                  // the last change told of each control
   std::set<int> present{0, 1, 2, 3, 4, 5, 6};
   std::vector<int> asked;
   std::vector<std::string> events;
@@ -149,6 +161,57 @@ TEST(PageCoreTest, StoredTextsLongerThanAnyRealOneReadAsMissing) {
   core.Form().ResetHiscores();
   EXPECT_EQ(page.events, (std::vector<std::string>{"store HiScoreA=0 replacing 'hiscorea'",
                                                    "store HiScoreB=0 replacing 'HiscoreB'"}));
+}
+
+// Game B by its button, the basket moved by touches on the red buttons to
+// catch until the game has `catches` points, then left where it is, to its
+// game over, each due timer fired at its time as the page's driver fires
+// them. Its score.
+int32_t PlayGameB(PageCore& core, int catches) {
+  Click(core, Puls_GameB);
+  std::optional<int32_t> score;
+  core.Form().on_game_over = [&score, &core] { score = core.Form().State().Score; };
+  Millis due = 0;
+  while (!score && core.NextDue(due) && due < 3600000) {
+    core.AdvanceTo(due);
+    const int lane = testing::NextCatch(core.Form().State(), core.Form().Groups());
+    if (lane == 0 || core.Form().State().Score >= catches) continue;
+    core.PositionDown(lane);
+    core.PositionUp(lane);
+  }
+  EXPECT_TRUE(score) << "no game over in an hour";
+  return score.value_or(-1);
+}
+
+// Every game the page plays is kept in its storage as the desktop keeps it:
+// the last game, and the game's best when it made one; a write the storage
+// refuses keeps the replay kept before, and is said once on standard error.
+TEST(PageCoreTest, GamesAreKeptInThePagesStorageAndAFailedWriteKeepsTheOneBefore) {
+  FakePage page;
+  PageCore core(page);
+  core.StartUp();
+  const int32_t score = PlayGameB(core, 2);
+  ASSERT_GE(score, 2);
+  ASSERT_EQ(page.replays.count("last"), 1u);
+  const std::string first = page.replays["last"];
+  EXPECT_EQ(page.replays["best-b"], first) << "a new best";
+  EXPECT_EQ(core.KeptReplay("last"), first);
+  EXPECT_NE(first.find("\nscore " + std::to_string(score) + "\n"), std::string::npos);
+
+  page.refuse_replays = true;
+  page.events.clear();
+  ::testing::internal::CaptureStderr();
+  PlayGameB(core, 0);
+  PlayGameB(core, 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(page.events.begin(), page.events.end(), "replay last"), 2) << "each game over writes";
+  EXPECT_EQ(core.KeptReplay("last"), first) << "the replay kept before stays";
+  EXPECT_NE(said.find("(last) could not be kept"), std::string::npos) << said;
+  EXPECT_EQ(said.find("could not be kept"), said.rfind("could not be kept")) << "said once: " << said;
+
+  // What another tab of the page kept there is what this one has kept.
+  core.PutReplay("last", "from another tab");
+  EXPECT_EQ(core.KeptReplay("last"), "from another tab");
 }
 
 TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {

@@ -19,6 +19,26 @@ namespace {
 // How long the window stays still before its move counts as ended.
 constexpr int kMoveEndMs = 400;
 
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt pictures_at)
@@ -28,6 +48,10 @@ MainWindow::MainWindow(TForm1& form, SchedulerDriver& driver, PicturesAt picture
   setFocusPolicy(Qt::StrongFocus);
   before_input = [this] { driver_.Sync(); };
   form_.on_pause_changed = [this] { pause_mark_.setVisible(form_.Paused()); };
+  form_.on_watching_changed = [this] {
+    replay_mark_.setText(QString::fromStdString(ReplayMarkText(form_.ReplaySpeed())));
+    replay_mark_.setVisible(form_.Watching());
+  };
   form_.on_view_change = [this] { ShowView(); };
   move_end_.setSingleShot(true);
   move_end_.setInterval(kMoveEndMs);
@@ -94,12 +118,14 @@ void MainWindow::EnterFullScreen() {
 
 MainWindow::~MainWindow() {
   form_.on_pause_changed = nullptr;
+  form_.on_watching_changed = nullptr;
   form_.on_view_change = nullptr;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   CanvasWidget::resizeEvent(event);  // places the face first
   pause_mark_.Place(form_.Face());
+  replay_mark_.Place(form_.Face());
   // Windowed, the window has the case's shape; full screen shows its surround.
   ShapeWindow(*this, full_screen_ ? std::vector<Rect>{} : FaceOutline(width(), height(), double(width()) / kMainWidth));
 }
@@ -132,6 +158,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Auto-repeat arrives as further key-downs, which is what the keys expect.
   const uint16_t code = KeyCode(*event);
   if (code == 0) {
+    // A key of no code of its own still ends watching a replay; a modifier
+    // alone is no key yet.
+    if (!IsModifierKey(event->key())) {
+      driver_.Sync();
+      form_.OtherKeyDown();
+    }
     CanvasWidget::keyPressEvent(event);
     return;
   }

@@ -11,8 +11,8 @@
 // with the looks chosen. It waits hidden until ShowAt; from then on the
 // place where a move of the window ends, and its place at the close, are
 // stored in the view settings (its windowed place when in full screen).
-// While a game is paused it shows the "PAUSE" mark (PauseLabel)
-// over the face. Windowed, the window has the case's rounded shape
+// While a game is paused it shows the "PAUSE" mark over the face, and while
+// a replay is watched the "REPLAY" mark with its speed (FaceMark). Windowed, the window has the case's rounded shape
 // (render/face_outline.h), its corners left to the desktop. It holds no
 // logic of its own. TForm1 and the scheduler driver must outlive it;
 // `pictures_at` makes the pictures at other scales.
@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "app/Unit1.h"
-#include "desktop/main/pause_label.h"
+#include "desktop/main/face_mark.h"
 #include "desktop/qt/canvas_widget.h"
 #include "desktop/qt/scheduler_driver.h"
 
@@ -40,7 +40,8 @@ class MainWindow : public CanvasWidget {
 
   // The game brought up to now, then FormClose.
   void Closing();
-  const PauseLabel& Mark() const { return pause_mark_; }
+  const FaceMark& Mark() const { return pause_mark_; }
+  const FaceMark& ReplayMark() const { return replay_mark_; }
   // Moves the window's upper-left corner to `corner`, shows it and makes it
   // the active window.
   void ShowAt(QPoint corner);
@@ -65,7 +66,8 @@ class MainWindow : public CanvasWidget {
   Qt::WindowStates windowed_states_;  // its states before full screen
   QTimer move_end_;                   // a move ends when the window stays still this long
   std::optional<QPoint> settled_at_;  // where it opened or was last stored; none while it waits
-  PauseLabel pause_mark_{this};
+  FaceMark pause_mark_{this, kPauseMark, "PauseMark"};
+  FaceMark replay_mark_{this, kReplayMark, "ReplayMark"};
 };
 
 }  // namespace vorn

@@ -38,11 +38,12 @@ Program::Program(const QString& picture_folder) {
       &replay_files,
   });
   form->FormCreate();
+  driver = std::make_unique<SchedulerDriver>(*form);
   window = std::make_unique<MainWindow>(
-      *form, driver, [this, folder](double scale) { return art::PicturesAtScale(folder, scale, form->Controls()); });
+      *form, *driver, [this, folder](double scale) { return art::PicturesAtScale(folder, scale, form->Controls()); });
   host.Attach(window.get());
   SetMainWindow(window.get());
-  pad = StartPad(*form, [this] { driver.Sync(); });
+  pad = StartPad(*form, [this] { driver->Sync(); });
 
   splash = std::make_unique<TSplashForm>(*form, picture_folder);
   splash->move(CentredOnScreen(splash->size()));
@@ -52,7 +53,7 @@ Program::Program(const QString& picture_folder) {
 
   // A right click anywhere opens the menu at the pointer; its shortcut keys
   // act while the main window has the focus.
-  menu = std::make_unique<PopupMenu>(*form, *about, *keys);
+  menu = std::make_unique<PopupMenu>(*form, *about, *keys, nullptr, replay_files.Folder());
   menu->AttachShortcutsTo(window.get());
   form->Controls().Surface().on_popup = [this](int x, int y) {
     menu->PopupAt(QPoint(form->Face().ScreenX(x), form->Face().ScreenY(y)));

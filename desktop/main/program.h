@@ -63,13 +63,14 @@ class Program {
 
   const DataFolders data_folders = ProgramDataFolders();
   Scheduler scheduler;
-  SchedulerDriver driver{scheduler};
   SystemTimeOfDay time_of_day;
   WidgetWindowHost host;
   QtDesktop desktop;
   SdlSoundLibrary sound_library{data_folders};
   ReplayFiles replay_files;
   std::unique_ptr<TForm1> form;
+  // Drives the main window's virtual time (made right after it).
+  std::unique_ptr<SchedulerDriver> driver;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<TSplashForm> splash;
   std::unique_ptr<TAboutForm> about;

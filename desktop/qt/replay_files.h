@@ -28,7 +28,6 @@
 namespace vorn {
 
 inline constexpr const char* kReplayFolderName = "replays";
-inline constexpr const char* kReplayFileSuffix = ".replay";
 
 class ReplayFiles : public ReplayStore {
  public:

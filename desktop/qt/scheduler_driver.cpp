@@ -2,22 +2,22 @@
 
 namespace vorn {
 
-SchedulerDriver::SchedulerDriver(Scheduler& scheduler, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), start_(std::chrono::steady_clock::now()), wake_([this] { Sync(); }) {
-  scheduler_.on_schedule_changed = [this] { Rearm(); };
+SchedulerDriver::SchedulerDriver(ClockDriven& driven, QObject* parent)
+    : QObject(parent), driven_(driven), start_(std::chrono::steady_clock::now()), wake_([this] { Sync(); }) {
+  driven_.on_due_changed = [this] { Rearm(); };
   Rearm();
 }
 
-SchedulerDriver::~SchedulerDriver() { scheduler_.on_schedule_changed = nullptr; }
+SchedulerDriver::~SchedulerDriver() { driven_.on_due_changed = nullptr; }
 
 void SchedulerDriver::Sync() {
-  scheduler_.CatchUp(Elapsed());
+  driven_.RunTo(Elapsed());
   Rearm();
 }
 
 void SchedulerDriver::Rearm() {
   Millis due = 0;
-  if (scheduler_.NextDue(due)) {
+  if (driven_.NextDue(due)) {
     wake_.ArmAt(start_ + std::chrono::milliseconds(due));
   } else {
     wake_.Disarm();

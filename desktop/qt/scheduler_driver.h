@@ -1,11 +1,13 @@
-// SchedulerDriver: runs the program's Scheduler from the Qt event loop.
+// SchedulerDriver: runs the program's virtual time from the Qt event loop,
+// through what it drives (platform/clock_driven.h: the main window's logic,
+// which keeps the scheduler).
 //
-// One wake-up is armed for the earliest due event, at its exact moment of
+// One wake-up is armed for the earliest due moment, at its exact moment of
 // the monotonic clock (WakeTimer: each system's most precise timer). When it
-// fires, the scheduler catches up to the monotonic clock (each due timer
-// fires once, however late) and the driver re-arms. Sync() brings the clock
-// up to date before an input is handled, so the input sees the right time and
-// every event that fell due before it has fired first. The scheduler must
+// fires, the driven one runs to the monotonic clock (each due timer fires
+// once, however late) and the driver re-arms. Sync() brings it up to date
+// before an input is handled, so the input sees the right time and every
+// event that fell due before it has fired first. What it drives must
 // outlive the driver.
 #pragma once
 
@@ -13,7 +15,7 @@
 #include <chrono>
 
 #include "desktop/qt/wake_timer.h"
-#include "platform/scheduler.h"
+#include "platform/clock_driven.h"
 
 namespace vorn {
 
@@ -21,11 +23,11 @@ class SchedulerDriver : public QObject {
   Q_OBJECT
 
  public:
-  explicit SchedulerDriver(Scheduler& scheduler, QObject* parent = nullptr);
+  explicit SchedulerDriver(ClockDriven& driven, QObject* parent = nullptr);
   ~SchedulerDriver() override;
 
-  // The moment of the monotonic clock that virtual time 0 stands for: an
-  // event due at virtual time t is due at Start() + t ms.
+  // The moment of the monotonic clock that real time 0 stands for: a moment
+  // due at real time t is due at Start() + t ms.
   std::chrono::steady_clock::time_point Start() const { return start_; }
   // Milliseconds of the monotonic clock since the driver started.
   Millis Elapsed() const {
@@ -39,7 +41,7 @@ class SchedulerDriver : public QObject {
  private:
   void Rearm();
 
-  Scheduler& scheduler_;
+  ClockDriven& driven_;
   std::chrono::steady_clock::time_point start_;
   WakeTimer wake_;
 };

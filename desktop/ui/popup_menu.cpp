@@ -8,8 +8,15 @@
 
 namespace vorn {
 
-PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit)
-    : form_(form), about_(about), keys_(keys), quit_(std::move(quit)), view_menu_(form.View()), options_(form) {
+PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit,
+                     QString replay_folder)
+    : form_(form),
+      about_(about),
+      keys_(keys),
+      quit_(std::move(quit)),
+      view_menu_(form.View()),
+      options_(form),
+      replays_(form, std::move(replay_folder)) {
   PM_Menu.setObjectName(QStringLiteral("PM_Menu"));
   QAction* about_item = AddItem("PM_1About", "About...", Qt::Key_F1, &PopupMenu::PM_1AboutClick);
   PM_Menu.setDefaultAction(about_item);
@@ -28,6 +35,7 @@ PopupMenu::PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::func
   AddItem("PM_12Keys", "Keys settings", {}, &PopupMenu::PM_12KeysClick);
   PM_Menu.addMenu(&view_menu_.Menu())->setObjectName(QStringLiteral("PM_View"));
   PM_Menu.addMenu(&options_.Menu());
+  PM_Menu.addMenu(&replays_.Menu());
   AddSeparator("PM_13N5");
   AddItem("PM_14Exit", "E&xit", Qt::Key_Escape, &PopupMenu::PM_14ExitClick);
 }

@@ -13,9 +13,10 @@
 // enabled, and never while the keys dialog has it disabled. A disabled item
 // ("Open 'Manual.exe'") reacts neither to a click nor to its key.
 //
-// Beyond the handheld's own items, the "View" submenu (ViewMenu) and the
-// "Options" submenu (OptionsMenu) follow "Keys settings"; their keys are
-// given to the main window with the others.
+// Beyond the handheld's own items, the "View" submenu (ViewMenu), the
+// "Options" submenu (OptionsMenu) and the "Replays" submenu (ReplaysMenu,
+// its file dialog opening in `replay_folder`) follow "Keys settings"; their
+// keys are given to the main window with the others.
 //
 // Exit ends the event loop at once (QCoreApplication::exit(0)) unless a quit
 // hook is given, which then runs instead; the main window's close handler
@@ -30,6 +31,7 @@
 #include "desktop/ui/about_form.h"
 #include "desktop/ui/keys_form.h"
 #include "desktop/ui/options_menu.h"
+#include "desktop/ui/replays_menu.h"
 #include "desktop/ui/view_menu.h"
 
 class QAction;
@@ -38,7 +40,8 @@ namespace vorn {
 
 class PopupMenu {
  public:
-  PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit = {});
+  PopupMenu(TForm1& form, TAboutForm& about, TKeysForm& keys, std::function<void()> quit = {},
+            QString replay_folder = {});
   PopupMenu(const PopupMenu&) = delete;
   PopupMenu& operator=(const PopupMenu&) = delete;
 
@@ -48,6 +51,7 @@ class PopupMenu {
   void PopupAt(QPoint global);
   QMenu& Menu() { return PM_Menu; }
   OptionsMenu& Options() { return options_; }
+  ReplaysMenu& Replays() { return replays_; }
 
   // The items' commands.
   void PM_1AboutClick();
@@ -68,6 +72,7 @@ class PopupMenu {
   QMenu PM_Menu;
   ViewMenu view_menu_;
   OptionsMenu options_;
+  ReplaysMenu replays_;
 };
 
 }  // namespace vorn

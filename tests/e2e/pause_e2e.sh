@@ -11,21 +11,7 @@ start_playing
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
   fail "OnTop=1 did not keep the main window above: $(xprop -id "$main" _NET_WM_STATE)"
 
-shot() { import -window root "$E2E_TMP/$1.png"; }
-# Mean brightness (0..1) of a rectangle of the main window in a shot.
-brightness() {
-  convert "$E2E_TMP/$1.png" -crop "$4x$5+$((m[0] + $2))+$((m[1] + $3))" +repage -colorspace Gray -format '%[fx:mean]' info:
-}
-read -r -a lcd <<<"$(place Im_SchermoTop)"
 read -r -a mark <<<"$(place PauseMark)"
-# Pixels that differ between two shots in the LCD.
-lcd_changes() {
-  local a="$E2E_TMP/$1-lcd.png" b="$E2E_TMP/$2-lcd.png"
-  convert "$E2E_TMP/$1.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$a"
-  convert "$E2E_TMP/$2.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$b"
-  compare -metric AE "$a" "$b" null: 2>&1 || true
-}
-darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
 
 shot lit
 read -r bx by <<<"$(centre Puls_GameB)"

@@ -194,8 +194,8 @@ focus_window() { timeout 10 xdotool windowfocus --sync "$1" || fail "window $1 d
 face_shown() { (( $(import -window "$1" -format '%k' info: 2>/dev/null || echo 0) > 1000 )); }
 
 # The face's places from the catalogue (vorn-places, VORN_PLACES): "LEFT TOP
-# WIDTH HEIGHT" of control $1, or of "PauseMark", in window pixels at 1:1;
-# and the centre of one, "X Y".
+# WIDTH HEIGHT" of control $1, or of "PauseMark" or "ReplayMark", in window
+# pixels at 1:1; and the centre of one, "X Y".
 place() {
   [ -s "$E2E_TMP/places" ] || "${VORN_PLACES:?the places tool (vorn-places)}" >"$E2E_TMP/places"
   awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' "$E2E_TMP/places" ||
@@ -205,6 +205,28 @@ centre() {
   local p
   read -r -a p <<<"$(place "$1")"
   echo "$((p[0] + p[2] / 2)) $((p[1] + p[3] / 2))"
+}
+
+# A screenshot of the whole screen, $E2E_TMP/$1.png (a copy kept in the
+# folder VORN_SHOTS, when set, to look at).
+shot() {
+  import -window root "$E2E_TMP/$1.png"
+  [ -z "${VORN_SHOTS:-}" ] || cp "$E2E_TMP/$1.png" "$VORN_SHOTS/$1.png"
+}
+# Mean brightness (0..1) of the rectangle $2 $3 $4 $5 (left, top, width,
+# height) of the main window (at `m`) in shot $1.
+brightness() {
+  convert "$E2E_TMP/$1.png" -crop "$4x$5+$((m[0] + $2))+$((m[1] + $3))" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+# Whether brightness $1 is darker than $2, by more than a trace.
+darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b - 0.05) }'; }
+# How many pixels of the LCD differ between shots $1 and $2.
+lcd_changes() {
+  local lcd a="$E2E_TMP/$1-lcd.png" b="$E2E_TMP/$2-lcd.png"
+  read -r -a lcd <<<"$(place Im_SchermoTop)"
+  convert "$E2E_TMP/$1.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$a"
+  convert "$E2E_TMP/$2.png" -crop "${lcd[2]}x${lcd[3]}+$((m[0] + lcd[0]))+$((m[1] + lcd[1]))" +repage "$b"
+  compare -metric AE "$a" "$b" null: 2>&1 || true
 }
 
 # Prints "X Y W H" of a window.

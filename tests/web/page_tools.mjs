@@ -43,3 +43,17 @@ export const BASKETS = {
   Puls_SW: [252, 240, 15, 18],
   Puls_SE: [383, 225, 22, 37],
 };
+
+// From the start window: `mode` chosen, PLAY, the first-run notice closed
+// (`firstRun`), until the face takes input.
+export async function playFromStart(page, mode = '(no sound)', firstRun = true) {
+  await page.waitForSelector('#SplashForm[open]');
+  await page.select('#CB_Sound', mode);
+  await page.click('#Puls_Play');
+  if (firstRun) {
+    await page.waitForSelector('#message[open]');
+    await page.click('#message button');
+  }
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  await frames(page);
+}

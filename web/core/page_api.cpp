@@ -13,6 +13,8 @@
 
 #include "app/app_title.h"
 #include "app/messages.h"
+#include "app/replay_report.h"
+#include "app/replay_verify.h"
 #include "app/sound_mode.h"
 #include "app/view_settings.h"
 #include "display/catalogue.h"
@@ -22,8 +24,12 @@
 #include "input/key_clash.h"
 #include "input/move_keys.h"
 #include "platform/pad_button.h"
+#include "platform/replay_store.h"
 #include "render/device_rect.h"
 #include "render/shadow_mask.h"
+#include "replay/replay_file.h"
+#include "replay/replay_names.h"
+#include "replay/replay_pace.h"
 #include "sound/sample_set.h"
 #include "sound/speaker.h"
 #include "sound/volume.h"
@@ -47,6 +53,9 @@ std::unique_ptr<vorn::PageCore> core;
 bool started = false;
 std::string returned;
 std::string last_error;
+// The page's texts handed over whole, and the verifier's last report.
+std::string text_buffer;
+std::string verify_report;
 // The numbers vorn_lcd_ink and vorn_repaint_take return.
 std::array<double, 7> ink_numbers;
 std::vector<int> repaint_numbers;
@@ -124,6 +133,32 @@ bool AreLetters(const char* call, int k1, int k2, int k3, int k4) {
   }
   return true;
 }
+
+constexpr std::array<const vorn::PauseMarkLook*, 2> kMarks{&vorn::kPauseMark, &vorn::kReplayMark};
+bool IsMark(const char* call, int mark) { return IndexOf(call, "mark", mark, kMarks.size()); }
+const vorn::PauseMarkLook& Mark(int mark) { return *kMarks[size_t(mark)]; }
+
+bool IsKept(const char* call, int kept) { return Within(call, "kept replay", kept, 0, 2); }
+
+std::string_view KeptName(int kept) {
+  constexpr std::array<std::string_view, 3> kNames{vorn::replay_name::kLast, vorn::replay_name::kBestA,
+                                                   vorn::replay_name::kBestB};
+  return kNames[size_t(kept)];
+}
+
+// A name replays are kept under: letters, digits and '-'.
+bool IsReplayName(const char* call, const char* name) {
+  if (!IsText(call, "the name", name)) return false;
+  const std::string_view text(name);
+  const bool fits = !text.empty() && text.find_first_not_of(
+                                         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                         "0123456789-") == std::string_view::npos;
+  return fits || Refused(call, "the name '" + std::string(text) + "' is not letters, digits and '-'");
+}
+
+constexpr int kVerified = 0;
+constexpr int kNotVerified = 1;
+constexpr int kUnreadable = 2;
 
 // Answers of the calls: a flag, or "done" for a command that was carried out.
 int Flag(bool value) { return value ? 1 : 0; }
@@ -235,14 +270,19 @@ VORN_EXPORT int vorn_pad_button(const char* name) {
 VORN_EXPORT int vorn_pad_trigger_down(int was_down, double travel) {
   return Flag(vorn::TriggerDown(was_down != 0, travel));
 }
-VORN_EXPORT const char* vorn_pause_mark_text() { return Return(vorn::kPauseMark.text); }
-VORN_EXPORT int vorn_pause_mark_left() { return vorn::kPauseMark.left; }
-VORN_EXPORT int vorn_pause_mark_top() { return vorn::kPauseMark.top; }
-VORN_EXPORT int vorn_pause_mark_width() { return vorn::kPauseMark.width; }
-VORN_EXPORT int vorn_pause_mark_height() { return vorn::kPauseMark.height; }
-VORN_EXPORT int vorn_pause_mark_rgb() { return int(vorn::kPauseMark.rgb); }
-VORN_EXPORT int vorn_pause_mark_pixel_size() { return vorn::kPauseMark.pixel_size; }
-VORN_EXPORT double vorn_pause_mark_letter_spacing() { return vorn::kPauseMark.letter_spacing; }
+VORN_EXPORT int vorn_mark_count() { return int(kMarks.size()); }
+VORN_EXPORT const char* vorn_mark_text(int mark) { return IsMark(__func__, mark) ? Return(Mark(mark).text) : nullptr; }
+VORN_EXPORT int vorn_mark_left(int mark) { return IsMark(__func__, mark) ? Mark(mark).left : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_top(int mark) { return IsMark(__func__, mark) ? Mark(mark).top : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_width(int mark) { return IsMark(__func__, mark) ? Mark(mark).width : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_height(int mark) { return IsMark(__func__, mark) ? Mark(mark).height : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_rgb(int mark) { return IsMark(__func__, mark) ? int(Mark(mark).rgb) : kPageApiRefused; }
+VORN_EXPORT int vorn_mark_pixel_size(int mark) {
+  return IsMark(__func__, mark) ? Mark(mark).pixel_size : kPageApiRefused;
+}
+VORN_EXPORT double vorn_mark_letter_spacing(int mark) {
+  return IsMark(__func__, mark) ? Mark(mark).letter_spacing : double(kPageApiRefused);
+}
 VORN_EXPORT int vorn_unlit_segment_level_count() { return int(vorn::kUnlitSegmentLevels.size()); }
 VORN_EXPORT int vorn_unlit_segment_level(int i) {
   return IndexOf(__func__, "level", i, vorn::kUnlitSegmentLevels.size()) ? vorn::kUnlitSegmentLevels[size_t(i)]
@@ -282,6 +322,9 @@ VORN_EXPORT const char* vorn_sound_missing_text() { return vorn::kSoundMissingTe
 VORN_EXPORT const char* vorn_first_run_text() { return vorn::kFirstRunText; }
 VORN_EXPORT const char* vorn_cannot_open_text(const char* name) {
   return IsText(__func__, "the name", name) ? Return(vorn::CannotOpenText(name, vorn::OpenResult::NotFound)) : nullptr;
+}
+VORN_EXPORT const char* vorn_cannot_watch_text(const char* why) {
+  return IsText(__func__, "the reason", why) ? Return(vorn::CannotWatchText(why)) : nullptr;
 }
 VORN_EXPORT double vorn_shadow_strength() { return vorn::kShadowStrength; }
 VORN_EXPORT int vorn_shadow_reach_at(double scale, int side) {
@@ -330,6 +373,79 @@ VORN_EXPORT int vorn_control_at(int x, int y) {
   if (!Created(__func__) || !IsPoint(__func__, x, y)) return kPageApiRefused;
   const vorn::TImage* control = core->Form().Controls().Surface().ControlAt(x, y);
   return control != nullptr ? int(vorn::CatalogueIndex(control->Name())) : -1;
+}
+
+VORN_EXPORT char* vorn_text_buffer(int length) {
+  if (!Within(__func__, "length", length, 0, vorn_text_buffer_most())) return nullptr;
+  text_buffer = std::string(size_t(length), '\0');  // letting a larger one go
+  return text_buffer.data();
+}
+VORN_EXPORT int vorn_text_buffer_most() { return int(vorn::kMaxReplayBytes + 1); }
+VORN_EXPORT int vorn_put_replay(const char* name) {
+  if (!Created(__func__) || !IsReplayName(__func__, name)) return kPageApiRefused;
+  core->PutReplay(name, text_buffer);
+  return kDone;
+}
+VORN_EXPORT const char* vorn_kept_replay(int kept) {
+  if (!Created(__func__) || !IsKept(__func__, kept)) return nullptr;
+  return Return(core->KeptReplay(KeptName(kept)).value_or(""));
+}
+VORN_EXPORT const char* vorn_kept_replay_file_name(int kept) {
+  if (!IsKept(__func__, kept)) return nullptr;
+  return Return(std::string(KeptName(kept)) + vorn::kReplayFileSuffix);
+}
+VORN_EXPORT int vorn_verify_replay() {
+  const vorn::Result<vorn::Script> replay = vorn::ReadReplay(text_buffer);
+  if (!replay.ok()) {
+    verify_report = replay.error();
+    return kUnreadable;
+  }
+  const vorn::ReplayVerdict verdict = vorn::VerifyReplay(replay.value());
+  verify_report = vorn::ReplayReport(replay.value(), verdict);
+  return verdict.Agrees(replay.value().header) ? kVerified : kNotVerified;
+}
+VORN_EXPORT const char* vorn_verify_report() { return verify_report.c_str(); }
+
+VORN_EXPORT const char* vorn_watch_replay() {
+  if (!Started(__func__)) return nullptr;
+  return Return(core->Form().WatchReplay(text_buffer).error());
+}
+VORN_EXPORT const char* vorn_watch_kept_replay(int kept) {
+  if (!Started(__func__) || !IsKept(__func__, kept)) return nullptr;
+  return Return(core->Form().WatchKeptReplay(KeptName(kept)).error());
+}
+VORN_EXPORT int vorn_has_kept_replay(int kept) {
+  if (!Created(__func__) || !IsKept(__func__, kept)) return kPageApiRefused;
+  return Flag(core->Form().HasKeptReplay(KeptName(kept)));
+}
+VORN_EXPORT int vorn_stop_watching() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().StopWatching();
+  return kDone;
+}
+VORN_EXPORT int vorn_watching() { return Started(__func__) ? Flag(core->Form().Watching()) : kPageApiRefused; }
+VORN_EXPORT int vorn_replay_speed_count() { return int(vorn::kReplaySpeeds.size()); }
+VORN_EXPORT int vorn_replay_speed_at(int i) {
+  return IndexOf(__func__, "speed", i, vorn::kReplaySpeeds.size()) ? vorn::kReplaySpeeds[size_t(i)] : kPageApiRefused;
+}
+VORN_EXPORT const char* vorn_replay_speed_caption(int i) {
+  return IndexOf(__func__, "speed", i, vorn::kReplaySpeeds.size())
+             ? Return(vorn::ReplaySpeedCaption(vorn::kReplaySpeeds[size_t(i)]))
+             : nullptr;
+}
+VORN_EXPORT int vorn_replay_speed() { return Started(__func__) ? core->Form().ReplaySpeed() : kPageApiRefused; }
+VORN_EXPORT int vorn_set_replay_speed(int speed) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().SetReplaySpeed(speed);
+  return kDone;
+}
+VORN_EXPORT const char* vorn_replay_mark_text() {
+  return Started(__func__) ? Return(vorn::ReplayMarkText(core->Form().ReplaySpeed())) : nullptr;
+}
+VORN_EXPORT int vorn_other_key_down() {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().OtherKeyDown();
+  return kDone;
 }
 
 VORN_EXPORT int vorn_advance_to(double time) {

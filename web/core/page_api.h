@@ -86,17 +86,19 @@ int vorn_clashing_lists(int k1, int k2, int k3, int k4);
 // whether it was down (1) or not (0).
 int vorn_pad_button(const char* name);
 int vorn_pad_trigger_down(int was_down, double travel);
-// The PAUSE mark (display/pause_mark.h): its text, its rectangle in window
-// pixels, its colour (0xRRGGBB), the pixel size of its bold letters and the
-// space after each.
-const char* vorn_pause_mark_text(void);
-int vorn_pause_mark_left(void);
-int vorn_pause_mark_top(void);
-int vorn_pause_mark_width(void);
-int vorn_pause_mark_height(void);
-int vorn_pause_mark_rgb(void);
-int vorn_pause_mark_pixel_size(void);
-double vorn_pause_mark_letter_spacing(void);
+// The marks printed on the face (display/pause_mark.h), by number: 0 the
+// PAUSE mark, 1 the REPLAY mark; how many there are, each one's text, its
+// rectangle in window pixels, its colour (0xRRGGBB), the pixel size of its
+// bold letters and the space after each.
+int vorn_mark_count(void);
+const char* vorn_mark_text(int mark);
+int vorn_mark_left(int mark);
+int vorn_mark_top(int mark);
+int vorn_mark_width(int mark);
+int vorn_mark_height(int mark);
+int vorn_mark_rgb(int mark);
+int vorn_mark_pixel_size(int mark);
+double vorn_mark_letter_spacing(int mark);
 // The levels of the view settings' LCD looks (app/view_settings.h), the
 // first of each the default (off), and their captions in the View menu.
 int vorn_unlit_segment_level_count(void);
@@ -114,10 +116,12 @@ const char* vorn_volume_caption(int i);
 int vorn_speaker_count(void);
 const char* vorn_speaker_caption(int speaker);
 // The texts of the program's message boxes (app/messages.h): a sound set
-// that is missing, the first-run notice, a document `name` not found.
+// that is missing, the first-run notice, a document `name` not found, a
+// replay that cannot be watched for the reason `why`.
 const char* vorn_sound_missing_text(void);
 const char* vorn_first_run_text(void);
 const char* vorn_cannot_open_text(const char* name);
+const char* vorn_cannot_watch_text(const char* why);
 // The segments' shadow (render/shadow_mask.h): its darkening under full
 // ink (0 .. 1), and how far the shadow made at `scale` (device pixels a
 // window pixel, finite and over 0) reaches beyond a picture's device
@@ -143,6 +147,57 @@ int vorn_control_picture(int control);
 const char* vorn_control_hint(int control);
 // The topmost visible control at a window point, -1 for none.
 int vorn_control_at(int x, int y);
+
+// Replays (docs/replays.md). Texts the page hands over whole (a replay from
+// its storage, a file or a link) pass through the core's text buffer, not as
+// a string argument: a string argument is copied onto the module's stack at
+// four bytes a character and ends at its first zero byte, where a replay may
+// be megabytes and a damaged file holds anything. vorn_text_buffer(length)
+// makes the buffer `length` bytes long (0 .. vorn_text_buffer_most(): the
+// largest replay read, and one byte more so that a longer text is seen to be
+// one) and answers where the bytes go (the page writes them through the
+// module's HEAPU8, read anew after the call: the memory may have grown);
+// the calls that take "the buffer's text" read it as it is then.
+char* vorn_text_buffer(int length);
+int vorn_text_buffer_most(void);
+// The replays the main window keeps, by number: 0 the last game, 1 the best
+// of Game A, 2 the best of Game B (replay/replay_names.h). The page's
+// storage holds the buffer's text under `name`, before start-up or when
+// another tab wrote it (a name of letters, digits and '-', else refused);
+// the text kept as replay `kept`, "" when none is; its file's name
+// ("last.replay").
+int vorn_put_replay(const char* name);
+const char* vorn_kept_replay(int kept);
+const char* vorn_kept_replay_file_name(int kept);
+// Verifies the replay that is the buffer's text, headless (app/
+// replay_verify.h; needs no core): 0 verified, 1 not verified, 2 no replay
+// this program reads (replay/replay_file.h). vorn_verify_report then gives
+// the verifier's lines (app/replay_report.h), as vorn-trace --verify prints
+// them, or for 2 the one line saying why; they stay valid until the next
+// verification.
+int vorn_verify_replay(void);
+const char* vorn_verify_report(void);
+
+// Watching a replay in the main window (app/Unit1.h, docs/replays.md
+// "Watching a replay"): the buffer's text, or the replay kept as `kept`,
+// played from the next time given to vorn_advance_to; "" when it plays,
+// else the one line saying why it cannot (for a message box). Whether one is
+// kept; stopping one watched; whether one is. The speeds a replay is watched
+// at (kReplaySpeeds) and their captions in the menu ("2x"), the one chosen (any number is taken to the nearest);
+// what the REPLAY mark says at it ("REPLAY 2x"). A key the page has no key
+// code for (OtherKeyDown: it ends a replay watched, as any key does).
+const char* vorn_watch_replay(void);
+const char* vorn_watch_kept_replay(int kept);
+int vorn_has_kept_replay(int kept);
+int vorn_stop_watching(void);
+int vorn_watching(void);
+int vorn_replay_speed_count(void);
+int vorn_replay_speed_at(int i);
+const char* vorn_replay_speed_caption(int i);
+int vorn_replay_speed(void);
+int vorn_set_replay_speed(int speed);
+const char* vorn_replay_mark_text(void);
+int vorn_other_key_down(void);
 
 // Virtual time moves on to `time` (each due event fires once); the due
 // time of the next timer event, -1 when none is armed.

@@ -32,12 +32,14 @@ PageCore::PageCore(PageEvents& page)
     : page_(page),
       sound_(page),
       form_(Form1Services{scheduler_, time_of_day_, window_, desktop_, sound_,
-                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture}) {
+                          [this] { return std::make_unique<PageStore>(stored_, page_); }, PlainPicture, DataFolders{},
+                          &replays_}) {
   form_.Controls().Surface().on_change = [this](TImage& control, ImageChange) {
     page_.ControlChanged(int(CatalogueIndex(control.Name())), control.Visible(), PictureOf(control));
   };
   form_.Controls().Surface().on_popup = [this](int x, int y) { page_.Popup(x, y); };
   form_.on_pause_changed = [this] { page_.PauseChanged(form_.Paused()); };
+  form_.on_watching_changed = [this] { page_.WatchingChanged(form_.Watching()); };
   form_.Repaints().on_pending = [this] { page_.RepaintWanted(); };
 }
 

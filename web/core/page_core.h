@@ -4,16 +4,20 @@
 // timers and the random source) and everything it needs that lives outside
 // it: the virtual-time scheduler, the computer's time of day, a window that
 // is only numbers (a page has no window to move), a desktop that opens
-// nothing, the page's sound library and store. Controls hold plain pictures
+// nothing, the page's sound library, its settings store and its replay
+// store (page_replay_store.h: every game the page plays is recorded and kept
+// as the desktop keeps it, docs/replays.md). Controls hold plain pictures
 // named after their control (display/plain_pictures.h): the page draws each
 // control's art itself and is told what each shows (PageEvents), which must
 // outlive the core.
 //
 // The page drives it as the desktop's event loop does: it puts the stored
-// values in, calls StartUp once, then moves virtual time on with AdvanceTo
-// (each due timer fires once, however late: Scheduler::CatchUp), always
-// before it hands over an input, so that every event that fell due before
-// the input has fired first. NextDue tells when to call again.
+// values in, calls StartUp once, then moves time on with AdvanceTo, the
+// page's real time (each due timer fires once, however late; while a replay
+// is watched, the replay's time at its speed: the main window's ClockDriven
+// side, app/Unit1.h), always before it hands over an input, so that every
+// event that fell due before the input has fired first. NextDue tells when
+// to call again.
 //
 // Inputs: pointer presses and releases in window coordinates go to the
 // picture controls as the mouse's do, with one difference a page needs (it
@@ -21,8 +25,10 @@
 // acts as its position's key, held until that pointer is released. Keys
 // come by key code (65 "A" .. 90 "Z"), or by position (1 NW .. 4 SE) for
 // touch: a position's key is the key code the main window tests for it (none
-// while its KeyCode is 0). Gamepad buttons, the pause, the options and the
-// view settings are the main window's own commands (Form()).
+// while its KeyCode is 0). Gamepad buttons, the pause, the options, the view
+// settings and watching replays are the main window's own commands (Form()),
+// and so is a key the page has no code for (Form().OtherKeyDown(): it ends
+// a replay watched, as every key does).
 //
 // Vibration is the page's own option (the desktop has none): a touch on a
 // move button vibrates the device while it is on. It is kept in the store as
@@ -43,12 +49,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "app/Unit1.h"
 #include "web/core/page_events.h"
+#include "web/core/page_replay_store.h"
 #include "web/core/page_sound_library.h"
 #include "web/core/page_store.h"
 
@@ -77,13 +85,17 @@ class PageCore {
   // (held as the empty text, so that the next write of the name replaces
   // it).
   void PutStored(std::string_view name, std::string text);
+  // A replay the page's storage holds under `name`, as PutStored's values.
+  void PutReplay(std::string_view name, std::string text) { replays_.Put(name, std::move(text)); }
+  // The replay kept under `name`; nothing when none is.
+  std::optional<std::string> KeptReplay(std::string_view name) { return replays_.Load(name); }
   // The main window's creation (FormCreate): reads the store, lights every
   // segment. Called once.
   void StartUp();
 
-  void AdvanceTo(Millis time) { scheduler_.CatchUp(time); }
-  // The due time of the next timer event; false when none is armed.
-  bool NextDue(Millis& due) const { return scheduler_.NextDue(due); }
+  void AdvanceTo(Millis time) { form_.RunTo(time); }
+  // The real time of the next thing due; false when nothing is.
+  bool NextDue(Millis& due) const { return form_.NextDue(due); }
 
   // `pointer` tells apart pointers held at once (touches).
   void PointerDown(int pointer, TMouseButton button, int x, int y);
@@ -118,6 +130,7 @@ class PageCore {
   PageSoundLibrary sound_;
   MemorySettingsStore stored_;
   PageStore store_{stored_, page_};  // the page's own options' writes
+  PageReplayStore replays_{page_};
   TForm1 form_;
   // The position each pointer holds down on a move button.
   std::map<int, int> held_positions_;

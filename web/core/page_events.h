@@ -39,11 +39,21 @@ class PageEvents {
   // The store now holds `text` under `name`; `replaced` is the other
   // spelling of the name that this write took the place of, "" when none.
   virtual void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) = 0;
+  // The page keeps the replay `text` in its storage under `name` (a name of
+  // letters, digits and '-', replay/replay_names.h), whole or not at all:
+  // true when it is kept; false when the storage refused it, which leaves
+  // the replay it held under that name as it was.
+  virtual bool ReplayWritten(std::string_view name, std::string_view text) = 0;
   // A right-button release at window point (x, y): the page opens its menu.
   virtual void Popup(int x, int y) = 0;
   // A game was paused, or resumed: the page shows or hides the face's
   // PAUSE mark (display/pause_mark.h).
   virtual void PauseChanged(bool paused) = 0;
+  // A replay began or ended being watched in the main window, or its speed
+  // changed: the page shows the face's REPLAY mark with the text of
+  // vorn_replay_mark_text (display/pause_mark.h) while `watching`, and hides
+  // it after.
+  virtual void WatchingChanged(bool watching) = 0;
   // Something of the face is due to be painted again (render/
   // repaint_policy.h): the page asks which areas at its next frame. Told
   // once until the page has taken them.

@@ -13,8 +13,10 @@ void vorn_page_silence();
 void vorn_page_gain_changed(double gain);
 void vorn_page_shaping_changed(int shaped);
 void vorn_page_store_written(const char* name, const char* text, const char* replaced);
+int vorn_page_replay_written(const char* name, const char* text, int length);
 void vorn_page_popup(int x, int y);
 void vorn_page_pause_changed(int paused);
+void vorn_page_watching_changed(int watching);
 void vorn_page_repaint_wanted();
 }
 
@@ -34,8 +36,12 @@ class ImportedPage : public PageEvents {
   void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) override {
     vorn_page_store_written(std::string(name).c_str(), std::string(text).c_str(), std::string(replaced).c_str());
   }
+  bool ReplayWritten(std::string_view name, std::string_view text) override {
+    return vorn_page_replay_written(std::string(name).c_str(), text.data(), int(text.size())) != 0;
+  }
   void Popup(int x, int y) override { vorn_page_popup(x, y); }
   void PauseChanged(bool paused) override { vorn_page_pause_changed(paused ? 1 : 0); }
+  void WatchingChanged(bool watching) override { vorn_page_watching_changed(watching ? 1 : 0); }
   void RepaintWanted() override { vorn_page_repaint_wanted(); }
 };
 

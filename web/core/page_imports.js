@@ -23,11 +23,17 @@ mergeInto(LibraryManager.library, {
   vorn_page_store_written: function (name, text, replaced) {
     Module.page.storeWritten(UTF8ToString(name), UTF8ToString(text), UTF8ToString(replaced));
   },
+  vorn_page_replay_written: function (name, text, length) {
+    return Module.page.replayWritten(UTF8ToString(name), UTF8ToString(text, length)) ? 1 : 0;
+  },
   vorn_page_popup: function (x, y) {
     Module.page.popup(x, y);
   },
   vorn_page_pause_changed: function (paused) {
     Module.page.pauseChanged(paused !== 0);
+  },
+  vorn_page_watching_changed: function (watching) {
+    Module.page.watchingChanged(watching !== 0);
   },
   vorn_page_repaint_wanted: function () {
     Module.page.repaintWanted();

@@ -5,17 +5,28 @@
 #include <cmath>
 
 #include "display/main_controls.h"
+#include "display/pause_mark.h"
 #include "input/move_keys.h"
 
 namespace vorn {
 namespace {
 
+// The place of the PAUSE and REPLAY marks (display/pause_mark.h), with a
+// margin of the bare face around them.
+constexpr LayoutBox MarksPlace() {
+  const int left = std::min(kPauseMark.left, kReplayMark.left) - 10;
+  const int top = std::min(kPauseMark.top, kReplayMark.top) - 1;
+  const int right = std::max(kPauseMark.left + kPauseMark.width, kReplayMark.left + kReplayMark.width) + 10;
+  const int bottom = std::max(kPauseMark.top + kPauseMark.height, kReplayMark.top + kReplayMark.height) + 2;
+  return {double(left), double(top), double(right - left), double(bottom - top)};
+}
+
 // Parts of the face, in window pixels, that the upright layout is made of:
-// the LCD screen in its bezel, the PAUSE mark's place beneath it, a
-// strip of bare plate from top to bottom (its shades, under everything), and each button with what is printed beside
-// it.
+// the LCD screen in its bezel, the marks' place beneath it, a strip of bare
+// plate from top to bottom (its shades, under everything), and each button
+// with what is printed beside it.
 constexpr LayoutBox kScreenSource{161, 64, 335, 258};
-constexpr LayoutBox kMarkSource{258, 326, 140, 19};
+constexpr LayoutBox kMarkSource = MarksPlace();
 constexpr LayoutBox kPlateSource{18, 30, 1, 340};
 
 struct ButtonPiece {

@@ -3,15 +3,15 @@
 //
 // loadCore(page) creates the module with `page`, the object the core tells
 // of every change (controlChanged, samplePresent, playSample, silence,
-// gainChanged, shapingChanged, storeWritten, popup, pauseChanged,
-// repaintWanted: web/core/page_events.h),
+// gainChanged, shapingChanged, storeWritten, replayWritten, popup,
+// pauseChanged, watchingChanged, repaintWanted: web/core/page_events.h),
 // and resolves to the core: the face's size and its rounding to device
 // pixels, its catalogue, the sound modes and sample files, the pad's
-// buttons, the PAUSE mark, the LCD looks' levels, captions and shadow, the
-// volume's steps and the speakers, the
-// texts of the message boxes, and the calls that start it, move its virtual
-// time on, hand it inputs and commands, say what to paint and when (its
-// repaint policy) and how the LCD's looks draw each segment.
+// buttons, the PAUSE and REPLAY marks, the LCD looks' levels, captions and
+// shadow, the volume's steps and the speakers, the texts of the message
+// boxes, and the calls that start it, move its virtual time on, hand it
+// inputs and commands, say what to paint and when (its repaint policy) and
+// how the LCD's looks draw each segment, keep, verify and watch replays.
 import createVornCore from './vorn-core.js';
 
 export async function loadCore(page) {
@@ -79,7 +79,7 @@ export async function loadCore(page) {
   const deviceEdge = number('vorn_device_edge', 'edge', 'scale');
   const lcdScreen = number('vorn_lcd_screen', 'side');
   const cannotOpenText = call('vorn_cannot_open_text', 'string', 'string');
-  const rgb = number('vorn_pause_mark_rgb')();
+  const cannotWatchText = call('vorn_cannot_watch_text', 'string', 'string');
   const unlitSegments = number('vorn_unlit_segments');
   const lcdShadow = question('vorn_lcd_shadow');
   const lcdResponse = number('vorn_lcd_response');
@@ -88,6 +88,33 @@ export async function loadCore(page) {
   const shapeSample = number('vorn_shape_sample', 'count', 'rate');
   const layOut = call('vorn_lay_out', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number');
   const [screenLeft, screenTop, screenRight, screenBottom] = [0, 1, 2, 3].map((side) => lcdScreen(side));
+
+  const markLook = (mark) => ({
+    text: text('vorn_mark_text', 'mark')(mark),
+    left: number('vorn_mark_left', 'mark')(mark),
+    top: number('vorn_mark_top', 'mark')(mark),
+    width: number('vorn_mark_width', 'mark')(mark),
+    height: number('vorn_mark_height', 'mark')(mark),
+    colour: `#${number('vorn_mark_rgb', 'mark')(mark).toString(16).padStart(6, '0')}`,
+    pixelSize: number('vorn_mark_pixel_size', 'mark')(mark),
+    letterSpacing: number('vorn_mark_letter_spacing', 'mark')(mark),
+  });
+
+  // A text handed over whole goes through the core's text buffer (page_api.h):
+  // `bytes` (a Uint8Array, or a string as UTF-8) cut to the buffer's most,
+  // which is one byte more than any replay, so the core sees a longer one is.
+  const textBuffer = number('vorn_text_buffer', 'length');
+  const textMost = number('vorn_text_buffer_most')();
+  const encoder = new TextEncoder();
+  const putText = (bytes) => {
+    const part = (typeof bytes === 'string' ? encoder.encode(bytes) : bytes).subarray(0, textMost);
+    const at = textBuffer(part.length);
+    module.HEAPU8.set(part, at);  // read after the call: the memory may have grown
+  };
+  const putReplay = call('vorn_put_replay', 'number', 'string');
+  const verifyReplay = number('vorn_verify_replay');
+  const verifyReport = text('vorn_verify_report');
+  const watchReplay = text('vorn_watch_replay');
 
   command('vorn_create')();
   return {
@@ -118,16 +145,9 @@ export async function loadCore(page) {
     // that was down (or not) is down at `travel` (0 .. 1).
     padButton: (name) => padButton(name),
     padTriggerDown: question('vorn_pad_trigger_down', 'wasDown', 'travel'),
-    pauseMark: {
-      text: text('vorn_pause_mark_text')(),
-      left: number('vorn_pause_mark_left')(),
-      top: number('vorn_pause_mark_top')(),
-      width: number('vorn_pause_mark_width')(),
-      height: number('vorn_pause_mark_height')(),
-      colour: `#${rgb.toString(16).padStart(6, '0')}`,
-      pixelSize: number('vorn_pause_mark_pixel_size')(),
-      letterSpacing: number('vorn_pause_mark_letter_spacing')(),
-    },
+    // The marks printed on the face: PAUSE and REPLAY (its text at the speed
+    // chosen: replayMarkText()).
+    marks: { pause: markLook(0), replay: markLook(1) },
     unlitSegmentLevels: levels('vorn_unlit_segment_level_count', 'vorn_unlit_segment_level'),
     unlitSegmentCaptions: list('vorn_unlit_segment_level_count', 'vorn_unlit_segment_caption'),
     lcdResponseLevels: levels('vorn_lcd_response_level_count', 'vorn_lcd_response_level'),
@@ -142,6 +162,7 @@ export async function loadCore(page) {
       soundMissing: text('vorn_sound_missing_text')(),
       firstRun: text('vorn_first_run_text')(),
       cannotOpen: (name) => cannotOpenText(name),
+      cannotWatch: (why) => cannotWatchText(why),
     },
     // The segments' shadow: strength 0 .. 1, and how far the shadow drawn at
     // `scale` (device pixels a window pixel) reaches beyond a picture's
@@ -152,6 +173,45 @@ export async function loadCore(page) {
     },
 
     putStored: call('vorn_put_stored', null, 'string', 'string'),
+    // Replays (docs/replays.md). The ones the core keeps, by their numbers;
+    // the storage's replay `text` under `name`; whether one is kept, its text
+    // ('' for none) and its file's name; the verdict on a replay's `bytes`
+    // (as a file or a link holds them, or a string): 'verified', 'not
+    // verified' or 'unreadable', and the verifier's report (for
+    // 'unreadable', why).
+    kept: { last: 0, bestA: 1, bestB: 2 },
+    replayMost: textMost,
+    putReplay: (name, text) => {
+      putText(text);
+      putReplay(name);
+    },
+    hasKeptReplay: question('vorn_has_kept_replay', 'kept'),
+    keptReplay: text('vorn_kept_replay', 'kept'),
+    keptReplayFileName: text('vorn_kept_replay_file_name', 'kept'),
+    verifyReplay: (bytes) => {
+      putText(bytes);
+      const status = ['verified', 'not verified', 'unreadable'][verifyReplay()];
+      return { status, report: verifyReport() };
+    },
+    // Watching a replay in the main window: its `bytes`, or a kept one,
+    // answering '' when it plays, else why it cannot; stopping; whether one
+    // is watched; the speeds and their captions, the one chosen (kept for
+    // every replay),
+    // choosing one; what the REPLAY mark says at it; a key the page has no
+    // code for (it ends a replay watched).
+    watchReplay: (bytes) => {
+      putText(bytes);
+      return watchReplay();
+    },
+    watchKeptReplay: text('vorn_watch_kept_replay', 'kept'),
+    stopWatching: command('vorn_stop_watching'),
+    watching: question('vorn_watching'),
+    replaySpeeds: levels('vorn_replay_speed_count', 'vorn_replay_speed_at'),
+    replaySpeedCaptions: list('vorn_replay_speed_count', 'vorn_replay_speed_caption'),
+    replaySpeed: number('vorn_replay_speed'),
+    setReplaySpeed: command('vorn_set_replay_speed', 'speed'),
+    replayMarkText: text('vorn_replay_mark_text'),
+    otherKeyDown: command('vorn_other_key_down'),
     startUp: command('vorn_start_up'),
     visible: (control) => visible(control) !== 0,
     pictureOf: number('vorn_control_picture', 'i'),

@@ -1,6 +1,6 @@
 // The program's windows besides the face, as the page's dialogs: the start
 // window (sound mode and PLAY), message boxes, the about dialog, the two
-// documents and the keys dialog. Each opens modal over the face; what they
+// documents and the keys dialog; and the page's own short notes. Each opens modal over the face; what they
 // do to the program is the core's (core.js), as on the desktop.
 const $ = (id) => document.getElementById(id);
 
@@ -14,6 +14,28 @@ export function showMessage(caption, text) {
   $('message-text').textContent = text;
   $('message').showModal();
   return closed($('message'));
+}
+
+// A note at the top of the page, over the face, for a few seconds or until
+// it is clicked: no dialog, so the face goes on taking input beneath it.
+// Resolves once it is gone.
+let noteGone = null;
+export function showNote(text, seconds = 6) {
+  const note = $('note');
+  noteGone?.();
+  note.textContent = text;
+  note.hidden = false;
+  return new Promise((resolve) => {
+    const timeout = setTimeout(() => noteGone(), seconds * 1000);
+    noteGone = () => {
+      clearTimeout(timeout);
+      note.hidden = true;
+      note.onclick = null;
+      noteGone = null;
+      resolve();
+    };
+    note.onclick = noteGone;
+  });
 }
 
 // The start window: the stored sound mode chosen when it is one of the

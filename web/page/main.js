@@ -1,8 +1,9 @@
 // The browser edition's start: the core, the art, the screen, the inputs and
 // the windows, in the order the desktop program makes them.
 //
-//  1. The core is created with the page's store as localStorage holds it;
-//     its start-up (the main window's creation) lights every segment.
+//  1. The core is created with the page's store and replays as
+//     localStorage holds them; its start-up (the main window's creation)
+//     lights every segment.
 //  2. The face shows, and the start window over it asks for the sound mode.
 //  3. PLAY starts the sound as chosen (its click is the gesture a page needs
 //     to make sound), or reports a missing sound folder and ends; shows the
@@ -22,9 +23,10 @@ import { attachMenu } from './menu.js';
 import { optionsPart, viewPart } from './menu_parts.js';
 import './offline.js';
 import { attachPointer } from './pointer.js';
+import { replaysPart } from './replays.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
-import { storedValues, watchOtherTabs, writeStored } from './store.js';
+import { storedReplays, storedValues, watchOtherTabs, writeReplay, writeStored } from './store.js';
 
 let screen = null;
 let sound = null;
@@ -38,6 +40,7 @@ const page = {
   gainChanged: (gain) => sound.setGain(gain),
   shapingChanged: (shaped) => sound.setShaped(shaped),
   storeWritten: writeStored,
+  replayWritten: writeReplay,
   popup: (x, y) => {
     const at = screen.clientPoint(x, y);
     menu.open(at.x, at.y);
@@ -46,6 +49,7 @@ const page = {
     screen.pauseChanged(paused);
     awake.pauseChanged(paused);
   },
+  watchingChanged: (watching) => screen.watchingChanged(watching),
   // Before the screen exists there is nothing to paint: it paints all of
   // the face at once.
   repaintWanted: () => screen?.repaintWanted(),
@@ -55,7 +59,8 @@ const drawings = loadDrawings();
 const core = await loadCore(page);
 sound = new Sound(core.sampleFiles, core.shapeSample);
 for (const [name, text] of storedValues()) core.putStored(name, text);
-watchOtherTabs(core.putStored);
+for (const [name, text] of storedReplays()) core.putReplay(name, text);
+watchOtherTabs(core.putStored, core.putReplay);
 core.startUp();
 const driver = new Driver(core);
 const haptics = attachHaptics(core);
@@ -75,6 +80,7 @@ const openDocument = documentReader(['readme.txt', 'whatsnew.txt'], core.texts.c
 const openKeys = keysDialog(core);
 const view = viewPart(core, screen);
 const options = optionsPart(core, driver);
+const replays = replaysPart(core, driver);
 const fullScreen = attachFullScreen(showMessage);
 // The menu's items, by their names in the desktop program's menu.
 menu = attachMenu({
@@ -90,7 +96,10 @@ menu = attachMenu({
   ...fullScreen.commands,
   ...options.commands,
   ...haptics.commands,
-}, () => ({ ...view.states(), ...fullScreen.states(), ...options.states(), ...haptics.states() }));
+  ...replays.commands,
+}, () => ({
+  ...view.states(), ...fullScreen.states(), ...options.states(), ...haptics.states(), ...replays.states(),
+}));
 
 async function play(caption) {
   if (core.soundModes.find((mode) => mode.caption === caption)?.plays) await sound.start();
@@ -110,6 +119,7 @@ async function play(caption) {
   }
   playing = true;
   awake.inPlay();
+  replays.startLinks();
 }
 
 showSplash(core.soundModes.map((mode) => mode.caption), core.storedSoundMode(), play);

@@ -7,7 +7,7 @@
 // A row of choices, one per level, in the group `group`: items named
 // `prefix` and the level, as the desktop names them, with the core's
 // captions.
-function choices(group, prefix, levels, captions) {
+export function choices(group, prefix, levels, captions) {
   levels.forEach((level, i) => {
     const item = document.createElement('button');
     item.type = 'button';

@@ -7,8 +7,8 @@
 // face is painted on a canvas of its own (the backing) and shown in pieces
 // on the page's canvas: the LCD screen across the top, the buttons large
 // below it, each piece drawn again when what it shows is painted, the
-// buttons' pieces feathered into the plate beneath them (and so the PAUSE
-// mark's place, shown only while paused). Each layout's touch
+// buttons' pieces feathered into the plate beneath them (and so the marks'
+// place, shown only while a mark shows). Each layout's touch
 // targets are placed over the canvas (touch_targets.js).
 //
 // What to paint, and when, is the core's repaint policy's to say (core.js:
@@ -21,8 +21,8 @@
 // face. The core tells each change of a control
 // (controlChanged), which the screen keeps to know what each shows; with a
 // look of the LCD chosen (lcd.js) the segments are drawn as the core says
-// they look. While a game is paused the face shows the PAUSE mark, over
-// everything.
+// they look. While a game is paused the face shows the PAUSE mark, and
+// while a replay is watched the REPLAY mark, over everything.
 import { LcdLooks, meets } from './lcd.js';
 import { placeTouchTargets } from './touch_targets.js';
 
@@ -56,7 +56,8 @@ export class Screen {
     this.pictureOf = this.catalogue.map((_, i) => core.pictureOf(i));
     this.lcd = new LcdLooks(core, art, (context) => this.drawBeneath(context));
     this.firstSegment = this.catalogue.findIndex((_, i) => this.lcd.isSegment(i));
-    this.paused = false;
+    // The marks shown, each with the text it shows.
+    this.marks = new Map();
     this.frame = 0;
     this.turnTimeout = 0;
     this.painted = false;
@@ -171,7 +172,21 @@ export class Screen {
   }
 
   pauseChanged(paused) {
-    this.paused = paused;
+    this.showMark(this.core.marks.pause, paused, this.core.marks.pause.text);
+  }
+
+  // A replay began or ended being watched, or its speed changed.
+  watchingChanged(watching) {
+    this.showMark(this.core.marks.replay, watching, watching ? this.core.replayMarkText() : '');
+  }
+
+  // The core notes the mark's place to paint again (the repaint policy).
+  showMark(mark, shown, text) {
+    if (shown) {
+      this.marks.set(mark, text);
+    } else {
+      this.marks.delete(mark);
+    }
   }
 
   // The core has something to paint: at the next animation frame.
@@ -223,7 +238,7 @@ export class Screen {
       context.rect(place.left, place.top, place.width, place.height);
       context.clip();
       if (!whole) this.showPiece(context, plate, this.placeOf(plate));
-      if (piece.role === 'mark' && !this.paused) {
+      if (piece.role === 'mark' && this.marks.size === 0) {
         context.restore();
         return;
       }
@@ -329,7 +344,7 @@ export class Screen {
         this.art.draw(context, this.pictureOf[i], at.left, at.top);
       }
     });
-    if (this.paused) this.paintMark(context);
+    for (const [mark, text] of this.marks) this.paintMark(context, mark, text);
     context.restore();
     if (!this.painted) {
       this.painted = true;
@@ -357,16 +372,16 @@ export class Screen {
     }, due - now);
   }
 
-  // The PAUSE mark: its letters spaced, centred in its rectangle.
-  paintMark(context) {
-    const mark = this.core.pauseMark;
+  // A mark (PAUSE, REPLAY) showing `text`: its letters spaced, centred in
+  // its rectangle.
+  paintMark(context, mark, text) {
     const s = this.scale;
     context.globalAlpha = 1;
     context.globalCompositeOperation = 'source-over';
     context.fillStyle = mark.colour;
     context.font = `bold ${mark.pixelSize * s}px ${FONT}`;
     context.textBaseline = 'middle';
-    const letters = [...mark.text];
+    const letters = [...text];
     const widths = letters.map((letter) => context.measureText(letter).width);
     const spacing = mark.letterSpacing * s;
     let x = (mark.left + mark.width / 2) * s - (widths.reduce((a, b) => a + b, 0) + spacing * (letters.length - 1)) / 2;
