@@ -140,6 +140,8 @@ void TForm1::FormCreate() {
   state_.GameMode = kModeLit;
   groups_.RiempiSchermo();
   sound_.SetMuted(ReadOption(setting::kMute));
+  sound_.SetVolume(NearestLevel(kVolumeLevels, settings_->ReadInteger(setting::kVolume, kFullVolume)));
+  sound_.SetSpeaker(ReadOption(setting::kSpeaker) ? Speaker::kHandheld : Speaker::kClean);
   if (ReadOption(setting::kOnTop)) services_.window.SetStaysOnTop(true);
   pause_inactive_ = ReadOption(setting::kPauseInactive);
   view_.Load(*settings_);

@@ -183,6 +183,17 @@ class TForm1 : public ClockDriven {
   bool Muted() const { return sound_.Muted(); }
   bool CanMute() const { return sound_.SoundOn(); }
   void SetMuted(bool muted);
+  // "Volume", in percent of full loudness (sound/volume.h): any percent is
+  // taken to the nearest of kVolumeLevels, stored and played at once, muted
+  // or not, in any sound mode. FormCreate reads it as the view's levels are
+  // read: missing or not a number, full (100); any other number, the
+  // nearest step.
+  int Volume() const { return sound_.Volume(); }
+  void SetVolume(int percent);
+  // "Speaker" (sound/speaker.h): stored as its number and heard at once;
+  // FormCreate reads 1 as Handheld and anything else as Clean.
+  Speaker SpeakerModel() const { return sound_.SpeakerModel(); }
+  void SetSpeaker(Speaker speaker);
   // "OnTop": the main window stays above the other windows.
   bool OnTop() const { return services_.window.StaysOnTop(); }
   void SetOnTop(bool on_top);
@@ -269,8 +280,9 @@ class TForm1 : public ClockDriven {
   // because none is kept).
   bool HasKeptReplay(std::string_view name);
   Result<bool> WatchKeptReplay(std::string_view name);
-  // The replay in the file at `path` (UTF-8), as WatchReplay, or failing
-  // because it cannot be read.
+  // The replay in the file at `path` (UTF-8), read through ReadFileBytes
+  // (platform/file_bytes.h: at most kMaxReplayBytes, never waiting on a
+  // pipe), as WatchReplay, or failing because it cannot be read.
   Result<bool> WatchReplayFile(const std::string& path);
   // While a replay is watched, the player's inputs do not reach the game: a
   // key (any key the front end has: OtherKeyDown for one with no code of its

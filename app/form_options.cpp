@@ -12,6 +12,17 @@ void TForm1::SetMuted(bool muted) {
   settings_->WriteInteger(setting::kMute, muted ? 1 : 0);
 }
 
+void TForm1::SetVolume(int percent) {
+  const int level = NearestLevel(kVolumeLevels, percent);
+  sound_.SetVolume(level);
+  settings_->WriteInteger(setting::kVolume, level);
+}
+
+void TForm1::SetSpeaker(Speaker speaker) {
+  sound_.SetSpeaker(speaker);
+  settings_->WriteInteger(setting::kSpeaker, int32_t(speaker));
+}
+
 void TForm1::SetOnTop(bool on_top) {
   services_.window.SetStaysOnTop(on_top);
   settings_->WriteInteger(setting::kOnTop, on_top ? 1 : 0);

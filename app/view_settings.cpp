@@ -13,12 +13,19 @@ namespace vorn {
 
 namespace {
 
-// The level nearest to `value`; the lower one of two as near.
-int Nearest(std::span<const int> levels, int value) {
+int ShadowLevel(int value) { return value == 1 ? 1 : 0; }
+
+// What a stored coordinate reads as when it is missing or not a number.
+constexpr int32_t kNoPlace = std::numeric_limits<int32_t>::min();
+
+}  // namespace
+
+// The distance is 64-bit: a long is 32 bits in the browser edition.
+int NearestLevel(std::span<const int> levels, int value) {
   int best = levels.front();
-  long best_distance = std::numeric_limits<long>::max();
+  int64_t best_distance = std::numeric_limits<int64_t>::max();
   for (int level : levels) {
-    const long distance = std::labs(long(value) - long(level));
+    const int64_t distance = std::abs(int64_t(value) - int64_t(level));
     if (distance < best_distance) {
       best = level;
       best_distance = distance;
@@ -26,13 +33,6 @@ int Nearest(std::span<const int> levels, int value) {
   }
   return best;
 }
-
-int ShadowLevel(int value) { return value == 1 ? 1 : 0; }
-
-// What a stored coordinate reads as when it is missing or not a number.
-constexpr int32_t kNoPlace = std::numeric_limits<int32_t>::min();
-
-}  // namespace
 
 std::string LevelCaption(int level, std::string_view unit) {
   return level == 0 ? "Off" : std::to_string(level) + std::string(unit);
@@ -57,10 +57,11 @@ int FittingZoom(int zoom, const WindowRect& usable) {
 
 void ViewSettings::Load(SettingsStore& store) {
   store_ = &store;
-  zoom_ = Nearest(kZoomLevels, store.ReadInteger(setting::kZoom, kZoomLevels[0]));
-  unlit_segments_ = Nearest(kUnlitSegmentLevels, store.ReadInteger(setting::kUnlitSegments, kUnlitSegmentLevels[0]));
+  zoom_ = NearestLevel(kZoomLevels, store.ReadInteger(setting::kZoom, kZoomLevels[0]));
+  unlit_segments_ =
+      NearestLevel(kUnlitSegmentLevels, store.ReadInteger(setting::kUnlitSegments, kUnlitSegmentLevels[0]));
   lcd_shadow_ = ShadowLevel(store.ReadInteger(setting::kLcdShadow, 0));
-  lcd_response_ = Nearest(kLcdResponseLevels, store.ReadInteger(setting::kLcdResponse, kLcdResponseLevels[0]));
+  lcd_response_ = NearestLevel(kLcdResponseLevels, store.ReadInteger(setting::kLcdResponse, kLcdResponseLevels[0]));
   const int32_t left = store.ReadInteger(setting::kWindowLeft, kNoPlace);
   const int32_t top = store.ReadInteger(setting::kWindowTop, kNoPlace);
   place_.reset();
@@ -82,7 +83,7 @@ void ViewSettings::Store(std::string_view name, int value, int& field) {
   if (on_change) on_change();
 }
 
-void ViewSettings::SetZoom(int percent) { Store(setting::kZoom, Nearest(kZoomLevels, percent), zoom_); }
+void ViewSettings::SetZoom(int percent) { Store(setting::kZoom, NearestLevel(kZoomLevels, percent), zoom_); }
 
 void ViewSettings::SetFullScreen(bool full_screen) {
   if (full_screen == full_screen_) return;
@@ -91,13 +92,13 @@ void ViewSettings::SetFullScreen(bool full_screen) {
 }
 
 void ViewSettings::SetUnlitSegments(int percent) {
-  Store(setting::kUnlitSegments, Nearest(kUnlitSegmentLevels, percent), unlit_segments_);
+  Store(setting::kUnlitSegments, NearestLevel(kUnlitSegmentLevels, percent), unlit_segments_);
 }
 
 void ViewSettings::SetLcdShadow(bool on) { Store(setting::kLcdShadow, on ? 1 : 0, lcd_shadow_); }
 
 void ViewSettings::SetLcdResponse(int ms) {
-  Store(setting::kLcdResponse, Nearest(kLcdResponseLevels, ms), lcd_response_);
+  Store(setting::kLcdResponse, NearestLevel(kLcdResponseLevels, ms), lcd_response_);
 }
 
 }  // namespace vorn

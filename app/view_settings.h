@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ namespace vorn {
 inline constexpr std::array<int, 5> kZoomLevels = {100, 150, 200, 300, 400};   // percent of the face
 inline constexpr std::array<int, 5> kUnlitSegmentLevels = {0, 5, 10, 15, 25};  // percent, 0 is off
 inline constexpr std::array<int, 4> kLcdResponseLevels = {0, 30, 60, 120};     // ms, 0 is off
+
+// The level of `levels` nearest to `value`, the lower of two as near: how
+// every stored level is read and every chosen one settled.
+int NearestLevel(std::span<const int> levels, int value);
 
 // The units the View menu shows the levels in, and a level's caption there:
 // "Off" for 0, else the number and its unit ("150 %", "60 ms").

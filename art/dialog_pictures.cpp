@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
-#include <sstream>
+#include <map>
 #include <utility>
 
 #include "art/photo_finish.h"
@@ -12,7 +12,6 @@
 #include "art/vector_pictures.h"
 #include "codecs/picture_file.h"
 #include "display/catalogue.h"
-#include "platform/file_bytes.h"
 
 namespace vorn::art {
 
@@ -34,19 +33,6 @@ constexpr LitSegment kPlayMoment[] = {
     {"Im_EnemySE4", "Im_EnemySE4"}, {"Im_GameA", "Im_GameA"},       {"Im_Num2", "Im_NumPos3"},
     {"Im_Num7", "Im_NumPos4"},
 };
-
-// The fingerprint the generator wrote for `name`, or "" (also when the
-// file cannot be read).
-std::string WrittenFingerprint(const std::string& path, const std::string& name) {
-  const Result<Bytes> bytes = ReadFileBytes(path);
-  if (!bytes.ok()) return "";
-  std::istringstream file(std::string(bytes.value().begin(), bytes.value().end()));
-  std::string line_name, fingerprint;
-  while (file >> line_name >> fingerprint) {
-    if (line_name == name) return fingerprint;
-  }
-  return "";
-}
 
 }  // namespace
 
@@ -117,8 +103,9 @@ QImage SmallHandheld(const QImage& playing_face, double scale) {
 Result<QImage> DialogPictureAt(const std::string& picture_folder, const std::string& name, const Picture& loaded,
                                double scale) {
   const std::string drawings = picture_folder + "/" + kVectorFolder;
-  const std::string written = WrittenFingerprint(drawings + "/" + kFingerprintsFile, name);
-  if (loaded.Empty() || written.empty() || written != Fingerprint(loaded)) {
+  const std::map<std::string, std::string> written = WrittenFingerprints(drawings + "/" + kFingerprintsFile);
+  const auto fingerprint = written.find(name);
+  if (loaded.Empty() || fingerprint == written.end() || fingerprint->second != Fingerprint(loaded)) {
     return Result<QImage>::Fail(name + ": not drawn from its drawing (none, or the picture file replaced)");
   }
   if (name == "Im_Foto") return RenderBanner(drawings, scale);

@@ -1,6 +1,9 @@
 #include "art/picture_fingerprint.h"
 
 #include <QCryptographicHash>
+#include <sstream>
+
+#include "platform/file_bytes.h"
 
 namespace vorn::art {
 
@@ -12,6 +15,16 @@ std::string Fingerprint(const Picture& picture) {
   hash.addData(
       QByteArrayView(reinterpret_cast<const char*>(pixels.data()), qsizetype(pixels.size() * sizeof(uint32_t))));
   return hash.result().toHex().toStdString();
+}
+
+std::map<std::string, std::string> WrittenFingerprints(const std::string& path) {
+  std::map<std::string, std::string> fingerprints;
+  const Result<Bytes> bytes = ReadFileBytes(path, kMaxDrawingBytes);
+  if (!bytes.ok()) return fingerprints;
+  std::istringstream file(std::string(bytes.value().begin(), bytes.value().end()));
+  std::string name, fingerprint;
+  while (file >> name >> fingerprint) fingerprints[name] = fingerprint;
+  return fingerprints;
 }
 
 }  // namespace vorn::art

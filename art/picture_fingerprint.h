@@ -4,8 +4,13 @@
 // draws a picture from its drawing at other scales only while the picture
 // it loaded still has that fingerprint (a picture file replaced by the user
 // is scaled as it is instead).
+//
+// WrittenFingerprints reads such a file of fingerprints: one line
+// "<picture name> <fingerprint>" each, by name; empty when the file cannot
+// be read (ReadFileBytes, at most kMaxDrawingBytes).
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/picture.h"
@@ -13,5 +18,6 @@
 namespace vorn::art {
 
 std::string Fingerprint(const Picture& picture);
+std::map<std::string, std::string> WrittenFingerprints(const std::string& path);
 
 }  // namespace vorn::art

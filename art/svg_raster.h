@@ -10,7 +10,9 @@
 // `pixels` (each inside it): one image for each, of its size, in order, for
 // the cost of the parts alone. They hold what the whole image holds there,
 // but for gradients, which may come out a level apart in places. DrawSvg draws it the same way over what `image` holds,
-// filling the image. A file that cannot be read or parsed gives an error and leaves the image as it was.
+// filling the image. A file that cannot be read or parsed gives an error and leaves the image as it was;
+// the file is read as ReadFileBytes reads one, at most kMaxDrawingBytes (platform/file_bytes.h), so a
+// folder, a pipe or a device in its place is an error at once.
 // A build without Qt Svg (svg_raster_unavailable.cpp) reads no drawing:
 // every call gives that error, and the callers fall back to the pictures.
 #pragma once

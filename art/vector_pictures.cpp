@@ -3,7 +3,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -13,26 +12,17 @@
 #include "art/picture_fingerprint.h"
 #include "art/segment_picture.h"
 #include "art/smooth_scale.h"
-#include "platform/file_bytes.h"
 #include "render/device_rect.h"
 
 namespace vorn::art {
 
 namespace {
 
-std::map<std::string, std::string> ReadFingerprints(const std::string& path) {
-  std::map<std::string, std::string> fingerprints;
-  std::ifstream file(FilePath(path));
-  std::string name, fingerprint;
-  while (file >> name >> fingerprint) fingerprints[name] = fingerprint;
-  return fingerprints;
-}
-
 class PictureSet {
  public:
   PictureSet(const std::string& picture_folder, double scale, const MainControls& controls)
       : drawings_(picture_folder + "/" + kVectorFolder), scale_(scale), controls_(controls) {
-    const std::map<std::string, std::string> fingerprints = ReadFingerprints(drawings_ + "/" + kFingerprintsFile);
+    const std::map<std::string, std::string> fingerprints = WrittenFingerprints(drawings_ + "/" + kFingerprintsFile);
     for (size_t i = 0; i < kControlCount; ++i) {
       const auto it = fingerprints.find(std::string(kCatalogue[i].name));
       const Picture& picture = controls_[ControlId(i)].GetPicture();

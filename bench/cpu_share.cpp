@@ -8,11 +8,13 @@
 
 namespace vorn::bench {
 
-CpuShares MeasureCpuShares(int seconds, int runs, const std::function<void()>& started) {
+CpuShares MeasureCpuShares(int seconds, int runs, const std::function<void()>& started,
+                           const std::function<void(int)>& before_window) {
   CpuShares result;
   double cpu_at_start = 0;
   auto wall_at_start = std::chrono::steady_clock::now();
   const auto begin = [&] {
+    if (before_window) before_window(int(result.shares.size()));
     cpu_at_start = CpuSeconds();
     wall_at_start = std::chrono::steady_clock::now();
   };

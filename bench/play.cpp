@@ -12,11 +12,15 @@
 // input latency of every move key (KeyToPaint), the pace the game kept, the
 // peak memory and how often the main window was repainted (bench_floor
 // measures a bare repaint at that rate). `--sound` chooses "DirectSound"
-// instead of "(no sound)"; `--zoom Z` shows the window at Z % and `--lcd MS`
+// instead of "(no sound)"; `--sound-options` also plays the windows in turns
+// at the sound's defaults (100 %, "Clean") and at 25 % through the
+// "Handheld" speaker, chosen as the Options menu chooses them, and prints
+// the second's CPU share against the first's, measured in the same run (an
+// even number of runs); `--zoom Z` shows the window at Z % and `--lcd MS`
 // turns the looks of a real LCD on (unlit segments at 15 %, the shadow, a
 // response of MS ms), all chosen as the View menu chooses them, before PLAY.
 // The settings live in a temporary folder of the run.
-//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]
+//   usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--sound-options] [--zoom Z] [--lcd MS]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -47,6 +51,7 @@ struct Options {
   int seconds = 60;
   int runs = 3;
   bool sound = false;
+  bool sound_options = false;  // windows in turns at the defaults and at 25 %, Handheld
   int zoom = 100;
   int lcd_response = -1;  // -1: the LCD looks off
 };
@@ -147,7 +152,16 @@ int Run(const Options& options) {
   // The repaints of the main window while it is measured, for the cost of
   // a bare repaint at the same rate (bench_floor).
   PaintCounter paints(window);
-  const CpuShares measured = MeasureCpuShares(options.seconds, options.runs, [&paints] { paints.Restart(); });
+  // With --sound-options: even windows at the defaults, odd ones at 25 %
+  // through the handheld speaker.
+  const auto sound_turn = [&form, &options](int index) {
+    if (!options.sound_options) return;
+    const bool handheld = index % 2 == 1;
+    form.SetVolume(handheld ? 25 : kFullVolume);
+    form.SetSpeaker(handheld ? Speaker::kHandheld : Speaker::kClean);
+  };
+  const CpuShares measured = MeasureCpuShares(
+      options.seconds, options.runs, [&paints] { paints.Restart(); }, sound_turn);
   const std::vector<double>& shares = measured.shares;
   const int status = measured.status;
 
@@ -170,6 +184,18 @@ int Run(const Options& options) {
                      "%",
                      "< 1 %",
                      share.worst < 1.0});
+  if (options.sound_options) {
+    std::vector<double> defaults, handheld;
+    for (size_t i = 0; i < shares.size(); ++i) (i % 2 == 0 ? defaults : handheld).push_back(shares[i]);
+    const double base = Summarise(defaults).median;
+    const double shaped = Summarise(handheld).median;
+    PrintFigure(Figure{"CPU share, Game B with sound: 25 % through the handheld speaker against 100 %, Clean (" +
+                           std::to_string(options.runs / 2) + " windows each, in turns, same run)",
+                       {{"100 %, Clean", base}, {"25 %, Handheld", shaped}, {"ratio", base > 0 ? shaped / base : 0}},
+                       "",
+                       "ratio <= 1.1",
+                       base > 0 && shaped / base <= 1.1});
+  }
   const Summary keys = Summarise(latency.LatencyMs());
   PrintFigure(Figure{"input latency: move key to the end of the repaint showing the wolf moved (" +
                          std::to_string(keys.count) + " keys)",
@@ -211,6 +237,9 @@ int main(int argc, char** argv) {
       options.runs = std::atoi(argv[++i]);
     } else if (arg == "--sound") {
       options.sound = true;
+    } else if (arg == "--sound-options") {
+      options.sound = true;
+      options.sound_options = true;
     } else if (arg == "--zoom" && i + 1 < argc) {
       options.zoom = std::atoi(argv[++i]);
     } else if (arg == "--lcd" && i + 1 < argc) {
@@ -220,8 +249,10 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (!mode_given || options.seconds <= 0 || options.runs <= 0) {
-    std::fprintf(stderr, "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--zoom Z] [--lcd MS]\n");
+  if (!mode_given || options.seconds <= 0 || options.runs <= 0 || (options.sound_options && options.runs % 2 != 0)) {
+    std::fprintf(stderr,
+                 "usage: bench_play clock|gameb [--seconds S] [--runs N] [--sound] [--sound-options] [--zoom Z] "
+                 "[--lcd MS]\n       --sound-options takes an even number of runs\n");
     return 2;
   }
   return vorn::bench::Run(options);

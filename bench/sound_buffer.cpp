@@ -36,6 +36,18 @@ std::vector<double> CueTimes(vorn::SdlSoundLibrary& library, vorn::SampleSet& sa
   return times;
 }
 
+// Milliseconds SetSpeaker takes, 20 times each way.
+std::vector<double> SpeakerTimes(vorn::SampleSet& samples, vorn::Speaker speaker) {
+  std::vector<double> times;
+  for (int i = 0; i < 20; ++i) {
+    samples.SetSpeaker(speaker == vorn::Speaker::kClean ? vorn::Speaker::kHandheld : vorn::Speaker::kClean);
+    const auto start = std::chrono::steady_clock::now();
+    samples.SetSpeaker(speaker);
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return times;
+}
+
 }  // namespace
 
 int main() {
@@ -65,6 +77,18 @@ int main() {
                                                    "ms",
                                                    "",
                                                    false});
+      const vorn::bench::Summary handheld = vorn::bench::Summarise(SpeakerTimes(samples, vorn::Speaker::kHandheld));
+      const vorn::bench::Summary clean = vorn::bench::Summarise(SpeakerTimes(samples, vorn::Speaker::kClean));
+      vorn::bench::PrintFigure(
+          vorn::bench::Figure{"sound: the seven samples shaped anew for a choice of Speaker, output " +
+                                  std::to_string(output) + ", Handheld / Clean",
+                              {{"Handheld median", handheld.median},
+                               {"Handheld worst", handheld.worst},
+                               {"Clean median", clean.median},
+                               {"Clean worst", clean.worst}},
+                              "ms",
+                              "",
+                              false});
     }
     samples.ReleaseSamples();
   }

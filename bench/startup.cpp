@@ -5,6 +5,9 @@
 // counted (it fills the file cache, as any earlier start of the program
 // would have). The clock starts just before the process is created. The
 // starts share a temporary settings folder, as one user's starts share theirs.
+// Then the same again with a controller mapping file of 100 000 lines in
+// that folder, and how much later the first paint comes with it (the
+// program hands SDL only the lines of the controllers plugged in).
 //   usage: bench_startup [--runs N]
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,6 +34,20 @@ struct Start {
 };
 
 // Starts the child once; false when it did not report its first paint.
+constexpr int kMappingLines = 100000;
+
+// Writes the mapping file of kMappingLines into the settings folder.
+bool WriteMappings(const std::string& child, const std::string& settings) {
+  const std::string lines = std::to_string(kMappingLines);
+  std::vector<char*> argv = {const_cast<char*>(child.c_str()), const_cast<char*>("--mappings"),
+                             const_cast<char*>(lines.c_str()), const_cast<char*>(settings.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, child.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 bool StartOnce(const std::string& child, const std::string& settings, Start& start) {
   int out[2];
   if (pipe(out) != 0) return false;
@@ -62,24 +79,36 @@ bool StartOnce(const std::string& child, const std::string& settings, Start& sta
   return true;
 }
 
-int Run(int runs, const std::string& settings) {
-  const std::string child =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_startup_child").string();
+// The first paint's times and peaks of `runs` starts, after one not counted;
+// false when a start did not report its first paint.
+bool StartTimes(const std::string& child, const std::string& settings, int runs, std::vector<double>& times,
+                std::vector<double>& peaks) {
   Start start;
-  if (!StartOnce(child, settings, start)) {
-    std::fprintf(stderr, "bench_startup: %s did not report its first paint\n", child.c_str());
-    return 1;
-  }
-  std::vector<double> times;
-  std::vector<double> peaks;
-  for (int i = 0; i < runs; ++i) {
+  for (int i = 0; i <= runs; ++i) {
     if (!StartOnce(child, settings, start)) {
-      std::fprintf(stderr, "bench_startup: start %d did not report its first paint\n", i + 1);
-      return 1;
+      std::fprintf(stderr, "bench_startup: start %d of %s did not report its first paint\n", i, child.c_str());
+      return false;
     }
+    if (i == 0) continue;
     times.push_back(start.to_first_paint_ms);
     peaks.push_back(start.peak_mb);
   }
+  return true;
+}
+
+int Run(int runs, const std::string& settings) {
+  const std::string child =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_startup_child").string();
+  std::vector<double> times;
+  std::vector<double> peaks;
+  std::vector<double> times_with_mappings;
+  std::vector<double> peaks_with_mappings;
+  if (!StartTimes(child, settings, runs, times, peaks)) return 1;
+  if (!WriteMappings(child, settings)) {
+    std::fprintf(stderr, "bench_startup: cannot write the mapping file\n");
+    return 1;
+  }
+  if (!StartTimes(child, settings, runs, times_with_mappings, peaks_with_mappings)) return 1;
   const Summary time = Summarise(times);
   const Summary peak = Summarise(peaks);
   const std::string starts = " (" + std::to_string(runs) + " starts)";
@@ -93,6 +122,15 @@ int Run(int runs, const std::string& settings) {
                      "MB",
                      "< 80 MB",
                      peak.worst < 80});
+  const Summary with_mappings = Summarise(times_with_mappings);
+  const double later = with_mappings.median - time.median;
+  // Each start with the file against the median start without it.
+  PrintFigure(Figure{"start-up with a mapping file of " + std::to_string(kMappingLines) +
+                         " lines: the first paint later than without" + starts,
+                     {{"median", later}, {"worst", with_mappings.worst - time.median}},
+                     "ms",
+                     "< 100 ms",
+                     later < 100});
   return 0;
 }
 

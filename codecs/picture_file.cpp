@@ -10,7 +10,7 @@ namespace vorn {
 
 Result<Picture> LoadPictureFile(const std::string& path) {
   using R = Result<Picture>;
-  Result<Bytes> bytes = ReadFileBytes(path);
+  Result<Bytes> bytes = ReadFileBytes(path, kMaxPictureBytes);
   if (!bytes.ok()) return R::Fail(bytes.error());
   const Bytes& b = bytes.value();
   Result<Picture> decoded = R::Fail("unknown picture format");

@@ -2,8 +2,9 @@
 //
 // LoadPictureFile reads the file and decodes it by its content, not its
 // name: "BM" at the start means a BMP (codecs/bmp.h), FF D8 a JPEG
-// (codecs/jpeg.h). A missing or unreadable file, an unknown format or a
-// decoding error gives an error result naming the path. The picture's Source
+// (codecs/jpeg.h). A missing or unreadable file, one that is no regular file
+// or larger than kMaxPictureBytes (ReadFileBytes, platform/file_bytes.h), an
+// unknown format or a decoding error gives an error result naming the path. The picture's Source
 // is the file's name without its folder.
 #pragma once
 

@@ -25,6 +25,8 @@ PageEvents& HostPage() {
     bool SamplePresent(int) override { return true; }
     void PlaySample(int) override {}
     void Silence() override {}
+    void GainChanged(double) override {}
+    void ShapingChanged(bool) override {}
     void StoreWritten(std::string_view, std::string_view, std::string_view) override {}
     void Popup(int, int) override {}
     void PauseChanged(bool) override {}
@@ -58,6 +60,21 @@ double Time(FuzzedDataProvider& data) {
   }
 }
 
+// A point's coordinate in window pixels: mostly on or near the face, often
+// at the ends of the range a point may have (page_api.h), sometimes
+// anything an int holds.
+constexpr int kFarthestPoint = 100000;
+int Coordinate(FuzzedDataProvider& data) {
+  switch (data.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+      return data.ConsumeIntegralInRange(-10, 660);
+    case 1:
+      return data.ConsumeIntegralInRange(-kFarthestPoint - 1, -kFarthestPoint + 1) * (data.ConsumeBool() ? 1 : -1);
+    default:
+      return data.ConsumeIntegral<int>();
+  }
+}
+
 std::string Text(FuzzedDataProvider& data) { return data.ConsumeRandomLengthString(24); }
 
 // A call out of its range must be refused, whatever else holds.
@@ -70,7 +87,7 @@ void RefusedWhenOutside(int answer, int value, int first, int last) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 29)) {
+    switch (data.ConsumeIntegralInRange(0, 32)) {
       case 0:
         vorn_create();
         break;
@@ -87,26 +104,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         vorn_control_hint(control);
         vorn_control_name(control);
         RefusedWhenOutside(vorn_control_left(control), control, 0, vorn_control_count() - 1);
+        vorn_control_top(control);
+        vorn_control_width(control);
+        vorn_control_height(control);
         vorn_control_art(control);
         vorn_control_sheet_x(control);
+        vorn_control_sheet_y(control);
         vorn_control_cursor(control);
+        vorn_move_position(control);
         break;
       }
-      case 4:
-        vorn_control_at(Number(data), Number(data));
+      case 4: {
+        const int x = Coordinate(data), y = Coordinate(data);
+        const int answer = vorn_control_at(x, y);
+        RefusedWhenOutside(answer, x, -kFarthestPoint, kFarthestPoint);
+        RefusedWhenOutside(answer, y, -kFarthestPoint, kFarthestPoint);
         break;
+      }
       case 5:
         vorn_advance_to(Time(data));
         vorn_next_due();
         break;
       case 6: {
-        const int button = Number(data);
-        RefusedWhenOutside(vorn_pointer_down(Number(data), button, Number(data), Number(data)), button, 0, 2);
+        const int button = Number(data), x = Coordinate(data), y = Coordinate(data);
+        const int answer = vorn_pointer_down(Number(data), button, x, y);
+        RefusedWhenOutside(answer, button, 0, 2);
+        RefusedWhenOutside(answer, x, -kFarthestPoint, kFarthestPoint);
+        RefusedWhenOutside(answer, y, -kFarthestPoint, kFarthestPoint);
         break;
       }
       case 7: {
-        const int button = Number(data);
-        RefusedWhenOutside(vorn_pointer_up(Number(data), button, Number(data), Number(data)), button, 0, 2);
+        const int button = Number(data), x = Coordinate(data), y = Coordinate(data);
+        const int answer = vorn_pointer_up(Number(data), button, x, y);
+        RefusedWhenOutside(answer, button, 0, 2);
+        RefusedWhenOutside(answer, x, -kFarthestPoint, kFarthestPoint);
+        RefusedWhenOutside(answer, y, -kFarthestPoint, kFarthestPoint);
         break;
       }
       case 8: {
@@ -221,6 +253,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         vorn_cannot_open_text(Text(data).c_str());
         RefusedWhenOutside(vorn_lcd_response_level(i), i, 0, vorn_lcd_response_level_count() - 1);
         vorn_sample_file(i);
+        break;
+      }
+      case 30:
+        vorn_lay_out(Time(data), Time(data), Time(data), Time(data), Time(data), Time(data), Number(data));
+        break;
+      case 31: {
+        const int speaker = Number(data);
+        vorn_set_volume(Number(data));
+        vorn_volume();
+        vorn_set_speaker(speaker);
+        vorn_speaker();
+        vorn_volume_caption(speaker);
+        RefusedWhenOutside(vorn_volume_level(speaker), speaker, 0, vorn_volume_level_count() - 1);
+        vorn_speaker_caption(speaker);
+        break;
+      }
+      case 32: {
+        const int count = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 600) : Number(data);
+        float* samples = vorn_sample_buffer(count);
+        if (samples != nullptr) {
+          for (int i = 0; i < count && data.remaining_bytes() > 0; ++i)
+            samples[i] = data.ConsumeFloatingPointInRange<float>(-4.0f, 4.0f);
+        }
+        const int rate = data.ConsumeBool() ? data.ConsumeIntegralInRange(2000, 50000) : Number(data);
+        RefusedWhenOutside(vorn_shape_sample(Number(data), rate), rate, kMinShapedRate, kMaxShapedRate);
         break;
       }
     }

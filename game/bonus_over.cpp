@@ -39,12 +39,20 @@ void Game::ProcOver() {
 bool Game::KeepBestScore(int32_t& best, std::string_view name) {
   // Another running copy may have stored a higher best since this one read
   // it at start: the best follows the store, and only a score above both is
-  // a new best.
-  if (settings_ != nullptr) best = std::max(best, settings_->RereadInteger(name, best));
-  if (s_.Score <= best) return false;
-  best = s_.Score;
-  if (settings_ != nullptr) settings_->WriteInteger(name, best);
-  return true;
+  // a new best. The store compares with its best and writes in one step, so
+  // a copy ending a game at the same moment cannot write in between.
+  if (settings_ == nullptr) {
+    const bool higher = s_.Score > best;
+    best = std::max(best, s_.Score);
+    return higher;
+  }
+  if (s_.Score > best) {
+    const RaisedInteger raised = settings_->RaiseInteger(name, s_.Score);
+    best = raised.best;
+    return raised.written;
+  }
+  best = std::max(best, settings_->RereadInteger(name, best));
+  return false;
 }
 
 void Game::TimerOverTimer() {

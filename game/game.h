@@ -114,7 +114,8 @@ class Game {
   void CountMiss(int32_t half_misses);
   void EndOfMissSequence(TTimer& own_timer);
   // At a game over: `best` takes the best stored now if that is higher, and
-  // a score above it becomes the new best, written under `name` (true).
+  // a score above both becomes the new best, raised in the store under
+  // `name` in one step (RaiseInteger); true when the score is the new best.
   bool KeepBestScore(int32_t& best, std::string_view name);
 
   // Enemies: the visible enemy segments.

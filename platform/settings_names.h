@@ -45,5 +45,10 @@ inline constexpr std::string_view kVibration = "Vibration";
 // last stood out of full screen (missing: centred on the screen).
 inline constexpr std::string_view kWindowLeft = "WindowLeft";
 inline constexpr std::string_view kWindowTop = "WindowTop";
+// The volume of the sounds, in percent of full loudness (missing: 100).
+inline constexpr std::string_view kVolume = "Volume";
+// What the sounds are played through: 1, the handheld's own speaker
+// ("Handheld"); 0 and anything else, as they are ("Clean").
+inline constexpr std::string_view kSpeaker = "Speaker";
 
 }  // namespace vorn::setting

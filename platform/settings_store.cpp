@@ -33,6 +33,12 @@ bool ParseStoredInteger(std::string_view text, int32_t& value) {
   return true;
 }
 
+RaisedInteger RaiseOver(std::optional<std::string_view> stored_text, int32_t value) {
+  int32_t stored = 0;
+  if (stored_text && ParseStoredInteger(*stored_text, stored) && stored >= value) return {stored, false};
+  return {value, true};
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
@@ -51,6 +57,14 @@ int32_t MemorySettingsStore::ReadInteger(std::string_view name, int32_t default_
 }
 
 void MemorySettingsStore::WriteInteger(std::string_view name, int32_t value) { PutText(name, std::to_string(value)); }
+
+RaisedInteger MemorySettingsStore::RaiseInteger(std::string_view name, int32_t value) {
+  std::string text;
+  const bool held = GetText(name, text);
+  const RaisedInteger raised = RaiseOver(held ? std::optional<std::string_view>(text) : std::nullopt, value);
+  if (raised.written) WriteInteger(name, value);
+  return raised;
+}
 
 void MemorySettingsStore::PutText(std::string_view name, std::string text) {
   // Erase first: assigning through an equal key would keep the old spelling.

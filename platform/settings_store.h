@@ -16,14 +16,29 @@
 // store as it is now, with what other copies have written since, and
 // otherwise follows the same rules. A store that no other copy can reach
 // (one held in memory) rereads as it reads.
+//
+// RaiseInteger keeps a best: it writes `value` unless the store holds, under
+// the name, a number at least as high, comparing with the store as it is
+// now (as a reread does) in one step with the write, so that no other
+// copy's write can come between the two. A missing or unreadable value is
+// below every value. It returns the higher of the two and whether it wrote;
+// the write itself follows WriteInteger's rules.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vorn {
+
+// What RaiseInteger did: the best now (the stored number or the value
+// offered, whichever is higher) and whether the value offered was written.
+struct RaisedInteger {
+  int32_t best;
+  bool written;
+};
 
 class SettingsStore {
  public:
@@ -31,7 +46,13 @@ class SettingsStore {
   virtual int32_t ReadInteger(std::string_view name, int32_t default_value) = 0;
   virtual int32_t RereadInteger(std::string_view name, int32_t default_value) = 0;
   virtual void WriteInteger(std::string_view name, int32_t value) = 0;
+  virtual RaisedInteger RaiseInteger(std::string_view name, int32_t value) = 0;
 };
+
+// RaiseInteger's decision, for a store that has read the text stored under
+// the name now (nullopt: none): keeps a stored number at least `value`,
+// else `value` is to be written.
+RaisedInteger RaiseOver(std::optional<std::string_view> stored_text, int32_t value);
 
 // Parses the stored text of a value: optional surrounding blanks (spaces and
 // tabs), an optional sign and decimal digits that fit in 32 bits. Anything
@@ -58,6 +79,7 @@ class MemorySettingsStore : public SettingsStore {
     return ReadInteger(name, default_value);
   }
   void WriteInteger(std::string_view name, int32_t value) override;
+  RaisedInteger RaiseInteger(std::string_view name, int32_t value) override;
 
   // Puts raw text under a name (as a user editing the file would), replacing
   // any other spelling of the name.

@@ -38,10 +38,6 @@ std::string WhatIsWrong(const Script& replay) {
   if (replay.commands.empty() || replay.commands.back().action != Action::End) {
     return "the replay has no 'end' line: it is cut short";
   }
-  if (replay.commands.back().time > kLatestReplayTime) {
-    return "the replay ends at " + std::to_string(replay.commands.back().time) + " ms, later than " +
-           std::to_string(kLatestReplayTime) + " ms";
-  }
   return "";
 }
 

@@ -4,9 +4,9 @@
 // The text must be a replay this program reads: at most kMaxReplayBytes
 // (platform/replay_store.h);
 // text (printable ASCII, tabs, line ends: a replay holds nothing else); a
-// script (replay/script.h) with a format this program reads, `replay 1`;
-// its rules, game, score, misses and final lines; ending with `end` no later
-// than kLatestReplayTime. Else it fails, saying in one line what is wrong
+// script (replay/script.h, within its limits) with a format this program
+// reads, `replay 1`; its rules, game, score, misses and final lines; ending
+// with `end`. Else it fails, saying in one line what is wrong
 // ("line 7: ..." for a line of it). Nothing here throws or grows beyond the
 // text's own size.
 #pragma once
@@ -16,16 +16,12 @@
 
 #include "platform/replay_store.h"
 #include "platform/result.h"
-#include "platform/scheduler.h"
 #include "replay/script.h"
 
 namespace vorn {
 
 // The format the recorder writes and the newest this program reads.
 inline constexpr int kReplayFormat = 1;
-// 27 h 46 min 40 s, longer than any real game; a replay to it verifies in a
-// fraction of a second.
-inline constexpr Millis kLatestReplayTime = 100000000;
 
 Result<Script> ReadReplay(std::string_view text);
 

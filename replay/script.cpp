@@ -151,13 +151,8 @@ bool ValidName(std::string_view name) {
 class Parser {
  public:
   Result<Script> Run(std::istream& in) {
-    for (std::string text; std::getline(in, text);) {
-      ++line_;
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      const std::vector<std::string> fields = Fields(text);
-      if (fields.empty() || fields[0][0] == '#') continue;
-      const bool ok = ended_ ? Error("nothing may follow 'end'") : IsTime(fields[0]) ? Timed(fields) : Setup(fields);
-      if (!ok) return Result<Script>::Fail(error_);
+    for (std::string text; ReadLine(in, text);) {
+      if (!Line(text)) return Result<Script>::Fail(error_);
     }
     return Result<Script>::Ok(std::move(script_));
   }
@@ -167,9 +162,32 @@ class Parser {
   static bool IsTime(const std::string& field) {
     return std::isdigit(static_cast<unsigned char>(field[0])) || field[0] == '-' || field[0] == '+';
   }
+  // The next line of `in` in `text`, without its line end ("\n" or
+  // "\r\n"); false at the end of the input, or once a read has failed. No
+  // more than kMaxLineLength + 1 characters of a line are read: a longer
+  // line comes out that long.
+  bool ReadLine(std::istream& in, std::string& text) {
+    in.getline(buffer_.data(), std::streamsize(buffer_.size()));
+    const size_t read = size_t(in.gcount());
+    if (read == 0) return false;
+    // Only a line that ended with "\n" leaves neither eofbit nor failbit.
+    const bool ended = in.good();
+    text.assign(buffer_.data(), ended ? read - 1 : read);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return true;
+  }
   bool Error(const std::string& why) {
     error_ = "line " + std::to_string(line_) + ": " + why;
     return false;
+  }
+
+  bool Line(const std::string& text) {
+    if (++line_ > kMaxLines) return Error("a script has at most " + std::to_string(kMaxLines) + " lines");
+    if (text.size() > kMaxLineLength) return Error("longer than " + std::to_string(kMaxLineLength) + " characters");
+    const std::vector<std::string> fields = Fields(text);
+    if (fields.empty() || fields[0][0] == '#') return true;
+    if (ended_) return Error("nothing may follow 'end'");
+    return IsTime(fields[0]) ? Timed(fields) : Setup(fields);
   }
 
   bool Setup(const std::vector<std::string>& f) {
@@ -240,6 +258,9 @@ class Parser {
     Command c;
     c.line = line_;
     if (!ParseNumber(f[0], c.time)) return Error("bad time '" + f[0] + "'");
+    if (c.time > kLatestTime) {
+      return Error("time '" + f[0] + "' is too late (" + std::to_string(kLatestTime) + " at most)");
+    }
     if (!script_.commands.empty() && c.time < script_.commands.back().time) {
       return Error("time goes backwards (" + f[0] + " after " + std::to_string(script_.commands.back().time) + ")");
     }
@@ -298,6 +319,9 @@ class Parser {
     return true;
   }
 
+  // Room for a line of kMaxLineLength characters, a '\r' and getline's
+  // closing zero; a line that fills it is longer than the limit.
+  std::vector<char> buffer_ = std::vector<char>(kMaxLineLength + 3);
   Script script_;
   int line_ = 0;
   bool ended_ = false;

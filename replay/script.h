@@ -32,8 +32,24 @@
 // ParseScript never throws: a malformed script gives an error of the form
 // "line N: what is wrong". FormatScript writes a script that ParseScript
 // reads back the same (but for the lines' numbers).
+//
+// Limits. vorn-trace runs natively and as WebAssembly under node, and both
+// must print the same for every input, so no script may need more than the
+// WebAssembly runner's memory holds or run for long. A script beyond these
+// bounds is refused, naming the line, by both alike:
+//   - a line (comments too) holds at most kMaxLineLength characters, not
+//     counting its line end; the longest real line is a short store line;
+//   - a script has at most kMaxLines lines, blank and comment lines
+//     included: days of play; with the longest lines that is 1 GB of text,
+//     which the WebAssembly runner's 4 GB still hold as the script and
+//     the store;
+//   - a time is at most kLatestTime ms, 27 h 46 min 40 s, longer than any
+//     real game or session; a run to it takes about a second under node
+//     (a game given up runs on as the clock, a few timer events a second),
+//     and every time stays far from the limits of the scheduler's numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -48,6 +64,10 @@
 #include "platform/time_of_day.h"
 
 namespace vorn {
+
+constexpr size_t kMaxLineLength = 1000;
+constexpr int kMaxLines = 1000000;
+constexpr Millis kLatestTime = 100000000;
 
 // A value put in the store before start-up.
 struct StoreEntry {
@@ -114,6 +134,9 @@ Command KeyLine(Action down_up_or_repeat, uint16_t key);
 Command PadLine(PadButton button, bool down);
 Command PlainLine(Action action);  // pause, resume, deactivate, end...
 
+// Reads `in` to its end or to the first error. A read that fails ends the
+// script as the end of the input would: the caller tells them apart by
+// in.bad().
 Result<Script> ParseScript(std::istream& in);
 
 std::string FormatScript(const Script& script);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace vorn {
 
@@ -59,6 +60,17 @@ void RecordingSoundLibrary::FSOUND_Sample_Free(uint32_t sample) {
 }
 
 void RecordingSoundLibrary::FSOUND_Close() { calls_.push_back("FSOUND_Close()"); }
+
+void RecordingSoundLibrary::SetGain(double gain) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.8g", gain);
+  calls_.push_back("SetGain(" + std::string(text) + ")");
+}
+
+void RecordingSoundLibrary::SetSampleShaping(SampleShaping shaping) {
+  calls_.push_back(std::string("SetSampleShaping(") + (shaping ? "shaped" : "none") + ")");
+  shaping_ = std::move(shaping);
+}
 
 std::string RecordingSoundLibrary::SampleName(uint32_t sample) const {
   const auto found = names_.find(sample);

@@ -5,6 +5,8 @@
 // arguments as the caller gave them, e.g.
 //   FSOUND_Sample_Load(-1, ".\SOUND\NW.WAV", 0x2000, 0)
 //   FSOUND_PlaySound(-1, 1)
+//   SetGain(0.3125)
+//   SetSampleShaping(shaped)      (or "none" for an empty shaping)
 // A load succeeds when its file is present and then returns the next handle
 // (1, 2, 3, ... counting successful loads only); otherwise it returns 0.
 // "Present" means, by default, that the file exists on disk (HostSoundPath,
@@ -38,7 +40,11 @@ class RecordingSoundLibrary : public SoundLibrary {
   bool FSOUND_StopSound(int channel) override;
   void FSOUND_Sample_Free(uint32_t sample) override;
   void FSOUND_Close() override;
+  void SetGain(double gain) override;
+  void SetSampleShaping(SampleShaping shaping) override;
 
+  // The shaping last given (empty before any).
+  const SampleShaping& Shaping() const { return shaping_; }
   // Every call so far, oldest first.
   const std::vector<std::string>& Calls() const { return calls_; }
   // The name of the sample a handle was loaded from: its file name without
@@ -51,6 +57,7 @@ class RecordingSoundLibrary : public SoundLibrary {
 
   std::optional<std::set<std::string>> present_files_;
   std::vector<std::string> calls_;
+  SampleShaping shaping_;
   std::map<uint32_t, std::string> names_;
   uint32_t next_handle_ = 1;
 };

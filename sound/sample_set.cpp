@@ -27,11 +27,16 @@ uint32_t SampleSet::LaneSound(int lane) const { return lane >= 1 && lane <= 4 ? 
 bool SampleSet::LoadSamples(int output) {
   library_.FSOUND_Init(kMixRate, kSoftwareChannels, kInitFlags);
   library_.FSOUND_SetOutput(output);
+  if (volume_ != kFullVolume) library_.SetGain(VolumeGain(volume_));
+  if (speaker_ != Speaker::kClean) library_.SetSampleShaping(ShapingFor(speaker_));
   static_assert(kSampleFiles.size() == kCount);
   for (size_t i = 0; i < handles_.size(); ++i) {
     handles_[i] = library_.FSOUND_Sample_Load(kAnySampleSlot, SamplePath(i).c_str(), kLoadMode, 0);
   }
-  if (SampleNW() == 0) return false;
+  if (SampleNW() == 0) {
+    ReportProblem(HostSoundPath(SamplePath(kNW)) + " is missing or damaged: the sound cannot start.");
+    return false;
+  }
   for (size_t i = 0; i < handles_.size(); ++i) {
     if (handles_[i] == 0) {
       ReportProblem(HostSoundPath(SamplePath(i)) + " is missing or damaged: its sound stays silent.");
@@ -48,6 +53,18 @@ void SampleSet::Suona(uint32_t sample) {
 void SampleSet::SetMuted(bool muted) {
   muted_ = muted;
   if (muted_) Silenzio();
+}
+
+void SampleSet::SetVolume(int percent) {
+  if (percent == volume_) return;
+  volume_ = percent;
+  if (sound_on_) library_.SetGain(VolumeGain(volume_));
+}
+
+void SampleSet::SetSpeaker(Speaker speaker) {
+  if (speaker == speaker_) return;
+  speaker_ = speaker;
+  if (sound_on_) library_.SetSampleShaping(ShapingFor(speaker_));
 }
 
 void SampleSet::Silenzio() {

@@ -5,13 +5,22 @@
 // sample" and its cues stay silent. The set does not own the library it is
 // given: the library must outlive the set. Every call returns at once.
 // LoadSamples is made at most once, at PLAY, only with SoundOn true; it fails
-// only when the upper-left lane's sample (NW) did not load, and then leaves
-// LaneSound at 0 without freeing anything. When it succeeds, each other
-// sample that did not load is named once on standard error (ReportProblem). Suona and Silenzio do nothing
+// only when the upper-left lane's sample (NW) did not load, and then names
+// that file on standard error (ReportProblem) and leaves LaneSound at 0
+// without freeing anything. When it succeeds, each other sample that did not
+// load is named once on standard error. Suona and Silenzio do nothing
 // while SoundOn is false. Muting silences the set without touching SoundOn:
 // it stops every sound, and Suona then does nothing until the set is
 // unmuted; the samples stay loaded. ReleaseSamples frees all seven handles (0 or not)
 // and closes the library, whatever SoundOn is.
+//
+// The volume (sound/volume.h) and the speaker (sound/speaker.h) are the
+// set's too, full and Clean until changed, each independent of the mute.
+// The library hears of them only while SoundOn: LoadSamples hands it those
+// that differ from full and Clean (SetGain, SetSampleShaping) after
+// FSOUND_SetOutput and before the loads, so that the samples load shaped;
+// a change while SoundOn is handed over at once. With the defaults the
+// library sees only the seven calls.
 #pragma once
 
 #include <array>
@@ -19,6 +28,8 @@
 #include <string_view>
 
 #include "platform/sound_library.h"
+#include "sound/speaker.h"
+#include "sound/volume.h"
 
 namespace vorn {
 
@@ -35,6 +46,11 @@ class SampleSet {
   void SetSoundOn(bool on) { sound_on_ = on; }
   bool Muted() const { return muted_; }
   void SetMuted(bool muted);
+  // The volume in percent of full loudness, as given (1 .. 100).
+  int Volume() const { return volume_; }
+  void SetVolume(int percent);
+  Speaker SpeakerModel() const { return speaker_; }
+  void SetSpeaker(Speaker speaker);
 
   uint32_t SampleNW() const { return handles_[kNW]; }
   uint32_t SampleNE() const { return handles_[kNE]; }
@@ -62,6 +78,8 @@ class SampleSet {
   SoundLibrary& library_;
   bool sound_on_ = false;
   bool muted_ = false;
+  int volume_ = kFullVolume;
+  Speaker speaker_ = Speaker::kClean;
   std::array<uint32_t, kCount> handles_{};
   std::array<uint32_t, 5> lane_sound_{};  // [1..4] used
 };

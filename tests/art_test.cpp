@@ -19,7 +19,9 @@
 #include "art/svg_raster.h"
 #include "art/vector_pictures.h"
 #include "codecs/picture_file.h"
+#include "platform/file_bytes.h"
 #include "tests/qt_environment.h"
+#include "tests/strange_files.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {
@@ -164,6 +166,23 @@ TEST(RenderSvgTest, PartsAreThePixelsOfTheWhole) {
 
   std::ofstream(folder.path() / "not.svg") << "not a drawing";
   EXPECT_FALSE(art::RenderSvgParts((folder.path() / "not.svg").string(), view, pixels, parts).ok());
+}
+
+// Something that is no drawing file at all in its place: an error naming
+// it, at once, as for a file that is no drawing.
+TEST(RenderSvgTest, WhatIsNoRegularFileOrTooLargeIsAnErrorNamingIt) {
+  testing::TempDir folder("svg-strange");
+  QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+  for (const testing::StrangeCase& c : testing::kStrangeFiles) {
+    SCOPED_TRACE(c.label);
+    const std::string drawing = (folder.path() / (std::string(c.name) + ".svg")).string();
+    ASSERT_TRUE(testing::MakeStrange(drawing, c.kind, kMaxDrawingBytes));
+    const testing::HangGuard guard;
+    const Result<QImage> rendered = art::RenderSvg(drawing, QRectF(), QSize(8, 8));
+    ASSERT_FALSE(rendered.ok());
+    EXPECT_NE(rendered.error().find(drawing), std::string::npos) << rendered.error();
+    EXPECT_FALSE(art::DrawSvg(drawing, QRectF(), image).ok());
+  }
 }
 
 // The dialogs' photographs at another scale: drawn from their drawings at

@@ -160,7 +160,7 @@ TEST(Assets, EachBasketHangsUnderItsRampsFootEgg) {
 }
 
 Sound LoadSound(const std::string& file) {
-  Result<Bytes> bytes = ReadFileBytes(kSounds + file);
+  Result<Bytes> bytes = ReadFileBytes(kSounds + file, kMaxSampleBytes);
   EXPECT_TRUE(bytes.ok()) << bytes.error();
   if (!bytes.ok()) return Sound{};
   Result<Sound> sound = DecodeWav(bytes.value());
@@ -219,7 +219,7 @@ TEST(Assets, MissBuzzesBelowTheLanesAndThePointBlipsAboveThem) {
 // the PNG image it points to (0 standing for 256), the images back to back
 // after the directory up to the file's end.
 TEST(Assets, WindowsIconHoldsEverySizeAsAPng) {
-  const Result<Bytes> read = ReadFileBytes(VORN_WINDOWS_ICON);
+  const Result<Bytes> read = ReadFileBytes(VORN_WINDOWS_ICON, kMaxPictureBytes);
   ASSERT_TRUE(read.ok()) << read.error();
   const Bytes& ico = read.value();
   ASSERT_GE(ico.size(), 6u);

@@ -14,6 +14,7 @@
 #include "codecs/picture_file.h"
 #include "codecs/wav.h"
 #include "platform/file_bytes.h"
+#include "tests/strange_files.h"
 
 namespace vorn {
 namespace {
@@ -178,7 +179,8 @@ TEST(Jpeg, TruncationIsAnError) {
 // each is an error, never a picture made of what was there.
 TEST(Jpeg, EveryCutOfProgressiveGreyAndSubsampledFilesIsAnError) {
   for (const char* name : {"progressive.jpg", "grey.jpg", "subsampled.jpg"}) {
-    Result<Bytes> b = ReadFileBytes(std::string(VORN_TEST_DATA_DIR "/../../fuzz/corpus/jpeg/") + name);
+    Result<Bytes> b =
+        ReadFileBytes(std::string(VORN_TEST_DATA_DIR "/../../fuzz/corpus/jpeg/") + name, kMaxPictureBytes);
     ASSERT_TRUE(b.ok()) << b.error();
     ASSERT_TRUE(DecodeJpeg(b.value()).ok()) << name;
     for (size_t cut = 0; cut < b.value().size(); ++cut)
@@ -281,6 +283,20 @@ TEST_F(PictureFileTest, UnknownMissingOrDamagedFilesAreErrors) {
   EXPECT_FALSE(LoadPictureFile(Write("empty.bmp", Bytes{})).ok());
   EXPECT_FALSE(LoadPictureFile(Write("short.bmp", Bytes{'B', 'M', 0, 0})).ok());
   EXPECT_FALSE(LoadPictureFile(dir_ + "/missing.bmp").ok());
+}
+
+// Something that is no picture file at all in its place: the error of a
+// damaged file, naming the path, at once.
+TEST_F(PictureFileTest, WhatIsNoRegularFileOrTooLargeIsAnErrorNamingIt) {
+  for (const testing::StrangeCase& c : testing::kStrangeFiles) {
+    SCOPED_TRACE(c.label);
+    const std::string path = dir_ + "/" + c.name + ".jpg";
+    ASSERT_TRUE(testing::MakeStrange(path, c.kind, kMaxPictureBytes));
+    const testing::HangGuard guard;
+    const Result<Picture> loaded = LoadPictureFile(path);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().find(path), std::string::npos) << loaded.error();
+  }
 }
 
 }  // namespace

@@ -411,14 +411,54 @@ class OptionsMenuTest : public MenuTest {
 TEST_F(OptionsMenuTest, ItemsShowTheLogicEachTimeTheMenuOpens) {
   StartMenu();
   EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|greyed|-", "Sound||greyed|-", "Always on top||on|-",
-                                   "Pause when the window is inactive||on|-"));
+                                   "Pause when the window is inactive||on|-", "Volume||on|-", "Speaker||on|-"));
   ASSERT_TRUE(Form().ChooseSoundMode("Windows MM"));
   Form().GameCore().Puls_GameBMouseDown(TMouseButton::Left);
   Form().GameCore().Puls_GameBMouseUp(TMouseButton::Left);
   Form().PauseGame();
   Form().SetPauseInactive(true);
   EXPECT_THAT(Shown(), ElementsAre("Pause|F5 Pause|on|checked", "Sound||on|checked", "Always on top||on|-",
-                                   "Pause when the window is inactive||on|checked"));
+                                   "Pause when the window is inactive||on|checked", "Volume||on|-", "Speaker||on|-"));
+}
+
+// Volume and Speaker: submenus of exclusive choices after the handheld's
+// own options, the choice in use checked as each opens (a stored 30 reads as
+// 25 %), a choice handed to the logic, which stores it.
+TEST_F(OptionsMenuTest, VolumeAndSpeakerShowTheChoiceInUseAndChooseAnother) {
+  store_.PutText("Volume", "30");
+  StartMenu();
+  const auto submenu = [this](const char* name) {
+    for (QAction* a : Options().actions()) {
+      if (a->objectName() == QLatin1String(name)) return a->menu();
+    }
+    return static_cast<QMenu*>(nullptr);
+  };
+  // "caption" of each choice, "[caption]" for the one checked.
+  const auto shown = [](QMenu& menu) {
+    menu.popup(QPoint(0, 0));
+    std::vector<std::string> choices;
+    for (QAction* a : menu.actions()) {
+      const std::string caption = a->text().toStdString();
+      choices.push_back(a->isChecked() ? "[" + caption + "]" : caption);
+    }
+    menu.hide();
+    return choices;
+  };
+  QMenu* volume = submenu("PM_OptVolume");
+  QMenu* speaker = submenu("PM_OptSpeaker");
+  ASSERT_NE(volume, nullptr);
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_THAT(shown(*volume), ElementsAre("5 %", "10 %", "[25 %]", "50 %", "75 %", "100 %"));
+  EXPECT_THAT(shown(*speaker), ElementsAre("[Clean]", "Handheld"));
+
+  volume->findChild<QAction*>(QStringLiteral("PM_OptVolume75"))->trigger();
+  speaker->findChild<QAction*>(QStringLiteral("PM_OptSpeaker1"))->trigger();
+  EXPECT_EQ(Form().Volume(), 75);
+  EXPECT_EQ(Form().SpeakerModel(), Speaker::kHandheld);
+  EXPECT_EQ(StoredText(store_, "Volume"), "75");
+  EXPECT_EQ(StoredText(store_, "Speaker"), "1");
+  EXPECT_THAT(shown(*volume), ElementsAre("5 %", "10 %", "25 %", "50 %", "[75 %]", "100 %"));
+  EXPECT_THAT(shown(*speaker), ElementsAre("Clean", "[Handheld]"));
 }
 
 TEST_F(OptionsMenuTest, ChoosingAnItemTellsTheLogicWhichStoresIt) {

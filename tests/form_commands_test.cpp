@@ -1,9 +1,11 @@
 // What the keys dialog, the menu and the start window do to the program, on
 // the main window's logic alone (no widget): new move keys, Reset Hiscores,
-// the sound mode and the first-run mark.
+// the sound mode, the first-run mark, and the options: mute, volume and
+// speaker among them.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -253,6 +255,111 @@ TEST(MuteTest, AStoredMuteSilencesTheNextStart) {
   h.form.Sound().Suona(h.form.Sound().SampleSE());
   EXPECT_EQ(testing::SoundsHeard(h.sound_library, from), std::vector<std::string>{});
   EXPECT_EQ(Text(store, "SoundMode"), "0");
+}
+
+// The calls the library has had from `from` on.
+std::vector<std::string> CallsFrom(const RecordingSoundLibrary& library, size_t from) {
+  return {library.Calls().begin() + std::ptrdiff_t(from), library.Calls().end()};
+}
+
+TEST(VolumeTest, StoredVolumeIsReadAsTheViewsLevelsAre) {
+  struct Case {
+    const char* stored;  // nullptr: nothing stored
+    int volume;
+  };
+  for (const Case& c : {Case{nullptr, 100}, Case{"abc", 100}, Case{"", 100}, Case{"50", 50}, Case{"5", 5},
+                        Case{"62", 50}, Case{"63", 75}, Case{"7", 5}, Case{"0", 5}, Case{"-40", 5}, Case{"30", 25},
+                        Case{"17", 10}, Case{"18", 25}, Case{"1000", 100}, Case{"2147483647", 100}}) {
+    SCOPED_TRACE(c.stored != nullptr ? c.stored : "nothing");
+    MemorySettingsStore store;
+    if (c.stored != nullptr) store.PutText("Volume", c.stored);
+    FormHarness h(store);
+    EXPECT_EQ(h.form.Volume(), c.volume);
+    EXPECT_EQ(Text(store, "Volume"), c.stored != nullptr ? c.stored : "<missing>") << "reading writes nothing";
+  }
+}
+
+TEST(SpeakerTest, StoredSpeakerIsHandheldOnlyAsOne) {
+  struct Case {
+    const char* stored;
+    Speaker speaker;
+  };
+  for (const Case& c : {Case{nullptr, Speaker::kClean}, Case{"0", Speaker::kClean}, Case{"1", Speaker::kHandheld},
+                        Case{"2", Speaker::kClean}, Case{"-1", Speaker::kClean}, Case{"x", Speaker::kClean}}) {
+    SCOPED_TRACE(c.stored != nullptr ? c.stored : "nothing");
+    MemorySettingsStore store;
+    if (c.stored != nullptr) store.PutText("Speaker", c.stored);
+    FormHarness h(store);
+    EXPECT_EQ(h.form.SpeakerModel(), c.speaker);
+  }
+}
+
+// Chosen in any sound mode, stored at once as the step or number in use,
+// read again at the next start; the library hears of them only while the
+// mode plays sounds, the samples loading shaped.
+TEST(VolumeTest, VolumeAndSpeakerAreStoredAtOnceAndHeardAtTheNextStart) {
+  MemorySettingsStore store;
+  {
+    FormHarness h(store);
+    h.form.SetVolume(60);
+    h.form.SetSpeaker(Speaker::kHandheld);
+    EXPECT_EQ(h.form.Volume(), 50);
+    EXPECT_EQ(Text(store, "Volume"), "50");
+    EXPECT_EQ(Text(store, "Speaker"), "1");
+    ASSERT_TRUE(h.form.ChooseSoundMode("(no sound)"));
+    h.form.SetVolume(25);
+    EXPECT_EQ(Text(store, "Volume"), "25");
+    EXPECT_TRUE(h.sound_library.Calls().empty()) << "(no sound) never touches the library";
+  }
+  FormHarness h(store);
+  EXPECT_EQ(h.form.Volume(), 25);
+  EXPECT_EQ(h.form.SpeakerModel(), Speaker::kHandheld);
+  ASSERT_TRUE(h.form.ChooseSoundMode("DirectSound"));
+  const std::vector<std::string>& calls = h.sound_library.Calls();
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[1], "FSOUND_SetOutput(2)");
+  EXPECT_EQ(calls[2], "SetGain(0.1015625)") << "13/128: 20 dB down";
+  EXPECT_EQ(calls[3], "SetSampleShaping(shaped)");
+  EXPECT_EQ(calls[4].rfind("FSOUND_Sample_Load(", 0), 0u) << "the samples load shaped";
+
+  size_t from = calls.size();
+  h.form.SetVolume(100);
+  h.form.SetSpeaker(Speaker::kClean);
+  EXPECT_EQ(CallsFrom(h.sound_library, from), (std::vector<std::string>{"SetGain(1)", "SetSampleShaping(none)"}));
+  EXPECT_EQ(Text(store, "Volume"), "100");
+  EXPECT_EQ(Text(store, "Speaker"), "0");
+  from = calls.size();
+  h.form.SetVolume(99);
+  h.form.SetSpeaker(Speaker::kClean);
+  EXPECT_EQ(CallsFrom(h.sound_library, from), std::vector<std::string>{}) << "no change, nothing to hear";
+}
+
+TEST(VolumeTest, MuteAndVolumeAreIndependent) {
+  MemorySettingsStore store;
+  {
+    FormHarness h(store);
+    ASSERT_TRUE(h.form.ChooseSoundMode("Windows MM"));
+    SampleSet& sound = h.form.Sound();
+    h.form.SetMuted(true);
+    size_t from = h.sound_library.Calls().size();
+    h.form.SetVolume(10);
+    EXPECT_TRUE(h.form.Muted());
+    EXPECT_EQ(CallsFrom(h.sound_library, from), std::vector<std::string>{"SetGain(0.0234375)"});
+    sound.Suona(sound.SampleNW());
+    EXPECT_EQ(testing::SoundsHeard(h.sound_library, from), std::vector<std::string>{}) << "still muted";
+    from = h.sound_library.Calls().size();
+    h.form.SetMuted(false);
+    sound.Suona(sound.SampleNW());
+    EXPECT_EQ(CallsFrom(h.sound_library, from), std::vector<std::string>{"FSOUND_PlaySound(-1, 1)"})
+        << "unmuted at the volume chosen, which unmuting leaves alone";
+    EXPECT_EQ(h.form.Volume(), 10);
+    h.form.SetMuted(true);
+  }
+  EXPECT_EQ(Text(store, "Mute"), "1");
+  EXPECT_EQ(Text(store, "Volume"), "10");
+  FormHarness h(store);
+  EXPECT_TRUE(h.form.Muted());
+  EXPECT_EQ(h.form.Volume(), 10);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class BorrowedStore : public SettingsStore {
     return store_.RereadInteger(name, default_value);
   }
   void WriteInteger(std::string_view name, int32_t value) override { store_.WriteInteger(name, value); }
+  RaisedInteger RaiseInteger(std::string_view name, int32_t value) override { return store_.RaiseInteger(name, value); }
 
  private:
   MemorySettingsStore& store_;

@@ -1,27 +1,33 @@
 // Start-up of the main window on the real settings file, also when that
 // file is damaged, unreadable or unwritable.
+#include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop/qt/qsettings_store.h"
+#include "tests/bounded_child.h"
 #include "tests/form_harness.h"
+#include "tests/lock_holder.h"
 
 namespace vorn {
 namespace {
@@ -85,14 +91,30 @@ TEST(FormStoreTest, StartUpCompletesWhenTheStoreCannotBeWritten) {
 // (PLAY's sound mode and first-run mark, a Game A best score of 999 at a game
 // over) and the file is checked: a file the store may save holds exactly the
 // expected values, nothing stored before lost or garbled; any other file is
-// left byte for byte as it was, and the values written live on in memory.
+// left byte for byte as it was, no file appears or goes, and the values
+// written live on in memory. What the run says on standard error is one line
+// naming the trouble, or nothing when there is none.
 //
 // Tests run as root in CI, where permission bits stop nothing: there the
 // read-only rows run their start-up in a child process that has become the
 // "nobody" user (uid and gid 65534), for whom the file or folder really is
 // read-only. Every row runs in a child process, so its environment (no HOME)
-// and user stay its own.
-enum class Place { Writable, ReadOnlyFile, ReadOnlyFolder, NoHome };
+// and user stay its own, bounded in time: a pipe or a lock in the way must
+// not hold start-up.
+enum class Place {
+  Writable,
+  ReadOnlyFile,
+  ReadOnlyFolder,
+  NoHome,
+  Link,                       // Vorn.ini a link to the file elsewhere (dotfiles)
+  DanglingLink,               // a link to a file that is not there
+  LinkLoop,                   // a link to itself
+  Pipe,                       // a named pipe in the file's place
+  StaleLockInReadOnlyFolder,  // left by a copy killed two hours ago
+  LockIsAFolder,
+  FreshUnreadableLock,  // just made, not to be read by the program
+  LockOfALiveProcess,
+};
 
 struct BadStoreCase {
   const char* label;
@@ -104,6 +126,7 @@ struct BadStoreCase {
   // The file's values after the run's writes (name as spelt in the file,
   // text as it stands there); nullopt: the file must stay as it was.
   std::optional<std::map<std::string, std::string>> after;
+  const char* said;  // a part of the one line said on standard error; "": nothing said
 };
 
 void PrintTo(const BadStoreCase& c, std::ostream* os) { *os << c.label; }
@@ -178,15 +201,15 @@ class BadStoreStartUpTest : public ::testing::TestWithParam<BadStoreCase> {
   fs::path config() const { return root_ / "config"; }
   fs::path folder() const { return config() / "Tarvelle"; }
   fs::path file() const { return folder() / "Vorn.ini"; }
+  fs::path lock() const { return folder() / "Vorn.ini.lock"; }
+  // Where a link of the Link row leads.
+  fs::path real() const { return root_ / "dotfiles" / "vorn.ini"; }
 
-  // Runs start-up and the writes of a run in a child process.
-  std::optional<Seen> RunProgram(Place place, bool as_nobody) {
-    int channel[2];
-    if (pipe(channel) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-      close(channel[0]);
-      if (as_nobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(4);
+  // Runs start-up and the writes of a run in a child process: what it saw
+  // (nullopt when it did not complete in time) and what it said.
+  std::optional<Seen> RunProgram(Place place, bool as_nobody, std::string& said) {
+    const testing::ChildOutcome run = testing::RunInChild([&]() -> std::string {
+      if (as_nobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) return {};
       if (place == Place::NoHome) {
         unsetenv("HOME");
         unsetenv("XDG_CONFIG_HOME");
@@ -207,17 +230,19 @@ class BadStoreStartUpTest : public ::testing::TestWithParam<BadStoreCase> {
         seen.sound_mode_read_back = h.form.Settings().ReadInteger("SoundMode", -1);
         seen.hiscore_a_read_back = h.form.Settings().ReadInteger("HiscoreA", 0);
       }
-      const bool sent = write(channel[1], &seen, sizeof seen) == ssize_t(sizeof seen);
-      _exit(sent ? 0 : 5);
-    }
-    close(channel[1]);
+      return std::string(reinterpret_cast<const char*>(&seen), sizeof seen);
+    });
+    said = run.errors;
+    if (!run.finished || run.report.size() != sizeof(Seen)) return std::nullopt;
     Seen seen{};
-    const bool got = child > 0 && read(channel[0], &seen, sizeof seen) == ssize_t(sizeof seen);
-    close(channel[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    std::memcpy(&seen, run.report.data(), sizeof seen);
     return seen;
+  }
+
+  std::set<std::string> FolderNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder())) names.insert(entry.path().filename());
+    return names;
   }
 
   fs::path root_;
@@ -226,29 +251,75 @@ class BadStoreStartUpTest : public ::testing::TestWithParam<BadStoreCase> {
 TEST_P(BadStoreStartUpTest, StartsWithStoredOrDefaultValuesAndLosesNothing) {
   const BadStoreCase& c = GetParam();
   const bool root = geteuid() == 0;
-  const bool read_only = c.place == Place::ReadOnlyFile || c.place == Place::ReadOnlyFolder;
+  const bool read_only_folder = c.place == Place::ReadOnlyFolder || c.place == Place::StaleLockInReadOnlyFolder;
+  const bool as_nobody =
+      root && (c.place == Place::ReadOnlyFile || read_only_folder || c.place == Place::FreshUnreadableLock);
   fs::create_directories(folder());
+  fs::create_directories(real().parent_path());
   fs::permissions(config(), fs::perms(0755));
   fs::permissions(folder(), fs::perms(0755));
-  if (c.content) std::ofstream(file(), std::ios::binary) << *c.content;
-  if (c.place == Place::ReadOnlyFile) {
-    // The folder is writable for the program, the file is not.
-    fs::permissions(file(), fs::perms(root ? 0644 : 0444));
-    if (root) {
-      ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
-    }
-  } else if (c.place == Place::ReadOnlyFolder) {
-    // The file is writable for the program, its folder is not.
-    fs::permissions(file(), fs::perms(0644));
-    if (root) {
-      ASSERT_EQ(chown(file().c_str(), kNobody, kNobody), 0);
-    } else {
-      fs::permissions(folder(), fs::perms(0555));
-    }
+  const fs::path stored = c.place == Place::Link ? real() : file();
+  if (c.content) std::ofstream(stored, std::ios::binary) << *c.content;
+  std::unique_ptr<testing::LockHolder> holder;
+  switch (c.place) {
+    case Place::Writable:
+    case Place::NoHome:
+      break;
+    case Place::ReadOnlyFile:
+      // The folder is writable for the program, the file is not.
+      fs::permissions(file(), fs::perms(root ? 0644 : 0444));
+      if (root) {
+        ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
+      }
+      break;
+    case Place::ReadOnlyFolder:
+    case Place::StaleLockInReadOnlyFolder:
+      if (c.place == Place::StaleLockInReadOnlyFolder) {
+        testing::LockHolder killed(lock());
+        ASSERT_TRUE(killed.Holds());
+        killed.Kill();
+        fs::last_write_time(lock(), fs::file_time_type::clock::now() - std::chrono::hours(2));
+      }
+      // The file is writable for the program, its folder is not.
+      fs::permissions(file(), fs::perms(0644));
+      if (root) {
+        ASSERT_EQ(chown(file().c_str(), kNobody, kNobody), 0);
+      } else {
+        fs::permissions(folder(), fs::perms(0555));
+      }
+      break;
+    case Place::Link:
+    case Place::DanglingLink:
+      fs::create_symlink("../../dotfiles/vorn.ini", file());
+      break;
+    case Place::LinkLoop:
+      fs::create_symlink("Vorn.ini", file());
+      break;
+    case Place::Pipe:
+      ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+      break;
+    case Place::LockIsAFolder:
+      fs::create_directory(lock());
+      break;
+    case Place::FreshUnreadableLock:
+      std::ofstream(lock()) << "not a lock the program can read\n";
+      fs::permissions(lock(), fs::perms::none);
+      if (root) {
+        // Everything else is the program's own.
+        ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown(file().c_str(), kNobody, kNobody), 0);
+      }
+      break;
+    case Place::LockOfALiveProcess:
+      holder = std::make_unique<testing::LockHolder>(lock());
+      ASSERT_TRUE(holder->Holds());
+      break;
   }
+  const std::set<std::string> names_before = FolderNames();
 
-  const std::optional<Seen> seen = RunProgram(c.place, root && read_only);
-  ASSERT_TRUE(seen.has_value()) << "start-up or the writes did not complete";
+  std::string said;
+  const std::optional<Seen> seen = RunProgram(c.place, as_nobody, said);
+  ASSERT_TRUE(seen.has_value()) << "start-up or the writes did not complete in time\n" << said;
   std::string keys;
   for (int i = 1; i <= 4; ++i) keys += seen->key_code[size_t(i)] == 0 ? '-' : char(seen->key_code[size_t(i)]);
   EXPECT_EQ(keys, c.keys);
@@ -256,46 +327,74 @@ TEST_P(BadStoreStartUpTest, StartsWithStoredOrDefaultValuesAndLosesNothing) {
   EXPECT_EQ(seen->hiscore_b, c.hiscore_b);
   EXPECT_EQ(seen->sound_mode_read_back, 2) << "a value written is what the run reads back";
   EXPECT_EQ(seen->hiscore_a_read_back, std::max(c.hiscore_a, 999));
+  if (*c.said == '\0') {
+    EXPECT_EQ(said, "");
+  } else {
+    EXPECT_THAT(said, ::testing::MatchesRegex(std::string("Vorn: [^\n]*") + c.said + "[^\n]*\n"));
+  }
 
   if (c.after) {
     EXPECT_EQ(FileValues(file()), *c.after) << FileText(file());
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{"Vorn.ini"}) << "temporary or lock files left behind";
-  } else if (c.content) {
-    EXPECT_TRUE(FileText(file()) == *c.content) << "a file the store may not save was changed";
+    EXPECT_EQ(FolderNames(), std::set<std::string>{"Vorn.ini"}) << "temporary or lock files left behind";
+    EXPECT_EQ(fs::is_symlink(file()), c.place == Place::Link);
   } else {
-    EXPECT_TRUE(fs::is_empty(folder())) << "a file appeared";
+    if (c.content) {
+      EXPECT_TRUE(FileText(stored) == *c.content) << "a file the store may not save was changed";
+    }
+    EXPECT_EQ(FolderNames(), names_before) << "a file appeared or went";
   }
+  EXPECT_EQ(fs::exists(real()), c.place == Place::Link) << "a file appeared where a link leads";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, BadStoreStartUpTest,
     ::testing::Values(
-        BadStoreCase{"Missing", std::nullopt, Place::Writable, "QPAL", 0, 0, kFreshStart},
-        BadStoreCase{"Empty", "", Place::Writable, "QPAL", 0, 0, kFreshStart},
+        BadStoreCase{"Missing", std::nullopt, Place::Writable, "QPAL", 0, 0, kFreshStart, ""},
+        BadStoreCase{"Empty", "", Place::Writable, "QPAL", 0, 0, kFreshStart, ""},
         BadStoreCase{"EmptyValues", "[General]\nKey1=\nHiScoreA=\nHiScoreB=40\n", Place::Writable, "QPAL", 0, 40,
-                     FreshStartWith({{"HiScoreB", "40"}})},
+                     FreshStartWith({{"HiScoreB", "40"}}), ""},
         BadStoreCase{"NonNumeric", "[General]\nKey2=abc\nHiScoreB=xyz\n", Place::Writable, "QPAL", 0, 0,
-                     FreshStartWith({{"HiScoreB", "xyz"}})},
+                     FreshStartWith({{"HiScoreB", "xyz"}}), ""},
         BadStoreCase{"WithSpaces", "[General]\nKey3= 5 \nKey4=1 2\nHiScoreB=\" 77 \"\n", Place::Writable, "QPEL", 0, 77,
-                     FreshStartWith({{"Key3", "5"}, {"HiScoreB", "\" 77 \""}})},
+                     FreshStartWith({{"Key3", "5"}, {"HiScoreB", "\" 77 \""}}), ""},
         BadStoreCase{"Negative", "[General]\nKey1=-3\nHiScoreA=-5\nHiScoreB=-1\n", Place::Writable, "-PAL", -5, -1,
-                     FreshStartWith({{"Key1", "-3"}, {"HiScoreB", "-1"}})},
+                     FreshStartWith({{"Key1", "-3"}, {"HiScoreB", "-1"}}), ""},
         BadStoreCase{"TwoToThe31AndBeyond", "[General]\nHiScoreA=2147483648\nHiScoreB=2147483647\nKey4=4294967297\n",
-                     Place::Writable, "QPAL", 0, 2147483647, FreshStartWith({{"HiScoreB", "2147483647"}})},
+                     Place::Writable, "QPAL", 0, 2147483647, FreshStartWith({{"HiScoreB", "2147483647"}}), ""},
         BadStoreCase{"Hex", "[General]\nKey1=0x05\nHiScoreB=0x1F\n", Place::Writable, "QPAL", 0, 0,
-                     FreshStartWith({{"HiScoreB", "0x1F"}})},
+                     FreshStartWith({{"HiScoreB", "0x1F"}}), ""},
         BadStoreCase{"TwoLetterCases", "[General]\nHiScoreA=120\nhiscorea=80\nKEY1=9\nKey1=5\n", Place::Writable,
-                     "EPAL", 120, 0, FreshStartWith({{"Key1", "5"}})},
-        BadStoreCase{"BinaryGarbage", Garbage(), Place::Writable, "QPAL", 0, 0, std::nullopt},
-        BadStoreCase{"TenMegabytes", TenMegabyteIni(), Place::Writable, "QPAL", 0, 0, std::nullopt},
-        BadStoreCase{"NotIni", "{\"Key1\": 5, \"HiScoreA\": [300]}\n", Place::Writable, "QPAL", 0, 0, std::nullopt},
+                     "EPAL", 120, 0, FreshStartWith({{"Key1", "5"}}), ""},
+        BadStoreCase{"BinaryGarbage", Garbage(), Place::Writable, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini holds lines that are not INI"},
+        BadStoreCase{"TenMegabytes", TenMegabyteIni(), Place::Writable, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini: [0-9]+ bytes, more than"},
+        BadStoreCase{"NotIni", "{\"Key1\": 5, \"HiScoreA\": [300]}\n", Place::Writable, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini holds lines that are not INI"},
         BadStoreCase{"ReadOnlyFile", "[General]\nKey1=5\nHiScoreA=300\n", Place::ReadOnlyFile, "EPAL", 300, 0,
-                     std::nullopt},
+                     std::nullopt, "Vorn.ini: it is read-only"},
         BadStoreCase{"ReadOnlyFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::ReadOnlyFolder, "EPAL", 300, 0,
-                     std::nullopt},
-        BadStoreCase{"NoHome", std::nullopt, Place::NoHome, "QPAL", 0, 0, std::nullopt}),
+                     std::nullopt, "Vorn.ini.lock: its folder is not writable"},
+        BadStoreCase{"NoHome", std::nullopt, Place::NoHome, "QPAL", 0, 0, std::nullopt, "no home folder"},
+        BadStoreCase{"HashComments", "# my keys\n[General]\nKey1=5\nHiScoreB=40\n", Place::Writable, "EPAL", 0, 40,
+                     FreshStartWith({{"Key1", "5"}, {"HiScoreB", "40"}}), ""},
+        BadStoreCase{"CommentsAndNamesWithSpaces", "; my keys\n[General]\nMy Own Name=3\nKey2=5\n", Place::Writable,
+                     "QEAL", 0, 0, FreshStartWith({{"Key2", "5"}, {"My Own Name", "3"}}), ""},
+        BadStoreCase{"Link", "[General]\nKey1=5\nHiScoreA=300\n", Place::Link, "EPAL", 300, 0,
+                     FreshStartWith({{"Key1", "5"}}), ""},
+        BadStoreCase{"DanglingLink", std::nullopt, Place::DanglingLink, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini is a link to ../../dotfiles/vorn.ini, where there is no file"},
+        BadStoreCase{"LinkLoop", std::nullopt, Place::LinkLoop, "QPAL", 0, 0, std::nullopt,
+                     "Vorn.ini is a link in a loop"},
+        BadStoreCase{"Pipe", std::nullopt, Place::Pipe, "QPAL", 0, 0, std::nullopt, "Vorn.ini: a pipe, not a file"},
+        BadStoreCase{"StaleLockInReadOnlyFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::StaleLockInReadOnlyFolder,
+                     "EPAL", 300, 0, std::nullopt, "Vorn.ini.lock"},
+        BadStoreCase{"LockIsAFolder", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsAFolder, "EPAL", 300, 0,
+                     std::nullopt, "Vorn.ini.lock"},
+        BadStoreCase{"FreshUnreadableLock", "[General]\nKey1=5\nHiScoreA=300\n", Place::FreshUnreadableLock, "EPAL",
+                     300, 0, std::nullopt, "Vorn.ini.lock"},
+        BadStoreCase{"LockOfALiveProcess", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockOfALiveProcess, "EPAL", 300,
+                     0, std::nullopt, "Vorn.ini.lock"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace

@@ -148,7 +148,7 @@ int DistinctPixels(const QImage& image) {
 // The image of `size` pixels in the build's Windows icon file (an empty one
 // when it holds none).
 QImage WindowsIconImage(int size) {
-  const Result<Bytes> read = ReadFileBytes(VORN_WINDOWS_ICON);
+  const Result<Bytes> read = ReadFileBytes(VORN_WINDOWS_ICON, kMaxPictureBytes);
   if (!read.ok() || read.value().size() < 6) return {};
   const Bytes& ico = read.value();
   const uint32_t count = ReadLe16(ico, 4);

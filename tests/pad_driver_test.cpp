@@ -15,8 +15,11 @@
 
 #include "desktop/main/pad_driver.h"
 #include "desktop/qt/qsettings_store.h"
+#include "platform/file_bytes.h"
 #include "tests/form_harness.h"
+#include "tests/made_up_mappings.h"
 #include "tests/perfect_player.h"
+#include "tests/strange_files.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {
@@ -276,6 +279,66 @@ TEST(PadMappingTest, AMappingFileThatCannotBeReadIsNamedAndNoMappingFileIsNone) 
   const Result<int> missing = pad->AddMappingsFromFile((dir.path() / kMappingFile).string());
   ASSERT_TRUE(missing.ok());
   EXPECT_EQ(missing.value(), 0);
+}
+
+// Something that is no mapping file at all in its place: named at once, and
+// the controller plays with SDL's own mappings.
+TEST(PadMappingTest, WhatIsNoRegularFileOrTooLargeIsNamedAtOnce) {
+  std::unique_ptr<SdlGamepad> pad = OpenGamepad();
+  ASSERT_NE(pad, nullptr);
+  testing::TempDir dir("mappings");
+  for (const testing::StrangeCase& c : testing::kStrangeFiles) {
+    SCOPED_TRACE(c.label);
+    const std::string path = (dir.path() / c.name).string();
+    ASSERT_TRUE(testing::MakeStrange(path, c.kind, kMaxMappingBytes));
+    const testing::HangGuard guard;
+    const Result<int> read = pad->AddMappingsFromFile(path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find(path), std::string::npos) << read.error();
+  }
+}
+
+// A file of 100 000 lines, one of them for the pad: SDL is handed that one
+// alone, when the pad is plugged in after the start, and it applies.
+TEST(PadMappingTest, AHugeFileHandsSdlOnlyTheLinesOfTheControllersPluggedIn) {
+  MemorySettingsStore store;
+  testing::FormHarness h(store);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  const std::string guid = VirtualPad().MappingGuid();
+  const int sdl_own = SDL_GameControllerNumMappings();  // with the one SDL made for the pad
+  const std::filesystem::path folder = UserSettingsFolder().toStdString();
+  ASSERT_FALSE(folder.empty());
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream file(folder / kMappingFile);
+    for (int i = 0; i < 100000; ++i) {
+      file << testing::MadeUpMappingLine(i);
+      if (i == 50000) {
+        file << guid
+             << ",Swapped pad,a:b0,b:b1,x:b2,y:b3,back:b6,start:b4,"
+                "dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,platform:Linux,\n";
+      }
+    }
+  }
+  std::unique_ptr<PadDriver> driver = StartPad(h.form, [] {});
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(SDL_GameControllerNumMappings(), sdl_own) << "no controller is plugged in";
+  VirtualPad pad;
+  driver->Pump();
+  ASSERT_TRUE(driver->Pad().Connected());
+  // SDL knows none of the file's other controllers.
+  for (int i : {0, 50000, 99999}) {
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(testing::MadeUpPadGuid(i).c_str()));
+    EXPECT_EQ(mapping, nullptr) << testing::MadeUpPadGuid(i) << ": " << mapping;
+    SDL_free(mapping);
+  }
+  pad.SetJoystickButton(4, true);  // back in SDL's order, start in the user's line
+  driver->Pump();
+  EXPECT_TRUE(h.form.Controls()[Im_GameA].Visible());
+  std::filesystem::remove(folder / kMappingFile);
+  pad.Unplug();
+  driver.reset();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST(PadButtonNameTest, TheNamesAreSdls) {

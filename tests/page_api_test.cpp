@@ -10,9 +10,11 @@
 
 #include <map>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ class CountingPage : public PageEvents {
   bool SamplePresent(int) override { return true; }
   void PlaySample(int) override { ++events; }
   void Silence() override { ++events; }
+  void GainChanged(double) override { ++events; }
+  void ShapingChanged(bool) override { ++events; }
   void StoreWritten(std::string_view, std::string_view, std::string_view) override { ++events; }
   void Popup(int, int) override { ++events; }
   void PauseChanged(bool) override { ++events; }
@@ -56,7 +60,7 @@ std::vector<double> Seen() {
   }
   for (int position = 1; position <= 4; ++position) seen.push_back(vorn_key_index(position));
   for (int value : {vorn_paused(), vorn_muted(), vorn_pause_inactive(), vorn_vibration(), vorn_unlit_segments(),
-                    vorn_lcd_shadow(), vorn_lcd_response()}) {
+                    vorn_lcd_shadow(), vorn_lcd_response(), vorn_volume(), vorn_speaker()}) {
     seen.push_back(value);
   }
   seen.push_back(vorn_next_due());
@@ -177,7 +181,43 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(75, 0) == nullptr; }},
         RefusedCall{"vorn_put_stored", [] { return Refused(vorn_put_stored(nullptr, "1")); }},
         RefusedCall{"vorn_choose_sound_mode", [] { return Refused(vorn_choose_sound_mode(nullptr)); }},
-        RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }}),
+        RefusedCall{"vorn_pad_button", [] { return Refused(vorn_pad_button(nullptr)); }},
+        // Every call of a number, at its edges and at the ends of an int.
+        RefusedCall{"vorn_control_visible", [] { return Refused(vorn_control_visible(9999)); }},
+        RefusedCall{"vorn_control_left", [] { return Refused(vorn_control_left(-1)); }},
+        RefusedCall{"vorn_control_top", [] { return Refused(vorn_control_top(INT_MIN)); }},
+        RefusedCall{"vorn_control_height", [] { return Refused(vorn_control_height(INT_MAX)); }},
+        RefusedCall{"vorn_control_art", [] { return Refused(vorn_control_art(75)); }},
+        RefusedCall{"vorn_control_sheet_x", [] { return Refused(vorn_control_sheet_x(-1)); }},
+        RefusedCall{"vorn_control_sheet_y", [] { return Refused(vorn_control_sheet_y(75)); }},
+        RefusedCall{"vorn_control_cursor", [] { return Refused(vorn_control_cursor(INT_MIN)); }},
+        RefusedCall{"vorn_sound_mode_plays", [] { return Refused(vorn_sound_mode_plays(-1)); }},
+        RefusedCall{"vorn_lcd_response_level", [] { return Refused(vorn_lcd_response_level(INT_MAX)); }},
+        RefusedCall{"vorn_lcd_response_caption", [] { return vorn_lcd_response_caption(-1) == nullptr; }},
+        RefusedCall{"vorn_lcd_ink", [] { return vorn_lcd_ink(INT_MIN, 0) == nullptr; }},
+        RefusedCall{"vorn_device_edge", [] { return Refused(vorn_device_edge(INT_MAX, 1)); }},
+        RefusedCall{"vorn_key_index", [] { return Refused(vorn_key_index(INT_MIN)); }},
+        RefusedCall{"vorn_pad_button_down", [] { return Refused(vorn_pad_button_down(INT_MAX)); }},
+        // A point further than any screen reaches: no difference of
+        // coordinates may overflow (a press captured by GAME A and released
+        // at INT_MIN did).
+        RefusedCall{"vorn_control_at", [] { return Refused(vorn_control_at(INT_MIN, 50)); }},
+        RefusedCall{"vorn_control_at", [] { return Refused(vorn_control_at(300, 100001)); }},
+        RefusedCall{"vorn_pointer_down", [] { return Refused(vorn_pointer_down(1, 0, -100001, 53)); }},
+        RefusedCall{"vorn_pointer_up", [] { return Refused(vorn_pointer_up(1, 0, 568, INT_MIN)); }},
+        RefusedCall{"vorn_pointer_up", [] { return Refused(vorn_pointer_up(1, 0, INT_MAX, 53)); }},
+        RefusedCall{"vorn_volume_level", [] { return Refused(vorn_volume_level(6)); }},
+        RefusedCall{"vorn_volume_caption", [] { return vorn_volume_caption(-1) == nullptr; }},
+        RefusedCall{"vorn_speaker_caption", [] { return vorn_speaker_caption(2) == nullptr; }},
+        RefusedCall{"vorn_set_speaker", [] { return Refused(vorn_set_speaker(2)); }},
+        RefusedCall{"vorn_set_speaker", [] { return Refused(vorn_set_speaker(-1)); }},
+        RefusedCall{"vorn_sample_buffer", [] { return vorn_sample_buffer(0) == nullptr; }},
+        RefusedCall{"vorn_sample_buffer", [] { return vorn_sample_buffer(kMaxShapedSamples + 1) == nullptr; }},
+        RefusedCall{"vorn_shape_sample", [] { return Refused(vorn_shape_sample(kMaxShapedSamples + 1, 48000)); }},
+        RefusedCall{"vorn_shape_sample",
+                    [] { return vorn_sample_buffer(8) != nullptr && Refused(vorn_shape_sample(8, 2999)); }},
+        RefusedCall{"vorn_shape_sample",
+                    [] { return vorn_sample_buffer(8) != nullptr && Refused(vorn_shape_sample(9, 48000)); }}),
     [](const ::testing::TestParamInfo<RefusedCall>& p) {
       return std::string(p.param.call).substr(5) + std::to_string(p.index);
     });
@@ -199,6 +239,54 @@ TEST(PageApiTest, CallsInRangeAct) {
   EXPECT_GT(vorn_next_due(), 5000) << "the game's timers run";
   EXPECT_EQ(vorn_key_down(87), 0);  // W: the upper-left position now
   EXPECT_EQ(vorn_key_up(87), 0);
+  EXPECT_EQ(vorn_pointer_down(2, 2, 100000, -100000), 0);  // the farthest point, off the face
+  EXPECT_EQ(vorn_pointer_up(2, 2, -100000, 100000), 0);
+  EXPECT_STREQ(vorn_control_name(vorn_control_at(568, 53)), "Puls_GameA");
+}
+
+// The volume's steps and the speakers as the menu shows them; a volume
+// taken to its step, both stored and told to the page while the sound
+// plays; a sample handed over shaped as the speaker says.
+TEST(PageApiTest, VolumeAndSpeakerAreStoredToldAndShapeTheSamples) {
+  ASSERT_EQ(vorn_volume_level_count(), 6);
+  EXPECT_EQ(vorn_volume_level(0), 5);
+  EXPECT_EQ(vorn_volume_level(5), 100);
+  EXPECT_STREQ(vorn_volume_caption(2), "25 %");
+  ASSERT_EQ(vorn_speaker_count(), 2);
+  EXPECT_STREQ(vorn_speaker_caption(0), "Clean");
+  EXPECT_STREQ(vorn_speaker_caption(1), "Handheld");
+
+  vorn_create();
+  ASSERT_EQ(vorn_start_up(), 0);
+  ASSERT_EQ(vorn_choose_sound_mode("Windows MM"), 1);
+  EXPECT_EQ(vorn_volume(), 100);
+  EXPECT_EQ(vorn_speaker(), 0);
+  counting_page.events = 0;
+  EXPECT_EQ(vorn_set_volume(60), 0);
+  EXPECT_EQ(vorn_volume(), 50);
+  EXPECT_EQ(vorn_set_speaker(1), 0);
+  EXPECT_EQ(vorn_speaker(), 1);
+  EXPECT_EQ(counting_page.events, 4) << "two stored, two told";
+
+  // A 500 Hz tone at 22050 Hz, shaped by the handheld speaker, then as it
+  // is with the speaker Clean.
+  constexpr int kCount = 11025;
+  const auto tone = [](int i) { return float(0.5 * std::sin(2 * std::numbers::pi * 500 * i / 22050.0)); };
+  const auto energy = [](const float* samples) {
+    double sum = 0;
+    for (int i = kCount / 2; i < kCount; ++i) sum += double(samples[i]) * samples[i];  // past the start
+    return sum;
+  };
+  float* samples = vorn_sample_buffer(kCount);
+  ASSERT_NE(samples, nullptr);
+  for (int i = 0; i < kCount; ++i) samples[i] = tone(i);
+  const double clean = energy(samples);
+  ASSERT_EQ(vorn_shape_sample(kCount, 22050), 0);
+  EXPECT_LT(10 * std::log10(energy(samples) / clean), -25);
+  EXPECT_EQ(vorn_set_speaker(0), 0);
+  for (int i = 0; i < kCount; ++i) samples[i] = tone(i);
+  ASSERT_EQ(vorn_shape_sample(kCount, 22050), 0);
+  for (int i = 0; i < kCount; ++i) ASSERT_EQ(samples[i], tone(i));
 }
 
 // Vibration follows what the page says of the touch screen until a choice

@@ -1,11 +1,16 @@
 // The quit signals, raised in this very process, come out of the Qt event
-// loop and never out of the handler; what they had before comes back.
+// loop and never out of the handler, but for a second one soon after the
+// first, which ends the process from the handler; what they had before
+// comes back.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "desktop/qt/quit_signals.h"
@@ -56,7 +61,8 @@ class QuitSignalsTest : public ::testing::Test {
 };
 
 TEST_F(QuitSignalsTest, EachSignalComesFromTheEventLoopInTheOrderRaised) {
-  auto caught = QuitSignals::Install();
+  // Without the second-signal rule: here the signals come back to back.
+  auto caught = QuitSignals::Install(std::chrono::milliseconds(0));
   ASSERT_TRUE(caught.ok()) << caught.error();
   std::vector<int> delivered;
   caught.value()->on_signal = [&](int number) { delivered.push_back(number); };
@@ -91,6 +97,46 @@ TEST_F(QuitSignalsTest, IgnoredSignalsStayIgnoredAndOthersGetTheirHandlerBack) {
   EXPECT_EQ(Disposition(SIGTERM), SIG_DFL);
   ASSERT_EQ(std::raise(SIGINT), 0);
   EXPECT_EQ(g_seen_by_own_handler, std::vector<int>{SIGINT});
+}
+
+// A second SIGTERM or SIGINT soon after the first ends the process from the
+// handler, before anything reaches the event loop, with 128 + its number.
+TEST_F(QuitSignalsTest, ASecondSignalWithinTheWindowEndsTheProcessAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    int first, second;
+  };
+  for (const Case& c : {Case{SIGTERM, SIGTERM}, Case{SIGINT, SIGTERM}, Case{SIGTERM, SIGINT}, Case{SIGINT, SIGINT}}) {
+    SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+    EXPECT_EXIT(
+        {
+          auto caught = QuitSignals::Install();
+          if (!caught.ok()) std::_Exit(1);
+          caught.value()->on_signal = [](int) { std::_Exit(2); };
+          std::raise(c.first);
+          std::raise(c.second);
+          QCoreApplication::processEvents();
+        },
+        ::testing::ExitedWithCode(128 + c.second), "");
+  }
+}
+
+// The first signal, SIGHUP before it and a signal after the window all take
+// their ordinary way through the event loop.
+TEST_F(QuitSignalsTest, AHangUpOrASignalAfterTheWindowComesFromTheEventLoop) {
+  const std::chrono::milliseconds window(200);
+  auto caught = QuitSignals::Install(window);
+  ASSERT_TRUE(caught.ok()) << caught.error();
+  std::vector<int> delivered;
+  caught.value()->on_signal = [&](int number) { delivered.push_back(number); };
+  ASSERT_EQ(std::raise(SIGHUP), 0);
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  const auto forcing_raised = std::chrono::steady_clock::now();
+  RunUntil(delivered, 2);
+  while (std::chrono::steady_clock::now() - forcing_raised <= window) QCoreApplication::processEvents();
+  ASSERT_EQ(std::raise(SIGINT), 0);
+  RunUntil(delivered, 3);
+  EXPECT_EQ(delivered, (std::vector<int>{SIGHUP, SIGTERM, SIGINT}));
 }
 
 TEST_F(QuitSignalsTest, OneInstanceAtATime) {

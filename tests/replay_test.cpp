@@ -565,7 +565,7 @@ TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
   std::vector<std::string> newer = lines;
   newer[0] = "replay 2";
   std::vector<std::string> late = lines;
-  late[last] = std::to_string(kLatestReplayTime + 1) + " end";
+  late[last] = std::to_string(kLatestTime + 1) + " end";
   std::string binary = good;
   binary[binary.size() / 2] = '\0';
 
@@ -587,7 +587,7 @@ TEST_F(Tampered, DamagedOrHostileFilesAreRefusedSayingWhy) {
       {"no header", "100 press Puls_GameA\n200 end\n", "not a replay: it has no 'replay' line"},
       {"no score", WithHeader("score", "0").replace(WithHeader("score", "0").find("score 0\n"), 8, ""),
        "the replay has no 'score' line"},
-      {"an end too late", Joined(late), "later than 100000000 ms"},
+      {"an end too late", Joined(late), "is too late (100000000 at most)"},
       {"empty", "", "not a replay: it has no 'replay' line"},
   };
   for (const Case& c : cases) {

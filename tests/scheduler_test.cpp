@@ -1,6 +1,7 @@
 // Timer rules in virtual time: every figure is an exact millisecond.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,6 +216,17 @@ TEST(ManualTimeOfDayTest, RunsOnWithVirtualTimeAndWrapsAtMidnight) {
   scheduler.AdvanceTo(2000 + 29'999);
   EXPECT_EQ(clock.Now().minute, 7);
   EXPECT_EQ(clock.Now().second, 59);
+}
+
+TEST(ManualTimeOfDayTest, ReadsRightAtTheFarthestVirtualTime) {
+  Scheduler scheduler;
+  ManualTimeOfDay clock(scheduler, {23, 59, 58});
+  // 2^63 - 1 ms is a whole number of days and 07:12:55.807.
+  scheduler.AdvanceTo(INT64_MAX);
+  const TimeOfDay t = clock.Now();
+  EXPECT_EQ(t.hour, 7);
+  EXPECT_EQ(t.minute, 12);
+  EXPECT_EQ(t.second, 53);
 }
 
 TEST_F(SchedulerTest, ANewIntervalAlsoMovesTheTimerBehindTiesStartedBeforeIt) {

@@ -1,6 +1,8 @@
 // The sample set's calls into the sound library, checked with the recording
 // stand-in, and the SDL2_mixer library checked through SDL's "disk" driver,
-// which writes the mixed output to a file instead of a sound card.
+// which writes the mixed output to a file instead of a sound card: what it
+// plays, the volume's steps in the mix and the speaker's shaping of the
+// samples.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,9 +24,13 @@
 #include <vector>
 
 #include "desktop/sdl/sdl_sound_library.h"
+#include "platform/file_bytes.h"
 #include "platform/sound_library.h"
 #include "sound/recording_sound_library.h"
 #include "sound/sample_set.h"
+#include "sound/speaker.h"
+#include "sound/volume.h"
+#include "tests/strange_files.h"
 #include "tests/temp_dir.h"
 
 namespace vorn {
@@ -139,8 +145,8 @@ std::vector<Sample> Samples(const SampleSet& set) {
           {set.SampleOver(), "Over.wav", "Over"}};
 }
 
-// A missing sample other than NW is named once on standard error; a missing
-// NW is the error box's business (the set is missing), so nothing is printed.
+// A missing sample is named once on standard error: NW as the reason the
+// sound cannot start (the error box follows), any other as a silent cue.
 TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
   struct Case {
     std::string missing;
@@ -150,7 +156,8 @@ TEST(SampleSet, LoadMakesAllSevenLoadsAndOnlyNWDecides) {
   const auto line = [](const char* file) {
     return "Vorn: ./SOUND/" + std::string(file) + " is missing or damaged: its sound stays silent.\n";
   };
-  for (const Case& c : {Case{"", 1, ""}, Case{"NW.WAV", 1, ""}, Case{"NW.WAV", 2, ""},
+  const std::string nw_line = "Vorn: ./SOUND/NW.WAV is missing or damaged: the sound cannot start.\n";
+  for (const Case& c : {Case{"", 1, ""}, Case{"NW.WAV", 1, nw_line}, Case{"NW.WAV", 2, nw_line},
                         Case{"NE.WAV", 2, line("NE.WAV")}, Case{"SE.WAV", 1, line("SE.WAV")},
                         Case{"Point.wav", 2, line("Point.wav")}, Case{"Over.wav", 1, line("Over.wav")}}) {
     SCOPED_TRACE("missing " + c.missing + ", output " + std::to_string(c.output));
@@ -234,15 +241,27 @@ uintmax_t OutputSize(const fs::path& file) {
   return ec ? 0 : size;
 }
 
-// The largest sample magnitude in bytes [from, to) of the output.
-int Peak(const fs::path& file, uintmax_t from, uintmax_t to) {
+// The 16-bit samples in bytes [from, to) of a file.
+std::vector<int16_t> FileSamples(const fs::path& file, uintmax_t from, uintmax_t to) {
   std::ifstream in(file, std::ios::binary);
   in.seekg(std::streamoff(from));
   std::vector<int16_t> pcm((to - from) / 2);
   in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * 2));
+  return pcm;
+}
+
+// The largest sample magnitude in bytes [from, to) of the output.
+int Peak(const fs::path& file, uintmax_t from, uintmax_t to) {
   int peak = 0;
-  for (int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
+  for (int16_t v : FileSamples(file, from, to)) peak = std::max(peak, std::abs(int(v)));
   return peak;
+}
+
+// The sum of the squares of the samples in bytes [from, to) of a file.
+double Energy(const fs::path& file, uintmax_t from, uintmax_t to) {
+  double energy = 0;
+  for (int16_t v : FileSamples(file, from, to)) energy += double(v) * double(v);
+  return energy;
 }
 
 // Polls the output until `done(size)` holds; false when it never does (a
@@ -463,6 +482,115 @@ TEST_F(SdlSoundLibraryTest, ClosesTheDeviceInSilenceAndReopensForTheNextCue) {
   EXPECT_EQ(library.FSOUND_PlaySound(-1, swell), -1);
 }
 
+// Each step plays the whole mix at the gain docs/sound.md gives it (its
+// level in dB, the mixer's 1/128 steps included), measured as the energy of
+// a tone's cue in the output against the same cue at full volume.
+TEST_F(SdlSoundLibraryTest, EachVolumeStepScalesTheMixAsDocumented) {
+  for (const std::string& file : kAllFiles) WriteSineWav(dir_.path() / "SOUND" / file, 0.3, 440.0);
+  WorkingDirectory in_dir(dir_.path());
+  SdlSoundLibrary library;
+  SampleSet set(library);
+  set.SetSoundOn(true);
+  ASSERT_TRUE(set.LoadSamples(1));
+  // The cue's energy in the output at the volume now.
+  const auto cue_energy = [&] {
+    const uintmax_t start = OutputSize(output_);
+    set.Suona(set.SampleNW());
+    EXPECT_TRUE(WaitForBytes(output_, start + OutputBytes(0.8)));
+    return Energy(output_, start, start + OutputBytes(0.8));
+  };
+  const double full = cue_energy();
+  ASSERT_GT(full, 0);
+  struct Step {
+    int percent;
+    double db;
+  };
+  for (const Step& step :
+       {Step{75, -4.19}, Step{50, -10.10}, Step{25, -19.87}, Step{10, -32.60}, Step{5, -42.14}, Step{100, 0.0}}) {
+    SCOPED_TRACE(std::to_string(step.percent) + " %");
+    set.SetVolume(step.percent);
+    EXPECT_NEAR(10 * std::log10(cue_energy() / full), step.db, 0.15);
+  }
+  set.ReleaseSamples();
+}
+
+// A new volume reaches a sound already playing within a few buffers, and
+// holds when the device opens again after a silence.
+TEST_F(SdlSoundLibraryTest, TheVolumeChangesWhatIsPlayingAndHoldsAcrossAReopening) {
+  for (const std::string& file : kAllFiles) WriteSineWav(dir_.path() / "SOUND" / file, 0.2, 440.0);
+  WriteSineWav(dir_.path() / "SOUND" / "Over.wav", 2.0, 440.0);
+  WorkingDirectory in_dir(dir_.path());
+  SdlSoundLibrary library;
+  SampleSet set(library);
+  set.SetSoundOn(true);
+  ASSERT_TRUE(set.LoadSamples(2));
+
+  const uintmax_t start = OutputSize(output_);
+  set.Suona(set.SampleOver());
+  uintmax_t heard_at = 0;
+  ASSERT_TRUE(WaitForOutput(output_, [&](uintmax_t now) {
+    heard_at = now;
+    return Peak(output_, start, now) > 0;
+  }));
+  set.SetVolume(25);
+  const uintmax_t later = heard_at + OutputBytes(0.5);  // past what was mixed before the change
+  ASSERT_TRUE(WaitForBytes(output_, later + OutputBytes(0.5)));
+  const int full = Peak(output_, start, heard_at);
+  const int quieter = Peak(output_, later, later + OutputBytes(0.5));
+  EXPECT_GT(full, int(kAmplitude) - 3);
+  EXPECT_NEAR(quieter, full * 13 / 128, 2) << "25 %: 13/128 of full";
+  set.Silenzio();
+
+  library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+  ASSERT_FALSE(library.DeviceOpen());
+  set.Suona(set.SampleNW());  // opens the device, its file anew
+  ASSERT_TRUE(WaitForBytes(output_, OutputBytes(0.6)));
+  EXPECT_NEAR(Peak(output_, 0, OutputBytes(0.6)), full * 13 / 128, 2);
+  set.ReleaseSamples();
+}
+
+// The shaping is run on the samples, not in the mix: a sample loads shaped,
+// every loaded one is shaped anew when the shaping changes (also while the
+// device is closed for silence), and an empty shaping plays them as they
+// are. With the handheld speaker a 500 Hz tone comes out at least 25 dB
+// quieter (docs/sound.md) and a tone at its resonance within 1 dB.
+TEST_F(SdlSoundLibraryTest, ShapesTheSamplesAsTheyLoadAndAnewWhenTheShapingChanges) {
+  WriteSineWav(dir_.path() / "SOUND" / "Low.wav", 0.3, 500.0);
+  WriteSineWav(dir_.path() / "SOUND" / "Band.wav", 0.3, kResonanceHz);
+  WorkingDirectory in_dir(dir_.path());
+  SdlSoundLibrary library;
+  ASSERT_TRUE(library.FSOUND_Init(kRate, 64, 0));
+  library.SetSampleShaping(ShapeForHandheld);
+  ASSERT_TRUE(library.FSOUND_SetOutput(1));
+  const uint32_t low = library.FSOUND_Sample_Load(-1, ".\\SOUND\\Low.wav", 0x2000, 0);
+  const uint32_t band = library.FSOUND_Sample_Load(-1, ".\\SOUND\\Band.wav", 0x2000, 0);
+  ASSERT_NE(low, 0u);
+  ASSERT_NE(band, 0u);
+  // The level of a sample's cue in the output, in dB against the tone as
+  // written (its energy over the cue's whole length).
+  const double written = Energy(dir_.path() / "SOUND" / "Low.wav", 44, 44 + uintmax_t(0.3 * kRate) * 2) * 2;
+  const auto level_of = [&](uint32_t sample) {
+    const uintmax_t start = OutputSize(output_);
+    EXPECT_GE(library.FSOUND_PlaySound(-1, sample), 0);
+    EXPECT_TRUE(WaitForBytes(output_, start + OutputBytes(0.6)));
+    return 10 * std::log10(Energy(output_, start, start + OutputBytes(0.6)) / written);
+  };
+  EXPECT_LT(level_of(low), -25);
+  EXPECT_GT(level_of(band), -1);
+
+  library.SetSampleShaping({});
+  EXPECT_NEAR(level_of(low), 0, 0.01);
+
+  library.CloseDeviceWhenSilentFor(std::chrono::milliseconds(0));
+  ASSERT_FALSE(library.DeviceOpen());
+  library.SetSampleShaping(ShapeForHandheld);
+  EXPECT_FALSE(library.DeviceOpen()) << "shaping waits for the next opening";
+  ASSERT_GE(library.FSOUND_PlaySound(-1, low), 0);  // opens the device, its file anew
+  ASSERT_TRUE(WaitForBytes(output_, OutputBytes(0.6)));
+  EXPECT_LT(10 * std::log10(Energy(output_, 0, OutputBytes(0.6)) / written), -25);
+  library.FSOUND_Close();
+}
+
 // Damaged files in SOUND, one at a time among six good ones: a file that is
 // not a whole wave file does not load, so its cue plays nothing (and it is
 // named on standard error), and only NW.WAV decides whether the sample set
@@ -522,10 +650,8 @@ TEST_P(DamagedSoundFileTest, DoesNotLoadPlaysNothingAndOnlyNWDecides) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(set.LoadSamples(2), !nw);
   const std::string printed = ::testing::internal::GetCapturedStderr();
-  if (!nw) {
-    EXPECT_NE(printed.find("Vorn: ./SOUND/" + std::string(c.file) + " is missing or damaged"), std::string::npos)
-        << printed;
-  }
+  EXPECT_NE(printed.find("Vorn: ./SOUND/" + std::string(c.file) + " is missing or damaged"), std::string::npos)
+      << printed;
   for (const Sample& sample : Samples(set)) {
     EXPECT_EQ(sample.handle == 0, sample.file == std::string(c.file)) << sample.file;
     if (sample.file == std::string(c.file)) {
@@ -554,6 +680,40 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSoundFileTest,
                                            DamagedCase{"MissEmpty", "Miss.wav", Damage::Empty},
                                            DamagedCase{"OverText", "Over.wav", Damage::Text}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// Something that is no wave file at all in place of one: NW's stops the
+// sound from starting, any other's leaves its cue silent, each named on
+// standard error, at once, and the other samples load.
+TEST_F(SdlSoundLibraryTest, WhatIsNoRegularFileOrTooLargeIsAMissingSample) {
+  for (const testing::StrangeCase& c : testing::kStrangeFiles) {
+    for (const std::string file : {"NW.WAV", "Over.wav"}) {
+      SCOPED_TRACE(std::string(c.label) + " as " + file);
+      const fs::path sound = dir_.path() / "SOUND";
+      fs::remove_all(sound);
+      fs::create_directory(sound);
+      for (const std::string& other : kAllFiles) {
+        if (other != file) WriteSineWav(sound / other, 0.1, 440.0);
+      }
+      ASSERT_TRUE(testing::MakeStrange(sound / file, c.kind, kMaxSampleBytes));
+      WorkingDirectory in_dir(dir_.path());
+      SdlSoundLibrary library;
+      SampleSet set(library);
+      set.SetSoundOn(true);
+      const bool nw = file == "NW.WAV";
+      ::testing::internal::CaptureStderr();
+      {
+        const testing::HangGuard guard;
+        EXPECT_EQ(set.LoadSamples(2), !nw);
+      }
+      const std::string printed = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(printed.find("Vorn: ./SOUND/" + file + " is missing or damaged"), std::string::npos) << printed;
+      for (const Sample& sample : Samples(set)) {
+        EXPECT_EQ(sample.handle == 0, sample.file == file) << sample.file;
+      }
+      set.ReleaseSamples();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace vorn

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/qt/qsettings_store.h"
@@ -269,6 +271,54 @@ INSTANTIATE_TEST_SUITE_P(Copies, LaterGameOverTest,
                                            LaterGameCase{"EqualToTheStoredBest", 5, 5, "5", false, 5},
                                            LaterGameCase{"AboveTheStoredBest", 5, 7, "7", true, 7}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// Two copies end a Game A within a few milliseconds of each other, the
+// higher score first or second: whichever compares and writes first, the
+// file ends with the higher score. Each trial lets the first copy go, waits
+// the offset (the gap between the two game overs, not a wait for anything)
+// and lets the second go.
+struct RaceCase {
+  const char* label;
+  int first_score;
+  int second_score;
+  int offset_ms;
+};
+
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.label; }
+
+class BestScoreRaceTest : public ::testing::TestWithParam<RaceCase> {};
+
+TEST_P(BestScoreRaceTest, TheHigherScoreIsNeverLost) {
+  const RaceCase& c = GetParam();
+  constexpr int kTrials = 20;
+  const std::string higher = std::to_string(std::max(c.first_score, c.second_score));
+  int lost = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    testing::TempDir dir("race");
+    const fs::path file = dir.path() / "Vorn.ini";
+    std::ofstream(file) << "[General]\nHiScoreA=0\n";
+    Copy first("over", file, "A", std::to_string(c.first_score));
+    ASSERT_EQ(first.ReadLine(), "started");
+    Copy second("over", file, "A", std::to_string(c.second_score));
+    ASSERT_EQ(second.ReadLine(), "started");
+    first.Go();
+    if (c.offset_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(c.offset_ms));
+    second.Go();
+    ASSERT_EQ(first.Finish(), 0);
+    ASSERT_EQ(second.Finish(), 0);
+    Values stored;
+    ASSERT_TRUE(ParseLines(ReadFile(file), stored)) << ReadFile(file);
+    if (stored["HiScoreA"] != higher) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "the higher score was lost in " << lost << " of " << kTrials << " trials";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, BestScoreRaceTest,
+    ::testing::Values(RaceCase{"HigherFirstSameMoment", 50, 30, 0}, RaceCase{"HigherFirstOneMsApart", 50, 30, 1},
+                      RaceCase{"HigherFirstTwoMsApart", 50, 30, 2}, RaceCase{"HigherSecondSameMoment", 30, 50, 0},
+                      RaceCase{"HigherSecondOneMsApart", 30, 50, 1}, RaceCase{"HigherSecondTwoMsApart", 30, 50, 2}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace vorn

@@ -45,6 +45,11 @@ class NotingStore : public vorn::SettingsStore {
     store_.WriteInteger(name, value);
     last_[std::string(name)] = value;
   }
+  vorn::RaisedInteger RaiseInteger(std::string_view name, int32_t value) override {
+    const vorn::RaisedInteger raised = store_.RaiseInteger(name, value);
+    if (raised.written) last_[std::string(name)] = value;
+    return raised;
+  }
   const std::map<std::string, int32_t>& Last() const { return last_; }
 
  private:
@@ -69,6 +74,7 @@ vorn::testing::FormHarness StartUp(vorn::SettingsStore& store) {
     int32_t ReadInteger(std::string_view name, int32_t d) override { return s_.ReadInteger(name, d); }
     int32_t RereadInteger(std::string_view name, int32_t d) override { return s_.RereadInteger(name, d); }
     void WriteInteger(std::string_view name, int32_t v) override { s_.WriteInteger(name, v); }
+    vorn::RaisedInteger RaiseInteger(std::string_view name, int32_t v) override { return s_.RaiseInteger(name, v); }
     vorn::SettingsStore& s_;
   };
   return vorn::testing::FormHarness([&store] { return std::make_unique<Shared>(store); });

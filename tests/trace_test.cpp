@@ -177,8 +177,8 @@ TEST(TracePauseTest, EverythingAfterThePauseComesAsMuchLaterAsThePauseLasted) {
 }
 
 struct Malformed {
-  const char* script;
-  const char* message;
+  std::string script;
+  std::string message;
 };
 
 TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
@@ -237,9 +237,17 @@ TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
       {"100 catchup 101\n", "line 1: the events of 'catchup' were due at 101, outside 0..100"},
       {"50 dump\n100 catchup 40\n", "line 2: the events of 'catchup' were due at 40, outside 50..100"},
       {"100 catchup x\n", "line 1: bad time 'x'"},
+      // The limits of script.h, the same in every build.
+      {"100000001 end\n", "line 1: time '100000001' is too late (100000000 at most)"},
+      {"100 dump\n9223372036854775807 end\n", "line 2: time '9223372036854775807' is too late (100000000 at most)"},
+      {std::string(1001, '#') + "\n", "line 1: longer than 1000 characters"},
+      {"100 dump\n# " + std::string(999, 'x') + "\r\n", "line 2: longer than 1000 characters"},
+      {"store HiscoreA=" + std::string(3'000'000, '1') + "\n100 end\n", "line 1: longer than 1000 characters"},
+      {"# " + std::string(10'000'000, 'x'), "line 1: longer than 1000 characters"},
+      {std::string(1'000'000, '\n') + "100 end\n", "line 1000001: a script has at most 1000000 lines"},
   };
   for (const Malformed& c : cases) {
-    SCOPED_TRACE(c.script);
+    SCOPED_TRACE(c.script.substr(0, 80));
     std::istringstream in(c.script);
     std::ostringstream out;
     std::ostringstream err;
@@ -249,14 +257,26 @@ TEST(TraceScriptTest, MalformedScriptsFailWithTheLineNamed) {
   }
 }
 
-TEST(TraceScriptTest, BadArgumentsOrAMissingFileFail) {
+// A script at every limit at once plays: a line of the longest length (with
+// "\r\n" after it), the most lines, the latest time.
+TEST(TraceScriptTest, AScriptAtTheLimitsPlays) {
+  const std::string script = "# " + std::string(998, 'x') + "\r\n" + std::string(999'998, '\n') + "100000000 end\n";
+  const std::vector<std::string> trace = PlayText(script);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back().rfind("100000000 state GameMode=", 0), 0u) << trace.back();
+}
+
+TEST(TraceScriptTest, BadArgumentsOrAFileThatCannotBeReadFail) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(trace::TraceMain({}, in, out, err), 2);
   EXPECT_EQ(trace::TraceMain({"a.script", "b.script"}, in, out, err), 2);
   EXPECT_EQ(trace::TraceMain({kDataDir + "no_such.script"}, in, out, err), 2);
-  EXPECT_NE(err.str().find("cannot read " + kDataDir + "no_such.script"), std::string::npos);
+  EXPECT_NE(err.str().find("cannot read " + kDataDir + "no_such.script\n"), std::string::npos);
+  // A folder opens, but reading it fails: it is no empty script.
+  EXPECT_EQ(trace::TraceMain({kDataDir}, in, out, err), 2);
+  EXPECT_NE(err.str().find("cannot read " + kDataDir + "\n"), std::string::npos);
   EXPECT_EQ(out.str(), "");
 }
 

@@ -33,6 +33,8 @@ class FakePage : public PageEvents {
   }
   void PlaySample(int sample) override { events.push_back("play " + std::to_string(sample)); }
   void Silence() override { events.push_back("silence"); }
+  void GainChanged(double gain) override { events.push_back("gain " + std::to_string(gain)); }
+  void ShapingChanged(bool shaped) override { events.push_back(shaped ? "shaped" : "unshaped"); }
   void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) override {
     events.push_back("store " + std::string(name) + "=" + std::string(text) + " replacing '" + std::string(replaced) +
                      "'");
@@ -111,6 +113,42 @@ TEST(PageCoreTest, StoreWritesReachThePageWithTheSpellingTheyReplace) {
   // What another tab wrote is what a game over rereads.
   core.PutStored("HISCOREB", "7");
   EXPECT_EQ(core.Form().Settings().RereadInteger("HiscoreB", 0), 7);
+
+  // A game over below that best writes nothing and takes it as the best; one
+  // above writes, replacing the other tab's spelling.
+  page.events.clear();
+  core.Form().State().GameMode = kModeGameB;
+  core.Form().State().Score = 5;
+  core.Form().GameCore().ProcOver();
+  EXPECT_EQ(core.Form().State().HiscoreB, 7);
+  EXPECT_EQ(page.events, std::vector<std::string>{});
+  core.Form().State().Score = 9;
+  core.Form().GameCore().ProcOver();
+  EXPECT_EQ(core.Form().State().HiscoreB, 9);
+  EXPECT_EQ(page.events, std::vector<std::string>{"store HiScoreB=9 replacing 'HISCOREB'"});
+}
+
+// A text or name longer than any the program writes (a page whose store
+// was filled by hand or by another program) reads as missing; the next
+// write of the name replaces the long text's spelling.
+TEST(PageCoreTest, StoredTextsLongerThanAnyRealOneReadAsMissing) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("hiscorea", std::string(64, ' ') + "9");
+  core.PutStored("HiscoreB", "0000000000000000000000000000000000000000000000000000000000000000005");
+  core.PutStored("Key2", std::string(2'000'000, '9'));
+  core.PutStored(std::string(2'000'000, 'K'), "5");
+  core.PutStored("Key3", std::string(63, ' ') + "8");  // as long as a text may be
+  core.StartUp();
+
+  EXPECT_EQ(core.Form().State().HiscoreA, 0);
+  EXPECT_EQ(core.Form().State().HiscoreB, 0);
+  EXPECT_EQ(core.Form().Keys().KeyCode[2], uint16_t('P')) << "the default key";
+  EXPECT_EQ(core.Form().Keys().KeyCode[3], uint16_t('H'));
+  page.events.clear();
+  core.Form().ResetHiscores();
+  EXPECT_EQ(page.events, (std::vector<std::string>{"store HiScoreA=0 replacing 'hiscorea'",
+                                                   "store HiScoreB=0 replacing 'HiscoreB'"}));
 }
 
 TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {
@@ -134,6 +172,34 @@ TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {
   core.Form().Sound().Suona(core.Form().Sound().SampleOver());
   Click(core, Puls_ACL);
   EXPECT_EQ(page.events, (std::vector<std::string>{"play 3", "silence"}));
+}
+
+// The volume and the speaker stored reach the page as the samples load,
+// before the first is asked for; a change reaches it at once; a sample the
+// page hands over is shaped while the speaker is Handheld and left as it is
+// while Clean.
+TEST(PageCoreTest, ThePageHearsOfTheVolumeAndTheSpeakerAndHasItsSamplesShaped) {
+  FakePage page;
+  PageCore core(page);
+  core.PutStored("Volume", "25");
+  core.PutStored("Speaker", "1");
+  core.StartUp();
+  page.events.clear();
+  ASSERT_TRUE(core.Form().ChooseSoundMode("Windows MM"));
+  EXPECT_EQ(page.events, (std::vector<std::string>{"store SoundMode=0 replacing ''", "gain 0.101562", "shaped"}));
+  const std::vector<float> tone = {0.0f, 0.5f, -0.5f, 0.25f};
+  std::vector<float> shaped = tone;
+  core.ShapeSample(shaped, 22050);
+  EXPECT_NE(shaped, tone);
+
+  page.events.clear();
+  core.Form().SetSpeaker(Speaker::kClean);
+  core.Form().SetVolume(100);
+  EXPECT_EQ(page.events, (std::vector<std::string>{"unshaped", "store Speaker=0 replacing ''", "gain 1.000000",
+                                                   "store Volume=100 replacing ''"}));
+  shaped = tone;
+  core.ShapeSample(shaped, 22050);
+  EXPECT_EQ(shaped, tone);
 }
 
 TEST(PageCoreTest, RedButtonsAndPositionsActAsTheirKeys) {

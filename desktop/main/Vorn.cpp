@@ -3,7 +3,9 @@
 // then builds the program's windows in their order (Program), which shows the
 // start window, and runs the event loop until the program is told to end: by
 // its windows, or by SIGTERM, SIGINT or SIGHUP, which end it as the main
-// window's close does.
+// window's close does (a second SIGTERM or SIGINT within 5 s ends it at once,
+// desktop/qt/quit_signals.h). The exit status is 0, but 1 when PLAY finds
+// the sound folder missing (desktop/ui/splash_form.h).
 #include <QApplication>
 #include <cstdio>
 

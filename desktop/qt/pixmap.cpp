@@ -2,14 +2,10 @@
 
 #include <QImage>
 
-#include "codecs/picture_file.h"
-
 namespace vorn {
 
-QPixmap LoadPixmap(const std::string& path) {
-  const Result<Picture> loaded = LoadPictureFile(path);
-  if (!loaded.ok()) return {};
-  const Picture& picture = loaded.value();
+QPixmap PicturePixmap(const Picture& picture) {
+  if (picture.Empty()) return {};
   const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
                     QImage::Format_ARGB32);
   return QPixmap::fromImage(view.copy());

@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <system_error>
+
+#include "platform/file_bytes.h"
+#include "platform/report.h"
 
 namespace vorn {
 
@@ -31,6 +34,12 @@ QString UserSettingsFolder() {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Paths in UTF-16, which every system's paths take.
+fs::path SystemPath(const QString& path) { return fs::path(path.toStdU16String()); }
+QString FromSystemPath(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
+
 // The file QSettings(IniFormat, UserScope, "Tarvelle", "Vorn") uses, found
 // without opening it; empty when the user has no home folder.
 QString UserStorePath() {
@@ -38,39 +47,124 @@ QString UserStorePath() {
   return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kStoreFileName);
 }
 
-// The key of `name` as `settings` spells it, or an empty string. A file
-// edited by hand may hold several spellings: the exact one wins, then the
-// first in QSettings' (sorted) order.
-QString StoredKey(const QSettings& settings, std::string_view name) {
-  QString found;
-  for (const QString& key : settings.childKeys()) {
-    const std::string spelling = key.toStdString();
-    if (spelling == name) return key;
-    if (found.isEmpty() && SameName(spelling, name)) found = key;
-  }
-  return found;
-}
-
-// A save writes the new file beside the store under the store's name, this
-// and six random letters ("Vorn.ini.saving-AbCdEf"); QSettings, editing it,
-// names its own lock and temporary file after it. Every file whose name
-// starts so is a save's.
+// A save writes the new file beside the file it replaces under that file's
+// name, this and six random letters ("Vorn.ini.saving-AbCdEf"); earlier
+// versions had QSettings edit it there, which named its own lock and
+// temporary file after it. Every file whose name starts so is a save's.
 const QString kSavingInfix = QStringLiteral(".saving-");
 
-// The files in `folder` that saves of the store `store_name` made.
-QStringList SaveFiles(const QDir& folder, const QString& store_name) {
+// The files in `folder` that saves of the file `name` made.
+QStringList SaveFiles(const QDir& folder, const QString& name) {
   QStringList found;
-  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (name.startsWith(store_name + kSavingInfix)) found << name;
+  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (entry.startsWith(name + kSavingInfix)) found << entry;
   }
   return found;
 }
 
-// The text stored under `name` in `settings`; false when there is none.
-bool StoredText(const QSettings& settings, std::string_view name, std::string& text) {
-  const QString key = StoredKey(settings, name);
-  if (key.isEmpty()) return false;
-  text = settings.value(key).toString().toStdString();
+// True when something, even a link that leads nowhere, is at `path`.
+bool Occupied(const QString& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(SystemPath(path), ignored));
+}
+
+// The file `path` stands for: itself, or when it is a symbolic link the
+// file its links lead to (which may not exist yet only when `path` is no
+// link). False, with `why`, for a link that leads to no file or round in a
+// loop.
+bool FollowLinks(const QString& path, QString& target, QString& why) {
+  const fs::path store = SystemPath(path);
+  std::error_code failed;
+  if (!fs::is_symlink(fs::symlink_status(store, failed))) {
+    target = path;
+    return true;
+  }
+  const fs::path real = fs::canonical(store, failed);
+  if (!failed) {
+    target = FromSystemPath(real);
+    return true;
+  }
+  if (failed == std::errc::too_many_symbolic_link_levels) {
+    why = path + QStringLiteral(" is a link in a loop of links");
+  } else {
+    std::error_code ignored;
+    why = path + QStringLiteral(" is a link to ") + FromSystemPath(fs::read_symlink(store, ignored)) +
+          QStringLiteral(", where there is no file");
+  }
+  return false;
+}
+
+// Why the lock file at `path` could not be taken.
+QString LockProblem(const QLockFile& lock, const QString& path) {
+  if (lock.error() == QLockFile::PermissionError) {
+    return QStringLiteral("cannot create the lock file ") + path + QStringLiteral(": its folder is not writable");
+  }
+  return QStringLiteral("cannot take the lock ") + path +
+         QStringLiteral(": another copy holds it, or it is no lock file that can be used");
+}
+
+// How messages name the file the store `store` leads to.
+QString Named(const QString& store, const QString& target) {
+  return target == store ? store : store + QStringLiteral(" (a link to ") + target + QLatin1Char(')');
+}
+
+// The bytes of the file at `path` (no links left in it): empty when there
+// is no file; false, with `why` naming the file as `named` (the store and
+// the link's target), when it is not a regular file, is larger than `limit`
+// or cannot be read (ReadFileBytes: a pipe is never waited on, a file is
+// never read past its limit).
+bool ReadRegularFile(const QString& path, const QString& named, qint64 limit, QByteArray& bytes, QString& why) {
+  bytes.clear();
+  std::error_code ignored;
+  if (fs::status(SystemPath(path), ignored).type() == fs::file_type::not_found) return true;
+  const Result<Bytes> read = ReadFileBytes(path.toStdString(), uintmax_t(limit));
+  if (!read.ok()) {
+    why = QString::fromStdString(read.error());
+    if (named != path) why = named + QStringLiteral(": ") + why;
+    return false;
+  }
+  bytes = QByteArray(reinterpret_cast<const char*>(read.value().data()), qsizetype(read.value().size()));
+  return true;
+}
+
+// Replaces the file at `path` (no links left in it) with `bytes`: a file
+// beside it under a fresh name, with its permissions, renamed over it;
+// false, with `why` naming the file as `named`, when it cannot. The
+// new file is removed again on every way out but the rename into place and
+// the program being killed (RemoveLeftoversOfSaves clears up after that).
+bool ReplaceFile(const QString& path, const QString& named, const QByteArray& bytes, QString& why) {
+  QString copy_name;
+  {
+    // Let go before the rename: on Windows no file may replace one still
+    // open.
+    QTemporaryFile copy(path + kSavingInfix + QStringLiteral("XXXXXX"));
+    copy.setAutoRemove(false);
+    if (!copy.open()) {
+      why = QStringLiteral("cannot save ") + named + QStringLiteral(": cannot create a file beside it (") +
+            copy.errorString() + QLatin1Char(')');
+      return false;
+    }
+    copy_name = copy.fileName();
+    const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+    copy.close();
+    if (!written) {
+      QFile::remove(copy_name);
+      why = QStringLiteral("cannot save ") + named + QStringLiteral(": the disk took only part of it");
+      return false;
+    }
+  }
+  auto remove_copy = qScopeGuard([&copy_name] { QFile::remove(copy_name); });
+  const QFileInfo now(path);
+  if (now.exists()) QFile::setPermissions(copy_name, now.permissions());
+  // Replaces the file at once, on Windows too (MoveFileEx there).
+  std::error_code failed;
+  fs::rename(SystemPath(copy_name), SystemPath(path), failed);
+  if (failed) {
+    why = QStringLiteral("cannot save ") + named + QStringLiteral(" (") + QString::fromStdString(failed.message()) +
+          QLatin1Char(')');
+    return false;
+  }
+  remove_copy.dismiss();
   return true;
 }
 
@@ -78,6 +172,17 @@ bool StoredText(const QSettings& settings, std::string_view name, std::string& t
 int32_t IntegerOr(const std::string& text, int32_t default_value) {
   int32_t value = default_value;
   return ParseStoredInteger(text, value) ? value : default_value;
+}
+
+std::optional<std::string_view> Held(bool held, const std::string& text) {
+  return held ? std::optional<std::string_view>(text) : std::nullopt;
+}
+
+// True when `edited` reads as `before` with the top-level value `name` set
+// to `value` and nothing else changed.
+bool ReadsAsTheOneChange(const QByteArray& edited, const IniValues& before, std::string_view name, int32_t value) {
+  IniValues after;
+  return ParseIni(edited, after) == IniReading::kWhole && after == WithTopLevelSetting(before, name, value);
 }
 
 }  // namespace
@@ -89,145 +194,175 @@ QSettingsStore::QSettingsStore(const QString& file_path) : file_path_(file_path)
 QSettingsStore::~QSettingsStore() = default;
 
 void QSettingsStore::Open() {
-  if (file_path_.isEmpty()) return;
-  RemoveLeftoversOfSaves();
-  // A folder, pipe or device would make QSettings fail or block on reading,
-  // and a huge file is none of ours.
-  const QFileInfo info(file_path_);
-  if (info.exists() && (!info.isFile() || info.size() > kMaxFileBytes)) return;
-  settings_ = std::make_unique<QSettings>(file_path_, QSettings::IniFormat);
-  // QSettings rewrites a file it could not read or parse from what it
-  // understood of it, which would drop the rest: such a file is only read.
-  // It parses lazily, so every section is visited before asking.
-  settings_->allKeys();
-  saves_to_file_ = settings_->status() == QSettings::NoError;
+  if (file_path_.isEmpty()) {
+    KeepInMemory(QStringLiteral("there is no home folder to keep the settings in"));
+    return;
+  }
+  QString target;
+  QString why;
+  if (!FollowLinks(file_path_, target, why)) {
+    KeepInMemory(why);
+    return;
+  }
+  QString lock_problem;
+  const bool lock_usable = RemoveLeftoversOfSaves(target, lock_problem);
+  QByteArray bytes;
+  if (!ReadFileNow(target, bytes, start_values_, why)) {
+    KeepInMemory(why);
+  } else if (!lock_usable) {
+    KeepInMemory(lock_problem);
+  } else {
+    saves_to_file_ = true;
+  }
 }
 
-void QSettingsStore::RemoveLeftoversOfSaves() const {
-  const QFileInfo store(file_path_);
-  const QDir folder = store.absoluteDir();
-  const QString lock_path = file_path_ + QStringLiteral(".lock");
-  if (SaveFiles(folder, store.fileName()).isEmpty() && !QFileInfo::exists(lock_path)) return;
+QString QSettingsStore::LockPath() const { return file_path_ + QStringLiteral(".lock"); }
+
+void QSettingsStore::KeepInMemory(const QString& why) {
+  saves_to_file_ = false;
+  ReportProblem((why + QStringLiteral(": settings are kept in memory for the rest of this run")).toStdString());
+}
+
+bool QSettingsStore::RemoveLeftoversOfSaves(const QString& target, QString& why) const {
+  const QFileInfo file(target);
+  const QDir folder = file.absoluteDir();
+  if (SaveFiles(folder, file.fileName()).isEmpty() && !Occupied(LockPath())) return true;
   // Save files exist only while their copy holds the lock; with the lock
   // taken here (a lock whose copy has ended is taken over), none is in use.
   // Unlocking on the way out removes the lock file.
-  QLockFile lock(lock_path);
-  if (!lock.tryLock(0)) return;
-  for (const QString& name : SaveFiles(folder, store.fileName())) QFile::remove(folder.filePath(name));
+  QLockFile lock(LockPath());
+  if (!lock.tryLock(kLockWaitMs)) {
+    why = LockProblem(lock, LockPath());
+    return false;
+  }
+  for (const QString& name : SaveFiles(folder, file.fileName())) QFile::remove(folder.filePath(name));
+  return true;
+}
+
+bool QSettingsStore::ReadFileNow(QString& target, QByteArray& bytes, IniValues& values, QString& why) const {
+  values.clear();
+  if (!FollowLinks(file_path_, target, why)) return false;
+  const QString named = Named(file_path_, target);
+  if (!ReadRegularFile(target, named, kMaxFileBytes, bytes, why)) return false;
+  switch (ParseIni(bytes, values)) {
+    case IniReading::kWhole:
+      return true;
+    case IniReading::kNotIni:
+      why = named + QStringLiteral(" holds lines that are not INI settings, so it is left as it is");
+      return false;
+    case IniReading::kNoCopy:
+      break;
+  }
+  why =
+      QStringLiteral("cannot read ") + named + QStringLiteral(": no temporary file can be made in ") + QDir::tempPath();
+  return false;
+}
+
+bool QSettingsStore::KnownText(std::string_view name, std::string& text) const {
+  return written_.GetText(name, text) || TopLevelText(start_values_, name, text);
 }
 
 int32_t QSettingsStore::ReadInteger(std::string_view name, int32_t default_value) {
   std::string text;
-  if (!written_.GetText(name, text) && !(settings_ && StoredText(*settings_, name, text))) return default_value;
-  return IntegerOr(text, default_value);
+  return KnownText(name, text) ? IntegerOr(text, default_value) : default_value;
 }
 
 int32_t QSettingsStore::RereadInteger(std::string_view name, int32_t default_value) {
-  if (!saves_to_file_) return ReadInteger(name, default_value);
-  QTemporaryFile copy;
-  if (!copy.open() || !CopyFileInto(copy)) return ReadInteger(name, default_value);
-  // A QSettings on a name never used before reads the copy afresh; every
-  // section is visited so that its status tells whether all of it is INI.
-  const QSettings now(copy.fileName(), QSettings::IniFormat);
-  now.allKeys();
-  if (now.status() != QSettings::NoError) return ReadInteger(name, default_value);
+  QString target;
+  QByteArray bytes;
+  IniValues now;
+  QString why;
+  if (!saves_to_file_ || !ReadFileNow(target, bytes, now, why)) return ReadInteger(name, default_value);
   std::string text;
-  return StoredText(now, name, text) ? IntegerOr(text, default_value) : default_value;
+  return TopLevelText(now, name, text) ? IntegerOr(text, default_value) : default_value;
 }
 
 void QSettingsStore::WriteInteger(std::string_view name, int32_t value) {
   written_.WriteInteger(name, value);
-  if (saves_to_file_ && !FileHolds(name, value)) saves_to_file_ = SaveToFile(name, value);
+  if (saves_to_file_ && !FileHolds(name, value)) Save(name, value, false);
+}
+
+RaisedInteger QSettingsStore::RaiseInteger(std::string_view name, int32_t value) {
+  if (saves_to_file_) {
+    if (const std::optional<RaisedInteger> saved = Save(name, value, true)) {
+      if (saved->written) written_.WriteInteger(name, value);
+      return *saved;
+    }
+  }
+  std::string text;
+  const bool held = KnownText(name, text);
+  const RaisedInteger raised = RaiseOver(Held(held, text), value);
+  if (raised.written) written_.WriteInteger(name, value);
+  return raised;
 }
 
 bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
   // Read afresh, without the lock: a save replaces the file whole (rename),
   // so this sees one complete version of it, and a save by another copy
   // after this look is simply the later write.
-  QFile file(file_path_);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return false;
-  const QByteArray wanted = QByteArray(name.data(), qsizetype(name.size())) + '=' + QByteArray::number(value);
-  bool top_level = true;  // before any section, or in [General]
-  int found = 0;
-  for (QByteArray line : file.readAll().split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.startsWith('[')) {
-      top_level = line == "[General]";
-      continue;
-    }
-    const qsizetype equals = line.indexOf('=');
-    if (!top_level || equals < 0) continue;
-    if (!SameName(line.left(equals).trimmed().toStdString(), name)) continue;
-    if (line != wanted) return false;
-    ++found;
-  }
-  return found == 1 && file.error() == QFileDevice::NoError;
+  QString target;
+  QByteArray bytes;
+  QString why;
+  return FollowLinks(file_path_, target, why) &&
+         ReadRegularFile(target, Named(file_path_, target), kMaxFileBytes, bytes, why) &&
+         WithTopLevelValue(bytes, name, value) == bytes;
 }
 
-bool QSettingsStore::CopyFileInto(QFile& copy) const {
-  const QFileInfo now(file_path_);
-  if (!now.exists()) return true;
-  // A folder, pipe or huge file put there since the start is none of ours.
-  if (!now.isFile() || now.size() > kMaxFileBytes) return false;
-  QFile current(file_path_);
-  if (!current.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = current.readAll();
-  return current.error() == QFileDevice::NoError && copy.write(bytes) == bytes.size() && copy.flush();
+void QSettingsStore::SayRewrittenOnce(const QString& target) {
+  if (said_rewritten_) return;
+  said_rewritten_ = true;
+  ReportProblem((Named(file_path_, target) +
+                 QStringLiteral(" was saved rewritten whole, as QSettings writes it: its comments and layout could "
+                                "not be kept"))
+                    .toStdString());
 }
 
-bool QSettingsStore::SaveToFile(std::string_view name, int32_t value) {
-  const QFileInfo target(file_path_);
-  if (!QDir().mkpath(target.absolutePath())) return false;
-  // The lock QSettings takes for the file, so every copy of the program
-  // saves in turn. Like QSettings, wait for it; a lock left by a copy that
-  // ended, or held longer than the stale time (30 s), is taken over.
-  QLockFile lock(file_path_ + QStringLiteral(".lock"));
-  if (!lock.lock()) return false;
-  const QFileInfo now(file_path_);  // as it is on disk now
-  if (now.exists() && !now.isWritable()) return false;
-
-  // A file beside the store under a fresh name, holding the store as it is
-  // now. QTemporaryFile makes the name and is let go at once: on Windows no
-  // file may replace one a QTemporaryFile still holds, and QSettings replaces
-  // the copy when it saves. Removed again on every way out but the rename
-  // into place and the program being killed (RemoveLeftoversOfSaves clears
-  // up after that).
-  QString copy_name;
-  {
-    QTemporaryFile copy(file_path_ + kSavingInfix + QStringLiteral("XXXXXX"));
-    copy.setAutoRemove(false);
-    if (!copy.open()) return false;
-    copy_name = copy.fileName();
-    const bool copied = CopyFileInto(copy);
-    copy.close();
-    if (!copied) {
-      QFile::remove(copy_name);
-      return false;
-    }
+std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t value, bool raise) {
+  const QString folder = QFileInfo(file_path_).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    KeepInMemory(QStringLiteral("cannot create the folder ") + folder + QStringLiteral(" for ") + file_path_);
+    return std::nullopt;
   }
-  auto remove_copy = qScopeGuard([&copy_name] { QFile::remove(copy_name); });
-  {
-    // A QSettings on a name never used before reads the copy afresh.
-    QSettings edit(copy_name, QSettings::IniFormat);
-    edit.allKeys();
-    if (edit.status() != QSettings::NoError) return false;  // no longer a file of ours: left alone
-    const QString spelling = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    for (const QString& key : edit.childKeys()) {
-      if (key != spelling && SameName(key.toStdString(), name)) edit.remove(key);
-    }
-    edit.setValue(spelling, QString::number(value));
-    edit.sync();
-    if (edit.status() != QSettings::NoError) return false;
+  // Every copy of the program saves in turn.
+  QLockFile lock(LockPath());
+  if (!lock.tryLock(kLockWaitMs)) {
+    KeepInMemory(LockProblem(lock, LockPath()));
+    return std::nullopt;
   }
-  if (now.exists()) QFile::setPermissions(copy_name, now.permissions());
-  // Replaces the store at once, on Windows too (MoveFileEx there); the
-  // names in UTF-16, which every system's paths take.
-  std::error_code failed;
-  std::filesystem::rename(std::filesystem::path(copy_name.toStdU16String()),
-                          std::filesystem::path(file_path_.toStdU16String()), failed);
-  if (failed) return false;
-  remove_copy.dismiss();
-  return true;
+  QString target;
+  QByteArray bytes;
+  IniValues before;
+  QString why;
+  if (!ReadFileNow(target, bytes, before, why)) {
+    KeepInMemory(why);
+    return std::nullopt;
+  }
+  const QFileInfo now(target);
+  if (now.exists() && !now.isWritable()) {
+    KeepInMemory(QStringLiteral("cannot save ") + Named(file_path_, target) + QStringLiteral(": it is read-only"));
+    return std::nullopt;
+  }
+  if (raise) {
+    std::string text;
+    const bool held = TopLevelText(before, name, text);
+    const RaisedInteger raised = RaiseOver(Held(held, text), value);
+    if (!raised.written) return raised;
+  }
+  QByteArray edited = WithTopLevelValue(bytes, name, value);
+  if (edited == bytes) return RaisedInteger{value, true};
+  if (!ReadsAsTheOneChange(edited, before, name, value)) {
+    if (!RewrittenWithTopLevelValue(bytes, name, value, edited)) {
+      KeepInMemory(QStringLiteral("cannot save ") + Named(file_path_, target) +
+                   QStringLiteral(": QSettings could not rewrite it"));
+      return std::nullopt;
+    }
+    SayRewrittenOnce(target);
+  }
+  if (!ReplaceFile(target, Named(file_path_, target), edited, why)) {
+    KeepInMemory(why);
+    return std::nullopt;
+  }
+  return RaisedInteger{value, true};
 }
 
 }  // namespace vorn

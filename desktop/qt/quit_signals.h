@@ -11,6 +11,15 @@
 // signal that comes before the event loop runs waits there until it does. A
 // signal ignored when the handlers are installed (SIGHUP under nohup, SIGINT
 // for a shell's background command) stays ignored.
+// A second SIGTERM or SIGINT (kForcingSignals) within the second-signal
+// window (kSecondSignalWindow, 5 s, unless Install is given another) of the
+// one before ends the process at once, from the handler itself, with status
+// 128 + its number (_exit: nothing of the program runs any more, so a main
+// thread that is stuck cannot hold it up; the settings store is only ever
+// replaced whole, so it keeps what it held). The first keeps its ordinary
+// way through the event loop. SIGHUP neither starts the window nor ends
+// the process at once: a session that ends sends it and then SIGTERM, and
+// the program gets its ordinary end.
 //
 // The destructor puts back what each signal had before; signals still
 // waiting are dropped.
@@ -25,13 +34,17 @@
 // end of the session (WM_ENDSESSION) is delivered at once, from the event
 // loop that received it, since the process ends when it has been handled.
 // `on_signal` gets the console event's number (CTRL_C_EVENT and so on), and
-// CTRL_LOGOFF_EVENT for the end of the session.
+// CTRL_LOGOFF_EVENT for the end of the session. As on POSIX, a second Ctrl+C
+// or Ctrl+Break within the second-signal window of the one before ends the
+// process at once from the console's handler thread (TerminateProcess), with
+// the status Windows gives a program that Ctrl+C ends (STATUS_CONTROL_C_EXIT).
 //
 // The handlers are the process's own, so one instance at a time: Install()
 // while another lives fails. Install after the QCoreApplication exists and
 // before anything else that could want those signals.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -44,8 +57,11 @@
 
 namespace vorn {
 
+inline constexpr std::chrono::milliseconds kSecondSignalWindow{5000};
+
 #ifndef _WIN32
 inline constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
+inline constexpr std::array<int, 2> kForcingSignals = {SIGTERM, SIGINT};
 #else
 inline constexpr int kQuitWaitMs = 4000;
 #endif
@@ -53,8 +69,10 @@ inline constexpr int kQuitWaitMs = 4000;
 class QuitSignals {
  public:
   // Installs the handlers of kQuitSignals; on failure none is left installed
-  // and the reason is returned.
-  static Result<std::unique_ptr<QuitSignals>> Install();
+  // and the reason is returned. A `second_signal_window` of 0 never ends
+  // the process at once.
+  static Result<std::unique_ptr<QuitSignals>> Install(
+      std::chrono::milliseconds second_signal_window = kSecondSignalWindow);
   QuitSignals(const QuitSignals&) = delete;
   QuitSignals& operator=(const QuitSignals&) = delete;
   ~QuitSignals();

@@ -1,5 +1,6 @@
 // The quit signals of Windows: the console's control events and the end of
-// the session, into the event loop (quit_signals.h).
+// the session, into the event loop, and a second Ctrl+C soon after the first
+// ending the process from the console's handler (quit_signals.h).
 #include <windows.h>
 
 #include <QAbstractNativeEventFilter>
@@ -22,6 +23,22 @@ std::atomic<QuitSignals*> g_instance{nullptr};
 // Set once the event loop has delivered a console close (which the handler
 // thread waits for).
 HANDLE g_delivered = nullptr;
+
+// The second Ctrl+C's rule: its window, and when the last Ctrl+C or
+// Ctrl+Break came (GetTickCount64; 0 before the first).
+std::atomic<ULONGLONG> g_window_ms{0};
+std::atomic<ULONGLONG> g_last_ms{0};
+
+bool Forcing(DWORD event) { return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT; }
+
+// Ends the process at once when `event` is a Ctrl+C or Ctrl+Break within
+// the window of the one before.
+void EndAtOnceWhenSecond(DWORD event) {
+  if (!Forcing(event)) return;
+  const ULONGLONG now = GetTickCount64();
+  const ULONGLONG last = g_last_ms.exchange(now);
+  if (last != 0 && now - last < g_window_ms.load()) TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+}
 
 bool SystemEndsTheProcess(DWORD event) {
   return event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT;
@@ -47,6 +64,7 @@ struct QuitSignals::System : QAbstractNativeEventFilter {
   static BOOL WINAPI OnConsoleEvent(DWORD event) {
     QCoreApplication* app = QCoreApplication::instance();
     if (g_instance.load() == nullptr || app == nullptr) return FALSE;
+    EndAtOnceWhenSecond(event);
     ResetEvent(g_delivered);
     QMetaObject::invokeMethod(
         app,
@@ -78,9 +96,11 @@ void AttachToParentConsole() {
 
 }  // namespace
 
-Result<std::unique_ptr<QuitSignals>> QuitSignals::Install() {
+Result<std::unique_ptr<QuitSignals>> QuitSignals::Install(std::chrono::milliseconds second_signal_window) {
   using Installed = Result<std::unique_ptr<QuitSignals>>;
   if (g_instance.load() != nullptr) return Installed::Fail("the quit signals are caught already");
+  g_window_ms = ULONGLONG(second_signal_window.count());
+  g_last_ms = 0;
   if (QCoreApplication::instance() == nullptr) return Installed::Fail("the quit signals need a running Qt application");
   if (g_delivered == nullptr) g_delivered = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (g_delivered == nullptr) return Installed::Fail("cannot make the event the console's handler waits on");

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "desktop/qt/qsettings_store.h"
+#include "platform/file_bytes.h"
 
 namespace vorn {
 
@@ -70,14 +71,9 @@ std::string ReplayFiles::Save(std::string_view name, std::string_view text) {
 
 std::optional<std::string> ReplayFiles::Load(std::string_view name) {
   if (folder_.isEmpty()) return std::nullopt;
-  const QString path = PathOf(name);
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() > qint64(kMaxReplayBytes)) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.read(qint64(kMaxReplayBytes) + 1);
-  if (file.error() != QFileDevice::NoError || bytes.size() > qint64(kMaxReplayBytes)) return std::nullopt;
-  return bytes.toStdString();
+  const Result<Bytes> bytes = ReadFileBytes(PathOf(name).toStdString(), kMaxReplayBytes);
+  if (!bytes.ok()) return std::nullopt;
+  return std::string(bytes.value().begin(), bytes.value().end());
 }
 
 }  // namespace vorn

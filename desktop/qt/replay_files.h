@@ -16,8 +16,9 @@
 // fails says why, in one line naming the file; without a settings folder
 // (no home folder) nothing is kept and Save says so.
 //
-// Load gives the file's text; nothing when there is no such file, it is not
-// a regular file, it cannot be read, or it is larger than kMaxReplayBytes.
+// Load gives the file's text, read by the program's one reader
+// (platform/file_bytes.h); nothing when there is no such file, it is not a
+// regular file, it cannot be read, or it is larger than kMaxReplayBytes.
 #pragma once
 
 #include <QString>

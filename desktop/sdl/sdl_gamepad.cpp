@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "desktop/sdl/sdl_start.h"
@@ -35,14 +37,26 @@ SdlGamepad::~SdlGamepad() {
 }
 
 Result<int> SdlGamepad::AddMappingsFromFile(const std::string& path) {
-  const std::string cannot = "cannot read the controller mappings in " + path + ": ";
   std::error_code failed;
-  if (!std::filesystem::exists(FilePath(path), failed)) return Result<int>::Ok(0);
-  // SDL would take the size of whatever it opens for the length of a file.
-  if (!std::filesystem::is_regular_file(FilePath(path), failed)) return Result<int>::Fail(cannot + "not a file");
-  const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
-  if (added < 0) return Result<int>::Fail(cannot + SDL_GetError());
+  // A link that leads nowhere is there, and cannot be read.
+  if (std::filesystem::symlink_status(FilePath(path), failed).type() == std::filesystem::file_type::not_found) {
+    return Result<int>::Ok(0);
+  }
+  Result<Bytes> bytes = ReadFileBytes(path, kMaxMappingBytes);
+  if (!bytes.ok()) return Result<int>::Fail("the controller mappings: " + bytes.error());
+  mappings_ = ControllerMappings(std::move(bytes).value());
+  int added = 0;
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) added += AddMappingsFor(index);
   return Result<int>::Ok(added);
+}
+
+int SdlGamepad::AddMappingsFor(int index) {
+  const SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(index);
+  ControllerMappings::Guid bytes;
+  std::copy(std::begin(guid.data), std::end(guid.data), bytes.begin());
+  const std::string lines = mappings_.Take(bytes);
+  if (lines.empty()) return 0;
+  return std::max(0, SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(lines.data(), int(lines.size())), 1));
 }
 
 void SdlGamepad::Pump() {
@@ -53,7 +67,15 @@ void SdlGamepad::Pump() {
 
 void SdlGamepad::Handle(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_JOYDEVICEADDED:
+      // SDL has told whether it is a controller before the user's lines
+      // were there: with them it may be one now.
+      AddMappingsFor(event.jdevice.which);
+      if (SDL_IsGameController(event.jdevice.which)) TakeDevice(event.jdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
+      // Before it is opened: the user's lines come before SDL's own.
+      AddMappingsFor(event.cdevice.which);
       TakeDevice(event.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -1,6 +1,6 @@
 // SdlGamepad: the game controller the player plays with, through SDL2's
 // game-controller layer: any controller SDL has a mapping for (its own
-// database, or the user's mappings added with AddMappingsFromFile), plugged
+// database, or the user's mappings read with AddMappingsFromFile), plugged
 // in before the start or at any moment after.
 //
 // The first controller connected plays; the others are ignored until it is
@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/sdl/controller_mappings.h"
 #include "platform/pad_button.h"
 #include "platform/result.h"
 
@@ -42,12 +43,18 @@ class SdlGamepad {
   SdlGamepad& operator=(const SdlGamepad&) = delete;
   ~SdlGamepad();
 
-  // Adds the controller mappings of `path` (SDL's gamecontrollerdb.txt
-  // format) with SDL's own loader, which skips every line it cannot read,
-  // or for another platform, and keeps the others. Gives how many mappings
-  // SDL took: 0 when nothing is there; a failure naming the path when it is
-  // no regular file or cannot be read. Add them before the first Pump(), so
-  // that a controller connected at the start is opened with them.
+  // Reads the controller mappings of `path` (SDL's gamecontrollerdb.txt
+  // format) and hands SDL's own loader, which skips every line it cannot
+  // read or for another platform and keeps the others, the lines of each
+  // controller as it connects: now for those connected, in Pump() for those
+  // plugged in later (ControllerMappings: SDL is never given the whole file,
+  // which would cost it the square of its lines). Gives how many mappings
+  // SDL took for the controllers connected now: 0 when nothing is there; a
+  // failure naming the path when it is no regular file, larger than
+  // kMaxMappingBytes or cannot be read (platform/file_bytes.h), and then
+  // SDL's own mappings stay alone. Read them before the first Pump(), so
+  // that a controller connected at the start is opened with them. A file
+  // read again replaces the one before.
   Result<int> AddMappingsFromFile(const std::string& path);
 
   void Pump();
@@ -60,6 +67,9 @@ class SdlGamepad {
  private:
   SdlGamepad() = default;
   void Handle(const SDL_Event& event);
+  // Hands SDL the user's lines for the joystick of SDL's device `index`;
+  // gives how many SDL took.
+  int AddMappingsFor(int index);
   // Opens the controller of SDL's device `index` when none plays.
   void TakeDevice(int index);
   // Opens the first connected controller there is, if any.
@@ -67,6 +77,7 @@ class SdlGamepad {
   void Trigger(PadButton button, int value, bool& down);
   void Tell(PadButton button, bool down);
 
+  ControllerMappings mappings_;  // the user's lines not yet handed to SDL
   _SDL_GameController* controller_ = nullptr;
   int instance_ = -1;  // the playing controller's SDL instance id
   bool left_trigger_down_ = false;

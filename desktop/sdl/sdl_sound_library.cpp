@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "codecs/wav.h"
 #include "desktop/sdl/sdl_start.h"
 #include "platform/file_bytes.h"
+#include "platform/pcm_samples.h"
 
 namespace vorn {
 
@@ -44,10 +47,15 @@ bool DriverBuiltIn(std::string_view driver) {
 
 }  // namespace
 
-Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes) {
+Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes, const SampleShaping& shaping) {
   if (bytes.size() > size_t(INT_MAX)) return nullptr;
   const Result<Sound> wave = DecodeWav(bytes);
   if (!wave.ok() || wave.value().rate < kMinWaveRate) return nullptr;
+  if (shaping) {
+    std::vector<float> samples = Pcm16ToFloats(wave.value().mono);
+    shaping(samples, wave.value().rate);
+    return LoadWaveChunk(EncodeWav(FloatsToPcm16(samples), wave.value().rate));
+  }
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (source == nullptr) return nullptr;
   return Mix_LoadWAV_RW(source, 1);
@@ -74,11 +82,11 @@ uint32_t SdlSoundLibrary::FSOUND_Sample_Load(int /*index*/, const char* path, un
   if (state_ == State::Initialised) OpenDevice(0);
   if (state_ == State::Silent) ReopenAfterSilence();
   if (state_ != State::Open || path == nullptr) return 0;
-  const Result<Bytes> bytes = ReadFileBytes(FindWorkingFile(data_folders_, HostSoundPath(path)));
-  Mix_Chunk* chunk = bytes.ok() ? LoadWaveChunk(bytes.value()) : nullptr;
+  Result<Bytes> bytes = ReadFileBytes(FindWorkingFile(data_folders_, HostSoundPath(path)), kMaxSampleBytes);
+  Mix_Chunk* chunk = bytes.ok() ? LoadWaveChunk(bytes.value(), shaping_) : nullptr;
   if (chunk == nullptr) return 0;
   const uint32_t handle = next_handle_++;
-  samples_[handle].reset(chunk);
+  samples_[handle] = Sample{std::move(bytes).value(), std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)};
   return handle;
 }
 
@@ -87,7 +95,7 @@ int SdlSoundLibrary::FSOUND_PlaySound(int channel, uint32_t sample) {
   if (found == samples_.end()) return -1;
   if (state_ == State::Silent && !ReopenAfterSilence()) return -1;
   last_cue_ = std::chrono::steady_clock::now();
-  return Mix_PlayChannel(channel < 0 ? -1 : channel, found->second.get(), 0);
+  return Mix_PlayChannel(channel < 0 ? -1 : channel, found->second.chunk.get(), 0);
 }
 
 bool SdlSoundLibrary::FSOUND_StopSound(int channel) {
@@ -108,6 +116,30 @@ void SdlSoundLibrary::FSOUND_Close() {
   if (state_ == State::Open || state_ == State::Silent) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   state_ = State::Closed;
   buffer_frames_ = 0;
+}
+
+void SdlSoundLibrary::SetGain(double gain) {
+  gain_ = gain;
+  if (state_ == State::Open) Mix_MasterVolume(MixerVolume());
+}
+
+void SdlSoundLibrary::SetSampleShaping(SampleShaping shaping) {
+  shaping_ = std::move(shaping);
+  if (state_ == State::Open) {
+    ShapeSamples();
+  } else if (state_ == State::Silent) {
+    shaping_pending_ = true;
+  }
+}
+
+int SdlSoundLibrary::MixerVolume() const { return int(std::lround(std::clamp(gain_, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+void SdlSoundLibrary::ShapeSamples() {
+  shaping_pending_ = false;
+  for (auto& [handle, sample] : samples_) {
+    Mix_Chunk* chunk = LoadWaveChunk(sample.file, shaping_);
+    if (chunk != nullptr) sample.chunk.reset(chunk);  // freeing the old one halts its channels
+  }
 }
 
 void SdlSoundLibrary::CloseDeviceWhenSilentFor(std::chrono::milliseconds quiet) {
@@ -157,6 +189,7 @@ bool SdlSoundLibrary::OpenWithDriver(const char* driver) {
 bool SdlSoundLibrary::OpenMixer(int frames) {
   if (Mix_OpenAudioDevice(mixrate_, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
   Mix_AllocateChannels(channels_);
+  Mix_MasterVolume(MixerVolume());
   buffer_frames_ = frames;
   return true;
 }
@@ -164,6 +197,7 @@ bool SdlSoundLibrary::OpenMixer(int frames) {
 bool SdlSoundLibrary::ReopenAfterSilence() {
   if (!OpenMixer(buffer_frames_)) return false;
   state_ = State::Open;
+  if (shaping_pending_) ShapeSamples();
   if (on_device_open) on_device_open();
   return true;
 }

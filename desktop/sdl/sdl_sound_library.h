@@ -22,10 +22,19 @@
 // working directory has no folder of that name ("SOUND"), the file is read
 // from the first of the library's data folders that has one
 // (FindWorkingFile, platform/data_folders.h).
-// A sample file loads only when it is a whole wave file of PCM samples as
-// DecodeWav reads it, at a real sample rate (LoadWaveChunk): a truncated or
-// damaged file gives the handle 0 and its cue plays nothing, whatever SDL
+// A sample file loads only when it is a regular file of at most
+// kMaxSampleBytes (ReadFileBytes, platform/file_bytes.h: a folder, a pipe or
+// a device in its place is refused at once) and a whole wave file of PCM
+// samples as DecodeWav reads it, at a real sample rate (LoadWaveChunk): any
+// other file gives the handle 0 and its cue plays nothing, whatever SDL
 // would make of it.
+// The gain is SDL_mixer's master volume, the nearest of its 128 steps,
+// applied by the mixer to every channel at its next buffer, and set again
+// at every opening of the device. A shaping is run once per sample, as it
+// loads, on its first channel as DecodeWav reads it (a stereo file plays as
+// mono, shaped); the file's bytes are kept, so that a new shaping shapes
+// every sample anew from them at once, or, while the device is closed for
+// silence, when it opens again. Nothing is shaped while mixing.
 // Starting SDL installs no signal handlers: SIGINT and SIGTERM keep what the
 // program set for them.
 // One instance at a time: SDL_mixer has a single device per process. The
@@ -41,20 +50,22 @@
 #include <utility>
 
 #include "platform/data_folders.h"
+#include "platform/file_bytes.h"
 #include "platform/sound_library.h"
 
 struct Mix_Chunk;
 
 namespace vorn {
 
-// The mixer chunk of a wave file's bytes, converted for the open device;
-// null unless DecodeWav reads the bytes as a whole PCM wave file of at least
-// kMinWaveRate samples a second (and the mixer takes them). Checking first
-// keeps SDL from loading part of a cut file, from reserving the gigabytes a
-// damaged header may declare, and from stretching a few kilobytes that claim
-// a rate of a few hertz into hundreds of megabytes for the device.
+// The mixer chunk of a wave file's bytes, converted for the open device and
+// shaped by `shaping` when it is not empty; null unless DecodeWav reads the
+// bytes as a whole PCM wave file of at least kMinWaveRate samples a second
+// (and the mixer takes them). Checking first keeps SDL from loading part of
+// a cut file, from reserving the gigabytes a damaged header may declare, and
+// from stretching a few kilobytes that claim a rate of a few hertz into
+// hundreds of megabytes for the device.
 inline constexpr int kMinWaveRate = 4000;
-Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes);
+Mix_Chunk* LoadWaveChunk(std::span<const uint8_t> bytes, const SampleShaping& shaping = {});
 
 class SdlSoundLibrary : public SoundLibrary {
  public:
@@ -74,6 +85,8 @@ class SdlSoundLibrary : public SoundLibrary {
   bool FSOUND_StopSound(int channel) override;
   void FSOUND_Sample_Free(uint32_t sample) override;
   void FSOUND_Close() override;
+  void SetGain(double gain) override;
+  void SetSampleShaping(SampleShaping shaping) override;
 
   // Closes the device when no channel plays and no cue has started for
   // `quiet`; does nothing otherwise, or when no device is open.
@@ -97,11 +110,20 @@ class SdlSoundLibrary : public SoundLibrary {
   struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const;
   };
+  // A loaded sample: its file's bytes and its chunk for the mixer.
+  struct Sample {
+    Bytes file;
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
+  };
 
   bool OpenDevice(int outputtype);
   bool OpenWithDriver(const char* driver);  // nullptr: SDL's default
   bool OpenMixer(int frames);
   bool ReopenAfterSilence();
+  // The mixer's volume for the gain, 0 .. MIX_MAX_VOLUME.
+  int MixerVolume() const;
+  // Every sample's chunk made anew with the shaping now (the device open).
+  void ShapeSamples();
 
   DataFolders data_folders_;
   State state_ = State::Closed;
@@ -110,7 +132,10 @@ class SdlSoundLibrary : public SoundLibrary {
   int buffer_frames_ = 0;
   std::chrono::steady_clock::time_point last_cue_{};
   uint32_t next_handle_ = 1;
-  std::map<uint32_t, std::unique_ptr<Mix_Chunk, ChunkFree>> samples_;
+  std::map<uint32_t, Sample> samples_;
+  double gain_ = 1;
+  SampleShaping shaping_;
+  bool shaping_pending_ = false;  // changed while the device was closed for silence
 };
 
 }  // namespace vorn

@@ -3,23 +3,25 @@
 #include "art/dialog_pictures.h"
 #include "codecs/picture_file.h"
 #include "desktop/qt/pixmap.h"
+#include "platform/report.h"
 
 namespace vorn {
 
 QPixmap DialogPixmap(const std::string& picture_folder, const std::string& name, double ratio) {
-  const std::string path = picture_folder + "/" + name + ".jpg";
+  const Result<Picture> loaded = LoadPictureFile(picture_folder + "/" + name + ".jpg");
+  if (!loaded.ok()) {
+    ReportProblem(loaded.error());
+    return {};
+  }
   if (ratio != 1) {
-    Result<Picture> loaded = LoadPictureFile(path);
-    if (loaded.ok()) {
-      Result<QImage> drawn = art::DialogPictureAt(picture_folder, name, loaded.value(), ratio);
-      if (drawn.ok()) {
-        QPixmap pixmap = QPixmap::fromImage(drawn.value());
-        pixmap.setDevicePixelRatio(ratio);
-        return pixmap;
-      }
+    Result<QImage> drawn = art::DialogPictureAt(picture_folder, name, loaded.value(), ratio);
+    if (drawn.ok()) {
+      QPixmap pixmap = QPixmap::fromImage(drawn.value());
+      pixmap.setDevicePixelRatio(ratio);
+      return pixmap;
     }
   }
-  return LoadPixmap(path);
+  return PicturePixmap(loaded.value());
 }
 
 }  // namespace vorn

@@ -6,8 +6,8 @@
 // and shown at the window size the file has, so it is as sharp as the face;
 // where it cannot be drawn (a replaced picture file, no drawing, a build that
 // reads none) the file as loaded, scaled by the window system. A file that
-// cannot be loaded gives a null pixmap, and nothing is reported. Needs a
-// QGuiApplication.
+// cannot be loaded gives a null pixmap, and the reason is printed as for
+// every picture of the main window (ReportProblem). Needs a QGuiApplication.
 #pragma once
 
 #include <QPixmap>

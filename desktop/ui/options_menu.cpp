@@ -1,6 +1,7 @@
 #include "desktop/ui/options_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 namespace vorn {
 
@@ -18,6 +19,21 @@ OptionsMenu::OptionsMenu(TForm1& form) : form_(form), menu_(QStringLiteral("Opti
   QObject::connect(on_top_, &QAction::triggered, &menu_, [this](bool on) { form_.SetOnTop(on); });
   pause_inactive_ = AddOption("PM_OptPauseInactive", "Pause when the window is inactive");
   QObject::connect(pause_inactive_, &QAction::triggered, &menu_, [this](bool on) { form_.SetPauseInactive(on); });
+  menu_.addSeparator()->setObjectName(QStringLiteral("PM_OptN2"));
+  std::vector<std::pair<int, std::string>> volumes;
+  for (int level : kVolumeLevels) volumes.emplace_back(level, LevelCaption(level, kPercentUnit));
+  volume_.setTitle(QStringLiteral("Volume"));
+  AddChoices(
+      volume_, "PM_OptVolume", volumes, [this](int level) { form_.SetVolume(level); },
+      [this] { return form_.Volume(); });
+  menu_.addMenu(&volume_)->setObjectName(QStringLiteral("PM_OptVolume"));
+  std::vector<std::pair<int, std::string>> speakers;
+  for (size_t i = 0; i < kSpeakerCaptions.size(); ++i) speakers.emplace_back(int(i), kSpeakerCaptions[i]);
+  speaker_.setTitle(QStringLiteral("Speaker"));
+  AddChoices(
+      speaker_, "PM_OptSpeaker", speakers, [this](int speaker) { form_.SetSpeaker(Speaker(speaker)); },
+      [this] { return int(form_.SpeakerModel()); });
+  menu_.addMenu(&speaker_)->setObjectName(QStringLiteral("PM_OptSpeaker"));
   QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] { Refresh(); });
   QObject::connect(&menu_, &QMenu::aboutToHide, &menu_, [this] { pause_->setEnabled(true); });
 }
@@ -27,6 +43,20 @@ QAction* OptionsMenu::AddOption(const char* name, const char* caption) {
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(true);
   return action;
+}
+
+void OptionsMenu::AddChoices(QMenu& submenu, const char* name, const std::vector<std::pair<int, std::string>>& choices,
+                             std::function<void(int)> choose, std::function<int()> current) {
+  auto* group = new QActionGroup(&submenu);
+  for (const auto& [number, caption] : choices) {
+    QAction* action = submenu.addAction(QString::fromStdString(caption));
+    action->setObjectName(QString::fromLatin1(name) + QString::number(number));
+    action->setCheckable(true);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, &submenu, [choose, number = number] { choose(number); });
+    QObject::connect(&submenu, &QMenu::aboutToShow, action,
+                     [action, current, number = number] { action->setChecked(current() == number); });
+  }
 }
 
 void OptionsMenu::Refresh() {

@@ -1,19 +1,27 @@
 // OptionsMenu: the "Options" submenu of the main window's menu: "Pause"
 // (keys F5 and Pause), "Sound", "Always on top" and "Pause when the window
-// is inactive".
+// is inactive", then, beyond the handheld's own, "Volume" ("5 %" to
+// "100 %") and "Speaker" ("Clean", "Handheld"), each a submenu of exclusive
+// choices.
 //
 // Each item only calls the main window's logic (TForm1: TogglePause,
-// SetMuted, SetOnTop, SetPauseInactive), which decides and stores. The
+// SetMuted, SetOnTop, SetPauseInactive, SetVolume, SetSpeaker), which
+// decides and stores. The
 // items show the state of the logic each time the submenu opens: "Pause"
 // is checked while paused and greyed outside a game, "Sound" is checked
 // while the sounds play and greyed when the sound mode plays none, the two
-// others are checked while on. The keys of "Pause" act whenever the main
+// others are checked while on, and the choice in use is checked in Volume
+// and Speaker, which can be chosen in any sound mode. The keys of "Pause" act whenever the main
 // window has the focus (the logic ignores them outside a game), so the item
 // is greyed only while the submenu is open. It owns its menu and actions;
 // the main window's logic must outlive it.
 #pragma once
 
 #include <QMenu>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Unit1.h"
 
@@ -33,6 +41,11 @@ class OptionsMenu {
 
  private:
   QAction* AddOption(const char* name, const char* caption);
+  // One choice of the submenu `submenu` for each number with its caption,
+  // named `name` and the number; `choose` is given the number of the one
+  // chosen, and the one `current` gives is checked as the submenu opens.
+  void AddChoices(QMenu& submenu, const char* name, const std::vector<std::pair<int, std::string>>& choices,
+                  std::function<void(int)> choose, std::function<int()> current);
 
   TForm1& form_;
   QMenu menu_;
@@ -40,6 +53,8 @@ class OptionsMenu {
   QAction* sound_;
   QAction* on_top_;
   QAction* pause_inactive_;
+  QMenu volume_;
+  QMenu speaker_;
 };
 
 }  // namespace vorn

@@ -96,7 +96,7 @@ TSplashForm::TSplashForm(TForm1& form, const QString& picture_folder) : QWidget(
   puls_play_->setFocusPolicy(Qt::NoFocus);
   connect(puls_play_, &QPushButton::clicked, this, [this] { Puls_PlayClick(); });
 
-  quit = [] { QCoreApplication::exit(0); };
+  quit = [](int status) { QCoreApplication::exit(status); };
   FormCreate();
 }
 
@@ -120,7 +120,7 @@ void TSplashForm::Puls_PlayClick() {
     ShowMessage(MessageKind::Error, QString::fromUtf8(kSoundMissingText));
     form_.ForgetSoundMode();
     played_ = true;
-    quit();
+    quit(kSoundMissingStatus);
     return;
   }
   played_ = true;
@@ -136,7 +136,7 @@ void TSplashForm::closeEvent(QCloseEvent* event) {
   // There is no close button; a desktop that closes the window anyway before
   // PLAY would leave nothing on the screen, so the program ends.
   event->accept();
-  if (!played_) quit();
+  if (!played_) quit(0);
 }
 
 }  // namespace vorn

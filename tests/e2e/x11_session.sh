@@ -28,8 +28,19 @@ XVFB_PID=""
 APP_PID=""
 APP_STATUS=""
 
+# The program may still be saving its settings when it is told to end: the
+# folders are removed only once it has gone (killed outright after 10 s).
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  if [ -n "$APP_PID" ] && [ -z "$APP_STATUS" ]; then
+    kill "$APP_PID" 2>/dev/null || true
+    local tries=0
+    while app_running && [ "$tries" -lt 100 ]; do
+      sleep 0.1
+      tries=$((tries + 1))
+    done
+    kill -9 "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }

@@ -10,7 +10,7 @@
 // segments drawn faintly, the Pause key painting the mark's place alone
 // (what the core's repaint policy gives, nothing more), and at half size
 // the segments' shadow repainted as a whole paint draws it while segments
-// go out and come on.
+// go out and come on; last, a page whose store holds megabytes starts.
 //   node page_e2e.mjs SITE_FOLDER
 // The faster time is this test's own: before the page's scripts run it
 // makes performance.now() and setTimeout() run `rate` times as fast. The
@@ -30,6 +30,7 @@ skipUnlessBuilt(site);
 // height). Where a segment shares its rectangle with another, only the part
 // of its own is looked at.
 const PLACES = {
+  Puls_GameA: [553, 45, 31, 17],
   Puls_GameB: [554, 90, 31, 18],
   Puls_SE: [558, 310, 39, 37],
   Im_GameA: [185, 283, 40, 8],
@@ -335,6 +336,30 @@ try {
       assert.equal(await unlikePaintedWhole(), 0, `${response ?? 'no response'}: what was repainted is what a whole paint shows`);
       await page.keyboard.press('Pause');
     }
+  });
+
+  // What localStorage holds goes to the core through its heap: megabytes
+  // once overflowed its stack, and the page never started again. A text
+  // longer than any the program writes reads as missing: GAME A shows the
+  // best score 0, as with 0 stored, not the 7 the digits say.
+  await step('a stored best score and a name of megabytes: the page starts, the best score read as missing', async () => {
+    const bestShownAfterReload = async (stored) => {
+      await page.evaluate((prefix, stored) => {
+        localStorage.setItem(`${prefix}HiScoreA`, stored);
+        localStorage.setItem(prefix + 'K'.repeat(1000000), '5');
+      }, STORE, stored);
+      await page.reload();
+      await page.waitForSelector('#SplashForm[open]');
+      await page.click('#Puls_Play');
+      await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+      await press('Puls_GameA');
+      const shown = await pixels('readout');
+      await page.mouse.up();
+      return shown;
+    };
+    const shownForLong = await bestShownAfterReload(`${'0'.repeat(2000000)}7`);
+    assert.ok(shownForLong.some(Boolean), 'a best score shows while GAME A is held');
+    assert.deepEqual(shownForLong, await bestShownAfterReload('0'), 'the best score shown is 0');
   });
 
   assert.deepEqual(errors, [], 'no error in the page');

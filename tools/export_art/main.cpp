@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const vorn::Result<std::string> sheet = vorn::SegmentSheet([&folder](std::string_view name) {
-    const vorn::Result<vorn::Bytes> drawing = vorn::ReadFileBytes(folder + "/" + std::string(name) + ".svg");
+    const vorn::Result<vorn::Bytes> drawing =
+        vorn::ReadFileBytes(folder + "/" + std::string(name) + ".svg", vorn::kMaxDrawingBytes);
     if (!drawing.ok()) return vorn::Result<std::string>::Fail(drawing.error());
     return vorn::Result<std::string>::Ok(std::string(drawing.value().begin(), drawing.value().end()));
   });

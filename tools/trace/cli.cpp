@@ -1,8 +1,9 @@
 #include "tools/trace/cli.h"
 
-#include <fstream>
+#include <optional>
 
 #include "replay/script.h"
+#include "tools/trace/input_file.h"
 #include "tools/trace/runner.h"
 #include "tools/trace/verify.h"
 
@@ -22,17 +23,19 @@ int TraceMain(const std::vector<std::string>& args, std::istream& in, std::ostre
     return kFailed;
   }
   const std::string& path = args[0];
-  std::ifstream file;
-  if (path != "-") {
-    file.open(path);
-    if (!file) {
-      err << "vorn-trace: cannot read " << path << "\n";
-      return kFailed;
-    }
+  const bool standard_input = path == "-";
+  std::optional<InputFile> file;
+  if (!standard_input) file.emplace(path);
+  std::istream& source = file ? *file : in;
+  const Result<Script> script = ParseScript(source);
+  // A failed read (or open) ends the script early: what was read is not
+  // the script.
+  if (source.bad()) {
+    err << "vorn-trace: cannot read " << (standard_input ? "standard input" : path) << "\n";
+    return kFailed;
   }
-  const Result<Script> script = ParseScript(path == "-" ? in : file);
   if (!script.ok()) {
-    err << "vorn-trace: " << (path == "-" ? "<stdin>" : path) << ": " << script.error() << "\n";
+    err << "vorn-trace: " << (standard_input ? "<stdin>" : path) << ": " << script.error() << "\n";
     return kFailed;
   }
   RunScript(script.value(), out);

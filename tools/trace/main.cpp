@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/trace/cli.h"
+#include "tools/trace/input_file.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return vorn::trace::TraceMain(args, std::cin, std::cout, std::cerr);
+  vorn::trace::InputFile standard_input;
+  return vorn::trace::TraceMain(args, standard_input, std::cout, std::cerr);
 }

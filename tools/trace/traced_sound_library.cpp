@@ -1,5 +1,7 @@
 #include "tools/trace/traced_sound_library.h"
 
+#include <utility>
+
 namespace vorn::trace {
 
 bool TracedSoundLibrary::FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned flags) {
@@ -25,5 +27,9 @@ bool TracedSoundLibrary::FSOUND_StopSound(int channel) {
 void TracedSoundLibrary::FSOUND_Sample_Free(uint32_t sample) { inner_.FSOUND_Sample_Free(sample); }
 
 void TracedSoundLibrary::FSOUND_Close() { inner_.FSOUND_Close(); }
+
+void TracedSoundLibrary::SetGain(double gain) { inner_.SetGain(gain); }
+
+void TracedSoundLibrary::SetSampleShaping(SampleShaping shaping) { inner_.SetSampleShaping(std::move(shaping)); }
 
 }  // namespace vorn::trace

@@ -2,8 +2,8 @@
 // player would hear: "sound NAME" for every sample started (NAME as the
 // recording library names it: NW, NE, SW, SE, Point, Miss, Over) and
 // "silence" for every stop. A play of handle 0 starts nothing and is not
-// traced. Every call is passed on to the recording library, which, like the
-// writer, must outlive this one.
+// traced, nor are the gain and the shaping. Every call is passed on to the
+// recording library, which, like the writer, must outlive this one.
 #pragma once
 
 #include "sound/recording_sound_library.h"
@@ -22,6 +22,8 @@ class TracedSoundLibrary : public SoundLibrary {
   bool FSOUND_StopSound(int channel) override;
   void FSOUND_Sample_Free(uint32_t sample) override;
   void FSOUND_Close() override;
+  void SetGain(double gain) override;
+  void SetSampleShaping(SampleShaping shaping) override;
 
  private:
   RecordingSoundLibrary& inner_;

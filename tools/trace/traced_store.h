@@ -1,7 +1,8 @@
 // TracedStore: a settings store that traces every write as
 // "store NAME=VALUE", with the name as the caller spelled it, and passes
-// reads, rereads and writes on to the store it wraps (which must outlive it).
-// Reads are not traced: only what is written shows.
+// reads, rereads, writes and raises on to the store it wraps (which must
+// outlive it). Reads are not traced: only what is written shows, so a raise
+// that keeps the stored best leaves no line.
 #pragma once
 
 #include "platform/settings_store.h"
@@ -20,6 +21,7 @@ class TracedStore : public SettingsStore {
     return inner_.RereadInteger(name, default_value);
   }
   void WriteInteger(std::string_view name, int32_t value) override;
+  RaisedInteger RaiseInteger(std::string_view name, int32_t value) override;
 
  private:
   SettingsStore& inner_;

@@ -1,11 +1,12 @@
 #include "tools/trace/verify.h"
 
-#include <fstream>
+#include <optional>
 
 #include "app/replay_verify.h"
 #include "game/game_state.h"
 #include "replay/replay_file.h"
 #include "replay/state_hash.h"
+#include "tools/trace/input_file.h"
 
 namespace vorn::trace {
 
@@ -16,7 +17,7 @@ constexpr int kNotVerified = 1;
 constexpr int kUnreadable = 2;
 
 // All of `in`, or its first `most` + 1 bytes when it is longer; false when
-// a read fails.
+// a read fails (InputFile says so, in every build).
 bool ReadAtMost(std::istream& in, size_t most, std::string& text) {
   char buffer[1 << 16];
   while (text.size() <= most && (in.read(buffer, sizeof buffer) || in.gcount() > 0)) {
@@ -67,10 +68,10 @@ void Report(const Script& replay, const ReplayVerdict& v, std::ostream& out) {
 int VerifyMain(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err) {
   const bool standard_input = path == "-";
   const std::string shown = standard_input ? "<stdin>" : path;
-  std::ifstream file;
-  if (!standard_input) file.open(path, std::ios::binary);
+  std::optional<InputFile> file;
+  if (!standard_input) file.emplace(path);
   std::string text;
-  if ((!standard_input && !file) || !ReadAtMost(standard_input ? in : file, kMaxReplayBytes, text)) {
+  if (!ReadAtMost(file ? *file : in, kMaxReplayBytes, text)) {
     err << "vorn-trace: cannot read " << (standard_input ? "standard input" : path) << "\n";
     return kUnreadable;
   }

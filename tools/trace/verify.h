@@ -1,6 +1,7 @@
 // VerifyMain: `vorn-trace --verify REPLAY` (docs/replays.md, "Verifying").
 //
-// Reads the replay (the file REPLAY, or `in` for -), plays it headless
+// Reads the replay (the file REPLAY through InputFile, or `in` for -), plays
+// it headless
 // (VerifyReplay) and prints on `out` what it says and what the game made:
 // the rules, the game with its score and misses, the final state, the
 // checkpoints (all agree, or the first that does not and the last that

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "render/device_rect.h"
 #include "render/shadow_mask.h"
 #include "sound/sample_set.h"
+#include "sound/speaker.h"
+#include "sound/volume.h"
 #include "web/core/page_core.h"
 #include "web/core/page_host.h"
 #include "web/core/segment_sheet.h"
@@ -46,6 +49,8 @@ std::string last_error;
 std::array<double, 7> ink_numbers;
 std::vector<int> repaint_numbers;
 std::vector<double> layout_numbers;
+// The samples the page hands over to be shaped (vorn_sample_buffer).
+std::vector<float> sample_buffer;
 
 // Virtual time and the page's clock stay below 2^53 ms, where a double
 // holds every whole millisecond.
@@ -74,6 +79,14 @@ bool IndexOf(const char* call, const char* what, int value, size_t count) {
 }
 
 bool IsControl(const char* call, int control) { return IndexOf(call, "control", control, vorn::kControlCount); }
+
+// A point in window pixels: at most kFarthestPoint from the face's corner
+// either way, further than any screen reaches at any scale, so that every
+// sum and difference of coordinates stays an int.
+constexpr int kFarthestPoint = 100000;
+bool IsPoint(const char* call, int x, int y) {
+  return Within(call, "x", x, -kFarthestPoint, kFarthestPoint) && Within(call, "y", y, -kFarthestPoint, kFarthestPoint);
+}
 
 bool IsTime(const char* call, double time) {
   if (std::isfinite(time) && std::fabs(time) <= kLatestTime) return true;
@@ -248,6 +261,21 @@ VORN_EXPORT const char* vorn_lcd_response_caption(int i) {
              ? Return(vorn::LevelCaption(vorn::kLcdResponseLevels[size_t(i)], vorn::kMillisecondsUnit))
              : nullptr;
 }
+VORN_EXPORT int vorn_volume_level_count() { return int(vorn::kVolumeLevels.size()); }
+VORN_EXPORT int vorn_volume_level(int i) {
+  return IndexOf(__func__, "level", i, vorn::kVolumeLevels.size()) ? vorn::kVolumeLevels[size_t(i)] : kPageApiRefused;
+}
+VORN_EXPORT const char* vorn_volume_caption(int i) {
+  return IndexOf(__func__, "level", i, vorn::kVolumeLevels.size())
+             ? Return(vorn::LevelCaption(vorn::kVolumeLevels[size_t(i)], vorn::kPercentUnit))
+             : nullptr;
+}
+VORN_EXPORT int vorn_speaker_count() { return int(vorn::kSpeakerCaptions.size()); }
+VORN_EXPORT const char* vorn_speaker_caption(int speaker) {
+  return IndexOf(__func__, "speaker", speaker, vorn::kSpeakerCaptions.size())
+             ? Return(vorn::kSpeakerCaptions[size_t(speaker)])
+             : nullptr;
+}
 VORN_EXPORT const char* vorn_sound_missing_text() { return vorn::kSoundMissingText; }
 VORN_EXPORT const char* vorn_first_run_text() { return vorn::kFirstRunText; }
 VORN_EXPORT const char* vorn_cannot_open_text(const char* name) {
@@ -293,7 +321,7 @@ VORN_EXPORT const char* vorn_control_hint(int control) {
   return Created(__func__) && IsControl(__func__, control) ? Return(Control(control).Hint) : nullptr;
 }
 VORN_EXPORT int vorn_control_at(int x, int y) {
-  if (!Created(__func__)) return kPageApiRefused;
+  if (!Created(__func__) || !IsPoint(__func__, x, y)) return kPageApiRefused;
   const vorn::TImage* control = core->Form().Controls().Surface().ControlAt(x, y);
   return control != nullptr ? int(vorn::CatalogueIndex(control->Name())) : -1;
 }
@@ -310,12 +338,16 @@ VORN_EXPORT double vorn_next_due() {
 }
 
 VORN_EXPORT int vorn_pointer_down(int pointer, int button, int x, int y) {
-  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2)) return kPageApiRefused;
+  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2) || !IsPoint(__func__, x, y)) {
+    return kPageApiRefused;
+  }
   core->PointerDown(pointer, Button(button), x, y);
   return kDone;
 }
 VORN_EXPORT int vorn_pointer_up(int pointer, int button, int x, int y) {
-  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2)) return kPageApiRefused;
+  if (!Started(__func__) || !Within(__func__, "button", button, 0, 2) || !IsPoint(__func__, x, y)) {
+    return kPageApiRefused;
+  }
   core->PointerUp(pointer, Button(button), x, y);
   return kDone;
 }
@@ -427,6 +459,34 @@ VORN_EXPORT int vorn_vibration() { return Started(__func__) ? Flag(core->Vibrati
 VORN_EXPORT int vorn_set_vibration(int on) {
   if (!Started(__func__)) return kPageApiRefused;
   core->SetVibration(on != 0);
+  return kDone;
+}
+
+VORN_EXPORT int vorn_volume() { return Started(__func__) ? core->Form().Volume() : kPageApiRefused; }
+VORN_EXPORT int vorn_set_volume(int percent) {
+  if (!Started(__func__)) return kPageApiRefused;
+  core->Form().SetVolume(percent);
+  return kDone;
+}
+VORN_EXPORT int vorn_speaker() { return Started(__func__) ? int(core->Form().SpeakerModel()) : kPageApiRefused; }
+VORN_EXPORT int vorn_set_speaker(int speaker) {
+  if (!Started(__func__) || !IndexOf(__func__, "speaker", speaker, vorn::kSpeakerCaptions.size())) {
+    return kPageApiRefused;
+  }
+  core->Form().SetSpeaker(vorn::Speaker(speaker));
+  return kDone;
+}
+VORN_EXPORT float* vorn_sample_buffer(int count) {
+  if (!Created(__func__) || !Within(__func__, "count", count, 1, kMaxShapedSamples)) return nullptr;
+  sample_buffer.assign(size_t(count), 0.0f);
+  return sample_buffer.data();
+}
+VORN_EXPORT int vorn_shape_sample(int count, int rate) {
+  if (!Created(__func__) || !Within(__func__, "count", count, 1, int(sample_buffer.size())) ||
+      !Within(__func__, "rate", rate, kMinShapedRate, kMaxShapedRate)) {
+    return kPageApiRefused;
+  }
+  core->ShapeSample(std::span<float>(sample_buffer.data(), size_t(count)), rate);
   return kDone;
 }
 

@@ -14,8 +14,9 @@
 //
 // Every number given is checked. A call given a number out of its range (a
 // control, a sound mode, a sample, a level's index, a side, a position, a
-// letter index, a key code, a pointer button, a pad button, a time that is
-// no finite number of milliseconds, a null string), or made before what it
+// letter index, a key code, a pointer button, a pad button, a point more
+// than 100000 window pixels from the face's corner, a time that is no
+// finite number of milliseconds, a null string), or made before what it
 // needs (the core: vorn_create; inputs and commands: vorn_start_up, once),
 // changes nothing and answers kPageApiRefused (-1) where it answers a
 // number, or null where it answers a string or a pointer; vorn_last_error
@@ -104,6 +105,14 @@ const char* vorn_unlit_segment_caption(int i);
 int vorn_lcd_response_level_count(void);
 int vorn_lcd_response_level(int i);
 const char* vorn_lcd_response_caption(int i);
+// The volume's steps in percent (sound/volume.h), quietest first, the last
+// the default, and their captions in the Options menu; the speakers'
+// captions (sound/speaker.h), numbered as they are stored.
+int vorn_volume_level_count(void);
+int vorn_volume_level(int i);
+const char* vorn_volume_caption(int i);
+int vorn_speaker_count(void);
+const char* vorn_speaker_caption(int speaker);
 // The texts of the program's message boxes (app/messages.h): a sound set
 // that is missing, the first-run notice, a document `name` not found.
 const char* vorn_sound_missing_text(void);
@@ -117,7 +126,11 @@ double vorn_shadow_strength(void);
 int vorn_shadow_reach_at(double scale, int side);
 
 // Makes the core (a new one each time), then the page gives it what its
-// store holds (any time after) and starts it up, once (FormCreate).
+// store holds (any time after) and starts it up, once (FormCreate). A
+// stored name or text longer than any the program writes is none of its
+// own: the name is left out, the text reads as missing (PageCore::
+// PutStored). The page passes every string in memory of the module's heap,
+// never on its stack, which a long text would overflow.
 void vorn_create(void);
 int vorn_put_stored(const char* name, const char* text);
 int vorn_start_up(void);
@@ -179,6 +192,25 @@ int vorn_window_active(int active);
 int vorn_set_touch_screen(int touch);
 int vorn_vibration(void);
 int vorn_set_vibration(int on);
+
+// The volume and the speaker (app/Unit1.h): any percent is taken to the
+// nearest step; both are stored and heard at once (PageEvents' GainChanged
+// and ShapingChanged).
+int vorn_volume(void);
+int vorn_set_volume(int percent);
+int vorn_speaker(void);
+int vorn_set_speaker(int speaker);
+// Shaping a sample as the speaker chosen says: the page asks for room for
+// `count` samples (1 .. kMaxShapedSamples) and gets a buffer of that many
+// floats (read and written through the module's HEAPF32), which stays until
+// the next call of vorn_sample_buffer; it writes one sample's first channel
+// there, as decoded (-1 .. 1), and vorn_shape_sample shapes the first
+// `count` in place for its rate (kMinShapedRate .. kMaxShapedRate samples a
+// second). A count beyond the buffer's is refused. With the speaker Clean
+// the samples stay as they are.
+enum { kMaxShapedSamples = 1 << 19, kMinShapedRate = 3000, kMaxShapedRate = 768000 };
+float* vorn_sample_buffer(int count);
+int vorn_shape_sample(int count, int rate);
 
 // The view settings' LCD looks (app/view_settings.h): any value is taken to
 // the nearest level and stored.

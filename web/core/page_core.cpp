@@ -41,6 +41,12 @@ PageCore::PageCore(PageEvents& page)
   form_.Repaints().on_pending = [this] { page_.RepaintWanted(); };
 }
 
+void PageCore::PutStored(std::string_view name, std::string text) {
+  if (name.size() > kLongestStored) return;
+  if (text.size() > kLongestStored) text.clear();
+  stored_.PutText(name, std::move(text));
+}
+
 void PageCore::StartUp() { form_.FormCreate(); }
 
 void PageCore::PointerDown(int pointer, TMouseButton button, int x, int y) {

@@ -42,8 +42,12 @@
 // next frame is due.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "app/Unit1.h"
 #include "web/core/page_events.h"
@@ -57,6 +61,11 @@ namespace vorn {
 int PictureOf(const Picture& picture);
 int PictureOf(const TImage& control);
 
+// The longest name or text a page's store holds that the program wrote:
+// names are short words (platform/settings_names.h), values 32-bit integers
+// as decimal text; room to spare for a value edited by hand (" 42 ").
+constexpr size_t kLongestStored = 64;
+
 class PageCore {
  public:
   explicit PageCore(PageEvents& page);
@@ -64,8 +73,12 @@ class PageCore {
   PageCore& operator=(const PageCore&) = delete;
 
   // A value the page's store holds, as text, under `name`: before StartUp,
-  // what localStorage held; later, what another tab wrote there.
-  void PutStored(std::string_view name, std::string text) { stored_.PutText(name, std::move(text)); }
+  // what localStorage held; later, what another tab wrote there. A name or
+  // text longer than kLongestStored characters is none that any copy of the
+  // program wrote: such a name is left out, such a text reads as missing
+  // (held as the empty text, so that the next write of the name replaces
+  // it).
+  void PutStored(std::string_view name, std::string text);
   // The main window's creation (FormCreate): reads the store, lights every
   // segment. Called once.
   void StartUp();
@@ -88,6 +101,10 @@ class PageCore {
   bool Vibration();
   // Stores the choice (the page is told: StoreWritten).
   void SetVibration(bool on);
+
+  // One sample as the page decoded it, shaped in place as the speaker chosen
+  // now says (PageSoundLibrary::Shape).
+  void ShapeSample(std::span<float> samples, int rate) const { sound_.Shape(samples, rate); }
 
   TForm1& Form() { return form_; }
 

@@ -28,6 +28,14 @@ class PageEvents {
   virtual void PlaySample(int sample) = 0;
   // Stops every sound that is playing.
   virtual void Silence() = 0;
+  // Every sound, playing or to come, plays at `gain` (0 .. 1; 1: as the
+  // samples are).
+  virtual void GainChanged(double gain) = 0;
+  // The samples are shaped (`shaped`: the page passes each one, as it has
+  // decoded it, through vorn_shape_sample and plays what that gives), or
+  // are played as they are again. Told when it changes, and as the samples
+  // load when they are shaped.
+  virtual void ShapingChanged(bool shaped) = 0;
   // The store now holds `text` under `name`; `replaced` is the other
   // spelling of the name that this write took the place of, "" when none.
   virtual void StoreWritten(std::string_view name, std::string_view text, std::string_view replaced) = 0;

@@ -14,6 +14,12 @@ mergeInto(LibraryManager.library, {
   vorn_page_silence: function () {
     Module.page.silence();
   },
+  vorn_page_gain_changed: function (gain) {
+    Module.page.gainChanged(gain);
+  },
+  vorn_page_shaping_changed: function (shaped) {
+    Module.page.shapingChanged(shaped !== 0);
+  },
   vorn_page_store_written: function (name, text, replaced) {
     Module.page.storeWritten(UTF8ToString(name), UTF8ToString(text), UTF8ToString(replaced));
   },

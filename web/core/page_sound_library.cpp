@@ -1,6 +1,7 @@
 #include "web/core/page_sound_library.h"
 
 #include <string_view>
+#include <utility>
 
 #include "sound/sample_set.h"
 
@@ -26,6 +27,15 @@ int PageSoundLibrary::FSOUND_PlaySound(int, uint32_t sample) {
 bool PageSoundLibrary::FSOUND_StopSound(int) {
   page_.Silence();
   return true;
+}
+
+void PageSoundLibrary::SetSampleShaping(SampleShaping shaping) {
+  shaping_ = std::move(shaping);
+  page_.ShapingChanged(bool(shaping_));
+}
+
+void PageSoundLibrary::Shape(std::span<float> samples, int rate) const {
+  if (shaping_) shaping_(samples, rate);
 }
 
 }  // namespace vorn

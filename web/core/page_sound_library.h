@@ -7,7 +7,12 @@
 // the page to start that sample, a stop of any channel to stop every sound;
 // the page mixes and owns the sounds, so init, output, free and close ask
 // nothing of it. Nothing fails; handle 0 and unknown handles do nothing.
+// The gain goes to the page as it is given; a shaping is kept here, the
+// page told whether there is one, and Shape runs it on the samples the page
+// hands over (the page keeps no model of its own).
 #pragma once
+
+#include <span>
 
 #include "platform/sound_library.h"
 #include "web/core/page_events.h"
@@ -25,9 +30,16 @@ class PageSoundLibrary : public SoundLibrary {
   bool FSOUND_StopSound(int channel) override;
   void FSOUND_Sample_Free(uint32_t) override {}
   void FSOUND_Close() override {}
+  void SetGain(double gain) override { page_.GainChanged(gain); }
+  void SetSampleShaping(SampleShaping shaping) override;
+
+  // Shapes one sample of the page's, at `rate`, with the shaping now; leaves
+  // it as it is when there is none.
+  void Shape(std::span<float> samples, int rate) const;
 
  private:
   PageEvents& page_;
+  SampleShaping shaping_;
 };
 
 }  // namespace vorn

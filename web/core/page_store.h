@@ -9,6 +9,8 @@
 // sees them). Every write goes to that copy and at once to the page
 // (PageEvents::StoreWritten), which writes localStorage before returning; a
 // page that cannot write keeps the value for the run, as the copy does.
+// A raise compares with the copy and writes in one step: the page runs on
+// one thread, and the copy holds what other tabs wrote up to that moment.
 #pragma once
 
 #include <string>
@@ -29,8 +31,13 @@ class PageStore : public SettingsStore {
     return values_.ReadInteger(name, default_value);
   }
   void WriteInteger(std::string_view name, int32_t value) override;
+  RaisedInteger RaiseInteger(std::string_view name, int32_t value) override;
 
  private:
+  // The spelling the copy holds the name under when it is not `name`'s own:
+  // the page removes that key as it writes.
+  std::string OtherSpelling(std::string_view name) const;
+
   MemorySettingsStore& values_;
   PageEvents& page_;
 };

@@ -3,10 +3,12 @@
 //
 // loadCore(page) creates the module with `page`, the object the core tells
 // of every change (controlChanged, samplePresent, playSample, silence,
-// storeWritten, popup, pauseChanged, repaintWanted: web/core/page_events.h),
+// gainChanged, shapingChanged, storeWritten, popup, pauseChanged,
+// repaintWanted: web/core/page_events.h),
 // and resolves to the core: the face's size and its rounding to device
 // pixels, its catalogue, the sound modes and sample files, the pad's
 // buttons, the PAUSE mark, the LCD looks' levels, captions and shadow, the
+// volume's steps and the speakers, the
 // texts of the message boxes, and the calls that start it, move its virtual
 // time on, hand it inputs and commands, say what to paint and when (its
 // repaint policy) and how the LCD's looks draw each segment.
@@ -14,7 +16,30 @@ import createVornCore from './vorn-core.js';
 
 export async function loadCore(page) {
   const module = await createVornCore({ page });
-  const call = (name, returns, ...args) => module.cwrap(name, returns, args);
+  // A call of the core. Its strings go in memory of the module's heap, each
+  // copied there for the call and freed after it, never on the module's
+  // stack (as cwrap puts them), which a long text (what localStorage holds
+  // may be megabytes) would overflow; a string the heap has no room for goes
+  // as null, which the core refuses.
+  const call = (name, returns, ...args) => {
+    const called = module.cwrap(name, returns, args.map((type) => (type === 'string' ? 'number' : type)));
+    if (!args.includes('string')) return called;
+    return (...values) => {
+      const held = [];
+      try {
+        return called(...values.map((value, i) => {
+          if (args[i] !== 'string') return value;
+          const size = module.lengthBytesUTF8(value) + 1;
+          const at = module._malloc(size);
+          if (at) module.stringToUTF8(value, at, size);
+          held.push(at);
+          return at;
+        }));
+      } finally {
+        held.forEach((at) => module._free(at));
+      }
+    };
+  };
   const number = (name, ...args) => call(name, 'number', ...args.map(() => 'number'));
   const text = (name, ...args) => call(name, 'string', ...args.map(() => 'number'));
   const command = (name, ...args) => call(name, null, ...args.map(() => 'number'));
@@ -59,6 +84,8 @@ export async function loadCore(page) {
   const lcdShadow = question('vorn_lcd_shadow');
   const lcdResponse = number('vorn_lcd_response');
   const lcdPlain = question('vorn_lcd_plain');
+  const sampleBuffer = number('vorn_sample_buffer', 'count');
+  const shapeSample = number('vorn_shape_sample', 'count', 'rate');
   const layOut = call('vorn_lay_out', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number');
   const [screenLeft, screenTop, screenRight, screenBottom] = [0, 1, 2, 3].map((side) => lcdScreen(side));
 
@@ -105,6 +132,11 @@ export async function loadCore(page) {
     unlitSegmentCaptions: list('vorn_unlit_segment_level_count', 'vorn_unlit_segment_caption'),
     lcdResponseLevels: levels('vorn_lcd_response_level_count', 'vorn_lcd_response_level'),
     lcdResponseCaptions: list('vorn_lcd_response_level_count', 'vorn_lcd_response_caption'),
+    // The volume's steps in percent, quietest first, and their captions;
+    // the speakers' captions, by their numbers.
+    volumeLevels: levels('vorn_volume_level_count', 'vorn_volume_level'),
+    volumeCaptions: list('vorn_volume_level_count', 'vorn_volume_caption'),
+    speakerCaptions: list('vorn_speaker_count', 'vorn_speaker_caption'),
     // The texts of the message boxes.
     texts: {
       soundMissing: text('vorn_sound_missing_text')(),
@@ -162,6 +194,22 @@ export async function loadCore(page) {
     setTouchScreen: (touch) => command('vorn_set_touch_screen', 'touch')(touch ? 1 : 0),
     vibration: question('vorn_vibration'),
     setVibration: (on) => command('vorn_set_vibration', 'on')(on ? 1 : 0),
+    // The volume in percent (any is taken to the nearest step) and the
+    // speaker by its number, each stored and heard at once.
+    volume: number('vorn_volume'),
+    setVolume: command('vorn_set_volume', 'percent'),
+    speaker: number('vorn_speaker'),
+    setSpeaker: command('vorn_set_speaker', 'speaker'),
+    // One sample's first channel (a Float32Array at `rate` samples a second)
+    // shaped as the speaker chosen says, as a new Float32Array; null when the
+    // core refuses it (longer than it takes).
+    shapeSample: (samples, rate) => {
+      const at = sampleBuffer(samples.length) >> 2;
+      if (!at) return null;
+      module.HEAPF32.set(samples, at);
+      if (shapeSample(samples.length, Math.round(rate)) !== 0) return null;
+      return module.HEAPF32.slice(at, at + samples.length);
+    },
 
     // The LCD's looks: percent, on or off, ms; 0 is off; whether the look
     // draws the segments as they are.

@@ -35,6 +35,8 @@ const page = {
   samplePresent: (sample) => sound.samplePresent(sample),
   playSample: (sample) => sound.playSample(sample),
   silence: () => sound.silence(),
+  gainChanged: (gain) => sound.setGain(gain),
+  shapingChanged: (shaped) => sound.setShaped(shaped),
   storeWritten: writeStored,
   popup: (x, y) => {
     const at = screen.clientPoint(x, y);
@@ -51,7 +53,7 @@ const page = {
 
 const drawings = loadDrawings();
 const core = await loadCore(page);
-sound = new Sound(core.sampleFiles);
+sound = new Sound(core.sampleFiles, core.shapeSample);
 for (const [name, text] of storedValues()) core.putStored(name, text);
 watchOtherTabs(core.putStored);
 core.startUp();

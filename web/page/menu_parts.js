@@ -43,18 +43,28 @@ export function viewPart(core, screen) {
 }
 
 // "Pause" (available during a game only), "Sound" (mute; unavailable when
-// the sound mode plays none) and "Pause when the page is hidden".
+// the sound mode plays none), "Pause when the page is hidden", and the
+// rows "Volume" and "Speaker" (the core has each choice heard at once).
 export function optionsPart(core, driver) {
-  return {
-    commands: {
-      PM_OptPause: () => driver.run(core.togglePause),
-      PM_OptSound: () => core.setMuted(!core.muted()),
-      PM_OptPauseInactive: () => core.setPauseInactive(!core.pauseInactive()),
-    },
-    states: () => ({
+  choices(document.getElementById('PM_OptVolume'), 'PM_OptVolume', core.volumeLevels, core.volumeCaptions);
+  const speakers = core.speakerCaptions.map((_, speaker) => speaker);
+  choices(document.getElementById('PM_OptSpeaker'), 'PM_OptSpeaker', speakers, core.speakerCaptions);
+  const commands = {
+    PM_OptPause: () => driver.run(core.togglePause),
+    PM_OptSound: () => core.setMuted(!core.muted()),
+    PM_OptPauseInactive: () => core.setPauseInactive(!core.pauseInactive()),
+  };
+  for (const level of core.volumeLevels) commands[`PM_OptVolume${level}`] = () => core.setVolume(level);
+  for (const speaker of speakers) commands[`PM_OptSpeaker${speaker}`] = () => core.setSpeaker(speaker);
+  const states = () => {
+    const shown = {
       PM_OptPause: { checked: core.paused(), disabled: !core.canPause() },
       PM_OptSound: { checked: core.canMute() && !core.muted(), disabled: !core.canMute() },
       PM_OptPauseInactive: { checked: core.pauseInactive() },
-    }),
+    };
+    for (const level of core.volumeLevels) shown[`PM_OptVolume${level}`] = { checked: core.volume() === level };
+    for (const speaker of speakers) shown[`PM_OptSpeaker${speaker}`] = { checked: core.speaker() === speaker };
+    return shown;
   };
+  return { commands, states };
 }

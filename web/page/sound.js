@@ -6,6 +6,16 @@
 // PLAY's click: that gesture is what lets a page make sound. Each play starts
 // the sample on a source of its own, so sounds overlap; silence() stops all.
 //
+// Every sample plays through one gain, the volume the core gives
+// (setGain: 1 plays them as they are), changed at once for what is playing
+// too. When the core says the samples are shaped (setShaped: the speaker
+// "Handheld"), each decoded sample's first channel is handed to `shape`
+// (core.shapeSample: the core's model of the speaker, at the context's rate)
+// and what it gives is played instead, until the core says they are not;
+// shaping is done once per sample, as it is decoded or the choice changes,
+// never while playing. A sample the core cannot shape plays as it is. The
+// standard beep keeps its own level.
+//
 // A phone takes the sound away as it likes: a locked phone or a page in the
 // background leaves the context suspended ("interrupted" on iOS), so it is
 // resumed when the page shows again and at the next gesture anywhere on the
@@ -20,13 +30,18 @@ const STALL_MS = 500;  // a running clock that stands still this long is dead
 const WATCH_MS = 250;  // how often the clock is looked at
 
 export class Sound {
-  constructor(files) {
+  constructor(files, shape) {
     this.files = files;
+    this.shape = shape;
     this.bytes = files.map((file) => fetch(`SOUND/${file}`)
       .then((response) => (response.ok ? response.arrayBuffer() : null))
       .catch(() => null));
     this.present = files.map(() => false);
-    this.buffers = files.map(() => null);
+    this.decoded = files.map(() => null);  // as decoded for the context
+    this.buffers = files.map(() => null);  // as they play: decoded, or shaped
+    this.gain = 1;
+    this.shaped = false;
+    this.output = null;  // the context's gain all samples play through
     this.playing = new Set();
     this.context = null;
     this.started = false;  // start() was called: the samples are wanted
@@ -62,7 +77,7 @@ export class Sound {
     if (!buffer) return;
     const source = this.context.createBufferSource();
     source.buffer = buffer;
-    source.connect(this.context.destination);
+    source.connect(this.output);
     source.onended = () => this.playing.delete(source);
     this.playing.add(source);
     source.start();
@@ -71,6 +86,16 @@ export class Sound {
   silence() {
     for (const source of this.playing) source.stop();
     this.playing.clear();
+  }
+
+  setGain(gain) {
+    this.gain = gain;
+    if (this.output) this.output.gain.value = gain;
+  }
+
+  setShaped(shaped) {
+    this.shaped = shaped;
+    this.buffers = this.decoded.map((buffer) => buffer && this.#playable(buffer));
   }
 
   // The standard beep: a short tone, when the page may make sound at all.
@@ -88,18 +113,35 @@ export class Sound {
   #make() {
     if (navigator.audioSession) navigator.audioSession.type = 'playback';
     this.clock = null;
-    return new AudioContext();
+    const context = new AudioContext();
+    this.output = context.createGain();
+    this.output.gain.value = this.gain;
+    this.output.connect(context.destination);
+    return context;
+  }
+
+  // What plays of a decoded sample: itself, or its first channel shaped.
+  #playable(buffer) {
+    if (!this.shaped) return buffer;
+    const samples = this.shape(buffer.getChannelData(0), buffer.sampleRate);
+    if (!samples) return buffer;
+    const shaped = this.context.createBuffer(1, samples.length, buffer.sampleRate);
+    shaped.copyToChannel(samples, 0);
+    return shaped;
   }
 
   // Each sample present decoded for the context of now; a buffer decoded
   // for a context closed since is dropped.
   #decode() {
     const context = this.context;
+    this.decoded = this.files.map(() => null);
     this.buffers = this.files.map(() => null);
     this.bytes.forEach((fetched, i) => fetched.then((b) => {
       if (!b) return;
       context.decodeAudioData(b.slice(0)).then((buffer) => {
-        if (this.context === context) this.buffers[i] = buffer;
+        if (this.context !== context) return;
+        this.decoded[i] = buffer;
+        this.buffers[i] = this.#playable(buffer);
       }, () => {});
     }));
   }
