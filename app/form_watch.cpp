@@ -99,6 +99,7 @@ void TForm1::EndWatching(bool forget_capture) {
   if (!watch_) return;
   const bool was_paused = Paused();
   const PlayerState player = watch_->player;
+  game_.AttachSettings(*settings_);  // before the replay's own store goes
   watch_.reset();
   StopRunning();
   // A press the replay held (not the player's, which ended it).
@@ -109,7 +110,6 @@ void TForm1::EndWatching(bool forget_capture) {
   state_.HiscoreA = player.hiscore_a;
   state_.HiscoreB = player.hiscore_b;
   recording_on_ = player.recording;
-  game_.AttachSettings(*settings_);
   game_clock_.SetFollowsWall(true);
   // Virtual time goes on from where the replay left it, never back.
   offset_ = std::max(offset_, services_.scheduler.Now() - last_real_);

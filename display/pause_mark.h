@@ -31,7 +31,12 @@ inline constexpr PauseMarkLook kReplayMark{"REPLAY", 248, 347, 160, 16, 0x1D285E
 // the replay's own speed, "REPLAY 2x" at twice that, and so on.
 inline std::string ReplayMarkText(int speed) {
   std::string text(kReplayMark.text);
-  if (speed != 1) text += " " + std::to_string(speed) + "x";
+  if (speed == 1) return text;
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) of " " + a
+  // number's text.
+  text += ' ';
+  text += std::to_string(speed);
+  text += 'x';
   return text;
 }
 
