@@ -280,8 +280,9 @@ class TForm1 : public ClockDriven {
   // because none is kept).
   bool HasKeptReplay(std::string_view name);
   Result<bool> WatchKeptReplay(std::string_view name);
-  // The replay in the file at `path` (UTF-8), as WatchReplay, or failing
-  // because it cannot be read.
+  // The replay in the file at `path` (UTF-8), read through ReadFileBytes
+  // (platform/file_bytes.h: at most kMaxReplayBytes, never waiting on a
+  // pipe), as WatchReplay, or failing because it cannot be read.
   Result<bool> WatchReplayFile(const std::string& path);
   // While a replay is watched, the player's inputs do not reach the game: a
   // key (any key the front end has: OtherKeyDown for one with no code of its

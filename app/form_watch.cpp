@@ -1,7 +1,6 @@
 // TForm1: watching a replay in the window, and the real time the front end
 // drives virtual time with.
 #include <algorithm>
-#include <fstream>
 
 #include "app/Unit1.h"
 #include "app/messages.h"
@@ -26,17 +25,6 @@ Command AtOrigin(const Command& line, Millis origin) {
   shifted.time += origin;
   shifted.from += origin;
   return shifted;
-}
-
-// The first `most` + 1 bytes of the file at `path`, or all of it.
-Result<std::string> ReadAtMost(const std::string& path, size_t most) {
-  std::ifstream in(FilePath(path), std::ios::binary);
-  if (!in) return Result<std::string>::Fail("it cannot be read");
-  std::string text(most + 1, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  if (in.bad()) return Result<std::string>::Fail("it cannot be read");
-  text.resize(size_t(in.gcount()));
-  return Result<std::string>::Ok(std::move(text));
 }
 
 }  // namespace
@@ -111,6 +99,7 @@ void TForm1::EndWatching(bool forget_capture) {
   if (!watch_) return;
   const bool was_paused = Paused();
   const PlayerState player = watch_->player;
+  game_.AttachSettings(*settings_);  // before the replay's own store goes
   watch_.reset();
   StopRunning();
   // A press the replay held (not the player's, which ended it).
@@ -121,7 +110,6 @@ void TForm1::EndWatching(bool forget_capture) {
   state_.HiscoreA = player.hiscore_a;
   state_.HiscoreB = player.hiscore_b;
   recording_on_ = player.recording;
-  game_.AttachSettings(*settings_);
   game_clock_.SetFollowsWall(true);
   // Virtual time goes on from where the replay left it, never back.
   offset_ = std::max(offset_, services_.scheduler.Now() - last_real_);
@@ -195,9 +183,9 @@ Result<bool> TForm1::WatchKeptReplay(std::string_view name) {
 }
 
 Result<bool> TForm1::WatchReplayFile(const std::string& path) {
-  const Result<std::string> text = ReadAtMost(path, kMaxReplayBytes);
-  if (!text.ok()) return Result<bool>::Fail(CannotWatchText(text.error()));
-  return WatchReplay(text.value());
+  const Result<Bytes> bytes = ReadFileBytes(path, kMaxReplayBytes);
+  if (!bytes.ok()) return Result<bool>::Fail(CannotWatchText(bytes.error()));
+  return WatchReplay(std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()));
 }
 
 // Playing.

@@ -35,7 +35,11 @@ inline std::string ReplaySpeedCaption(int speed) { return std::to_string(speed) 
 // "REPLAY 2x" at twice that, and so on.
 inline std::string ReplayMarkText(int speed) {
   std::string text(kReplayMark.text);
-  if (speed != 1) text += " " + ReplaySpeedCaption(speed);
+  if (speed == 1) return text;
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) of " " + a
+  // number's text.
+  text += ' ';
+  text += ReplaySpeedCaption(speed);
   return text;
 }
 

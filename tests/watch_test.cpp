@@ -8,6 +8,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "replay/replay_names.h"
 #include "tests/live_session.h"
 #include "tests/perfect_player.h"
+#include "tests/temp_dir.h"
 
 namespace vorn {
 namespace {
@@ -387,11 +389,25 @@ TEST(WatchReplay, AReplayThatCannotBePlayedFailsSayingWhyAndChangesNothing) {
     EXPECT_FALSE(form.Watching());
     EXPECT_EQ(StateHash(form.PlayView(), w.live.scheduler.Now()), before);
   }
+  // A file: one that is not there, a folder, a file of the kept replay.
+  const testing::TempDir dir("watch");
+  const std::string file = (dir.path() / "game.replay").string();
+  for (const std::string& path : {file, dir.path().string()}) {
+    const Result<bool> watched = form.WatchReplayFile(path);
+    ASSERT_FALSE(watched.ok());
+    EXPECT_EQ(watched.error().rfind("This replay cannot be watched: ", 0), 0u) << watched.error();
+    EXPECT_NE(watched.error().find(path), std::string::npos) << watched.error();
+    EXPECT_FALSE(form.Watching());
+  }
   const Result<bool> none = form.WatchKeptReplay(replay_name::kBestB);
   ASSERT_FALSE(none.ok());
   EXPECT_EQ(none.error(), "There is no replay of the best Game B yet: one is kept at each game over.");
   EXPECT_FALSE(form.HasKeptReplay(replay_name::kBestB));
   EXPECT_TRUE(form.State().Playing);
+  std::ofstream(file, std::ios::binary) << good;
+  const Result<bool> watched = form.WatchReplayFile(file);
+  EXPECT_TRUE(watched.ok()) << watched.error();
+  EXPECT_TRUE(form.Watching());
 }
 
 }  // namespace
