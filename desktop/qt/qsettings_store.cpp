@@ -109,8 +109,10 @@ QString LockProblem(const QLockFile& lock, const QString& path) {
 // its links): QLockFile would open it, and a pipe there blocks the opening,
 // a device reads without end.
 bool NoneOrRegularFile(const QString& path, QString& why) {
+  // One look: another copy may take or let go of the lock meanwhile.
   std::error_code ignored;
-  if (!Occupied(path) || fs::status(SystemPath(path), ignored).type() == fs::file_type::regular) return true;
+  const fs::file_type type = fs::status(SystemPath(path), ignored).type();
+  if (type == fs::file_type::not_found || type == fs::file_type::regular) return true;
   why = QStringLiteral("cannot take the lock ") + path +
         QStringLiteral(": it is not a file (a folder, a pipe or a device)");
   return false;
