@@ -125,6 +125,12 @@ TEST(ReplayKillTest, AKillWhileAReplayIsKeptLeavesOnlyWholeReplaysItHandedOver) 
     while (std::chrono::steady_clock::now() < until) {
     }
     ASSERT_TRUE(writer.Kill());
+    // It may have handed over more before the kill reached it: what it said
+    // before its end is still in its output.
+    for (std::string line = writer.ReadLine(); !line.empty(); line = writer.ReadLine()) {
+      if (line.rfind("saving ", 0) == 0) handed.insert(std::stoull(line.substr(7)));
+      if (line == "saved") kept_one = true;
+    }
 
     const fs::path folder = fs::path(config.path()) / "Tarvelle" / "replays";
     std::error_code failed;
