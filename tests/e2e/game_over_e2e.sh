@@ -25,5 +25,8 @@ done
 [ -f "$replays/last.replay" ] && [ -f "$replays/best-b.replay" ] || fail "no replay kept: $(ls "$replays" 2>&1)"
 cmp -s "$replays/last.replay" "$replays/best-b.replay" || fail "the last game is not Game B's best"
 verdict=$("${VORN_TRACE:?vorn-trace}" --verify "$replays/last.replay") || fail "the replay does not verify: $verdict"
-grep -q "^game: Game B, $score points, 6 half misses" <<<"$verdict" || fail "the replay made another game: $verdict"
+# Three misses count 6 or 7 half misses: a hen hidden at a miss (she
+# blinks with the seconds of the computer's clock) counts 2.
+grep -Eq "^game: Game B, $score points, [67] half misses, over at [0-9]+ ms: agree$" <<<"$verdict" ||
+  fail "the replay made another game: $verdict"
 echo "game over end to end: ok (HiScoreB=$score, its replay verified)"
