@@ -37,11 +37,7 @@ for row in "${CASES[@]}"; do
       ;;
   esac
   kill -s "$signal" "$APP_PID"
-  for _ in $(seq 10); do
-    app_running || break
-    sleep 0.1
-  done
-  app_running && fail "$row: the program did not end within a second of SIG$signal"
+  wait_until 1 eval '! app_running' || fail "$row: the program did not end within a second of SIG$signal"
   reap_app
   [ "$APP_STATUS" = 0 ] || fail "$row: the program ended with status $APP_STATUS"
   [ "$(stored SoundMode)" = "$mode" ] || fail "$row: SoundMode is '$(stored SoundMode)', not $mode"
@@ -58,11 +54,7 @@ for pair in "TERM INT" "INT TERM"; do
   kill -s "$first" "$APP_PID"
   kill -s "$second" "$APP_PID"
   kill -s CONT "$APP_PID"
-  for _ in $(seq 10); do
-    app_running || break
-    sleep 0.1
-  done
-  app_running && fail "SIG$first, SIG$second: the program did not end within a second"
+  wait_until 1 eval '! app_running' || fail "SIG$first, SIG$second: the program did not end within a second"
   reap_app
   case "$APP_STATUS" in
     $((128 + $(kill -l "$first"))) | $((128 + $(kill -l "$second")))) ;;
