@@ -1,6 +1,6 @@
 // Whole-file reading and writing as byte blocks, for the picture and sound
-// codecs, the drawings, the controller mappings, the asset generator and the
-// maker of the page's segment sheet.
+// codecs, the drawings, the controller mappings, the settings store, the
+// replays, the asset generator and the maker of the page's segment sheet.
 //
 // ReadFileBytes returns the bytes of a regular file (or of a link to one) of
 // at most `max_bytes`, or an error naming the path and saying why: missing or
@@ -11,8 +11,9 @@
 // and refused. The size is looked at before anything is read, so a file of
 // gigabytes costs no memory, and a file that grows while it is read is cut
 // off and refused past `max_bytes`. The kMax*Bytes below are the limits of
-// the kinds of file the program reads: each far beyond the largest real file
-// of its kind, and small enough to hold in memory at once.
+// the kinds of file the program reads (the settings file's and a replay's
+// stand beside their stores): each far beyond the largest real file of its
+// kind, and small enough to hold in memory at once.
 // WriteFileBytes replaces the file with the given bytes; on failure the file
 // may be missing or partly written and the result says why.
 //
