@@ -14,6 +14,7 @@
 #include <string>
 
 #include "desktop/qt/quit_signals.h"
+#include "desktop/qt/second_signal.h"
 
 namespace vorn {
 
@@ -22,13 +23,8 @@ namespace {
 // The write end of the living instance's pair; -1 while there is none.
 std::atomic<int> g_write_end{-1};
 
-// The second signal's rule: its window, and when the last signal that counts
-// came (monotonic nanoseconds; kNever before the first).
-constexpr int64_t kNever = INT64_MIN;
-std::atomic<int64_t> g_window_ns{0};
-std::atomic<int64_t> g_last_ns{kNever};
-// Read and written in the handler: only lock-free atomics are safe there.
-static_assert(std::atomic<int64_t>::is_always_lock_free);
+// The second signal's rule, in nanoseconds of the monotonic clock.
+SecondSignal g_second;
 
 bool Forcing(int number) {
   return std::find(kForcingSignals.begin(), kForcingSignals.end(), number) != kForcingSignals.end();
@@ -39,9 +35,7 @@ void OnQuitSignal(int number) {
   if (Forcing(number)) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
-    const int64_t now_ns = int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-    const int64_t last_ns = g_last_ns.exchange(now_ns);
-    if (last_ns != kNever && now_ns - last_ns < g_window_ns.load()) _exit(128 + number);
+    if (g_second.IsSecond(int64_t(now.tv_sec) * 1000000000 + now.tv_nsec)) _exit(128 + number);
   }
   const auto byte = static_cast<unsigned char>(number);
   // A full pair drops this one: plenty are waiting already.
@@ -78,8 +72,7 @@ struct QuitSignals::System {
 Result<std::unique_ptr<QuitSignals>> QuitSignals::Install(std::chrono::milliseconds second_signal_window) {
   using Installed = Result<std::unique_ptr<QuitSignals>>;
   if (g_write_end.load() != -1) return Installed::Fail("the quit signals are caught already");
-  g_window_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(second_signal_window).count();
-  g_last_ns = kNever;
+  g_second.Start(std::chrono::duration_cast<std::chrono::nanoseconds>(second_signal_window).count());
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0) {
     return Installed::Fail(Failure("cannot make the socket pair for the quit signals"));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/qt/quit_signals.h"
+#include "desktop/qt/second_signal.h"
 
 namespace vorn {
 
@@ -24,10 +25,8 @@ std::atomic<QuitSignals*> g_instance{nullptr};
 // thread waits for).
 HANDLE g_delivered = nullptr;
 
-// The second Ctrl+C's rule: its window, and when the last Ctrl+C or
-// Ctrl+Break came (GetTickCount64; 0 before the first).
-std::atomic<ULONGLONG> g_window_ms{0};
-std::atomic<ULONGLONG> g_last_ms{0};
+// The second Ctrl+C's rule, in milliseconds of GetTickCount64.
+SecondSignal g_second;
 
 bool Forcing(DWORD event) { return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT; }
 
@@ -35,9 +34,7 @@ bool Forcing(DWORD event) { return event == CTRL_C_EVENT || event == CTRL_BREAK_
 // the window of the one before.
 void EndAtOnceWhenSecond(DWORD event) {
   if (!Forcing(event)) return;
-  const ULONGLONG now = GetTickCount64();
-  const ULONGLONG last = g_last_ms.exchange(now);
-  if (last != 0 && now - last < g_window_ms.load()) TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  if (g_second.IsSecond(int64_t(GetTickCount64()))) TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
 }
 
 bool SystemEndsTheProcess(DWORD event) {
@@ -99,8 +96,7 @@ void AttachToParentConsole() {
 Result<std::unique_ptr<QuitSignals>> QuitSignals::Install(std::chrono::milliseconds second_signal_window) {
   using Installed = Result<std::unique_ptr<QuitSignals>>;
   if (g_instance.load() != nullptr) return Installed::Fail("the quit signals are caught already");
-  g_window_ms = ULONGLONG(second_signal_window.count());
-  g_last_ms = 0;
+  g_second.Start(second_signal_window.count());
   if (QCoreApplication::instance() == nullptr) return Installed::Fail("the quit signals need a running Qt application");
   if (g_delivered == nullptr) g_delivered = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (g_delivered == nullptr) return Installed::Fail("cannot make the event the console's handler waits on");
