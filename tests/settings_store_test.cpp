@@ -378,7 +378,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // QSettings reads the line below a trailing backslash as part of the
                       // value above: a change of that line alone would change that value.
                       SaveCase{"ContinuedValue", "; note\nFoo=a\\\nKey1=3\n", "Key1", 5,
-                               "[General]\nFoo=\"aKey1=3\"\nKey1=5\n", "comments and layout could not be kept"}),
+                               "[General]\nFoo=\"aKey1=3\"\nKey1=5\n", "comments and layout could not be kept"},
+                      // The line of the value is there as it would be written, but read as
+                      // part of the value above (a value ending in a backslash): the file
+                      // does not hold the value, so it is saved.
+                      SaveCase{"LineOfTheValueContinuesTheOneAbove", "; note\nDir=/games/\\\nKey1=5\n", "Key1", 5,
+                               "[General]\nDir=\"/games/Key1=5\"\nKey1=5\n", "comments and layout could not be kept"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 // Settings kept with the user's dotfiles: Vorn.ini a link to a link to the

@@ -213,6 +213,12 @@ std::optional<std::string_view> Held(bool held, const std::string& text) {
   return held ? std::optional<std::string_view>(text) : std::nullopt;
 }
 
+// True when `values` hold the top-level value `name` as `value`, under
+// that spelling alone.
+bool HoldsSetting(const IniValues& values, std::string_view name, int32_t value) {
+  return WithTopLevelSetting(values, name, value) == values;
+}
+
 // True when `edited` reads as `before` with the top-level value `name` set
 // to `value` and nothing else changed.
 bool ReadsAsTheOneChange(const QByteArray& edited, const IniValues& before, std::string_view name, int32_t value) {
@@ -331,13 +337,17 @@ RaisedInteger QSettingsStore::RaiseInteger(std::string_view name, int32_t value)
 bool QSettingsStore::FileHolds(std::string_view name, int32_t value) const {
   // Read afresh, without the lock: a save replaces the file whole (rename),
   // so this sees one complete version of it, and a save by another copy
-  // after this look is simply the later write.
+  // after this look is simply the later write. The line "Name=value" may
+  // stand there and still be read otherwise (as part of a value continued
+  // from the line above): what QSettings reads decides.
   QString target;
   QByteArray bytes;
+  IniValues values;
   QString why;
   return FollowLinks(file_path_, target, why) &&
          ReadRegularFile(target, Named(file_path_, target), kMaxFileBytes, bytes, why) &&
-         WithTopLevelValue(bytes, name, value) == bytes;
+         WithTopLevelValue(bytes, name, value) == bytes && ParseIni(bytes, values) == IniReading::kWhole &&
+         HoldsSetting(values, name, value);
 }
 
 void QSettingsStore::SayRewrittenOnce(const QString& target) {
@@ -381,7 +391,7 @@ std::optional<RaisedInteger> QSettingsStore::Save(std::string_view name, int32_t
     if (!raised.written) return raised;
   }
   QByteArray edited = WithTopLevelValue(bytes, name, value);
-  if (edited == bytes) return RaisedInteger{value, true};
+  if (edited == bytes && HoldsSetting(before, name, value)) return RaisedInteger{value, true};
   if (!ReadsAsTheOneChange(edited, before, name, value)) {
     if (!RewrittenWithTopLevelValue(bytes, name, value, edited)) {
       KeepInMemory(QStringLiteral("cannot save ") + Named(file_path_, target) +

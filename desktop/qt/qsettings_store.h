@@ -13,8 +13,8 @@
 // the file whole in its own layout, which drops the comments: the store says
 // so on standard error, once. A write that would change nothing (the file
 // as it is on disk holds that very line, "Name=value", and no other spelling
-// of the name) leaves the file alone: a save waits for the disk, and the
-// program writes its keys at every start.
+// of the name, and QSettings reads that value in it) leaves the file alone:
+// a save waits for the disk, and the program writes its keys at every start.
 //
 // A store that is a symbolic link (dotfiles kept elsewhere) is read and
 // saved through the link: the file it leads to is replaced, the new version
