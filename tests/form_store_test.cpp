@@ -114,6 +114,7 @@ enum class Place {
   LockIsAFolder,
   LockIsAPipe,          // a pipe blocks whoever opens it to read
   LockIsDevZero,        // a link to a device that reads without end
+  LockIsHuge,           // a regular file of hundreds of megabytes (sparse)
   FreshUnreadableLock,  // just made, not to be read by the program
   LockOfALiveProcess,
 };
@@ -309,6 +310,10 @@ TEST_P(BadStoreStartUpTest, StartsWithStoredOrDefaultValuesAndLosesNothing) {
     case Place::LockIsDevZero:
       fs::create_symlink("/dev/zero", lock());
       break;
+    case Place::LockIsHuge:
+      std::ofstream(lock()) << "12345\n";
+      fs::resize_file(lock(), uintmax_t(256) << 20);
+      break;
     case Place::FreshUnreadableLock:
       std::ofstream(lock()) << "not a lock the program can read\n";
       fs::permissions(lock(), fs::perms::none);
@@ -403,6 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt, "Vorn.ini.lock: it is not a file"},
         BadStoreCase{"LockIsDevZero", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsDevZero, "EPAL", 300, 0,
                      std::nullopt, "Vorn.ini.lock: it is not a file"},
+        BadStoreCase{"LockIsHuge", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockIsHuge, "EPAL", 300, 0, std::nullopt,
+                     "Vorn.ini.lock: [0-9]+ bytes, more than a lock file can be"},
         BadStoreCase{"FreshUnreadableLock", "[General]\nKey1=5\nHiScoreA=300\n", Place::FreshUnreadableLock, "EPAL",
                      300, 0, std::nullopt, "Vorn.ini.lock"},
         BadStoreCase{"LockOfALiveProcess", "[General]\nKey1=5\nHiScoreA=300\n", Place::LockOfALiveProcess, "EPAL", 300,

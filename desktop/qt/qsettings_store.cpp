@@ -105,16 +105,28 @@ QString LockProblem(const QLockFile& lock, const QString& path) {
          QStringLiteral(": another copy holds it, or it is no lock file that can be used");
 }
 
+// A lock file holds a process id, a program's and a host's name: a larger
+// file is none, and QLockFile would read it whole at every try.
+constexpr uintmax_t kMaxLockBytes = 64 * 1024;
+
 // False, with `why`, when `path` is there and is no regular file (through
-// its links): QLockFile would open it, and a pipe there blocks the opening,
-// a device reads without end.
-bool NoneOrRegularFile(const QString& path, QString& why) {
+// its links) or a larger one than a lock file can be: QLockFile would open
+// it, and a pipe there blocks the opening, a device reads without end, a
+// file of gigabytes costs their memory.
+bool NoneOrLockSizedFile(const QString& path, QString& why) {
   // One look: another copy may take or let go of the lock meanwhile.
-  std::error_code ignored;
-  const fs::file_type type = fs::status(SystemPath(path), ignored).type();
-  if (type == fs::file_type::not_found || type == fs::file_type::regular) return true;
-  why = QStringLiteral("cannot take the lock ") + path +
-        QStringLiteral(": it is not a file (a folder, a pipe or a device)");
+  std::error_code failed;
+  const fs::file_type type = fs::status(SystemPath(path), failed).type();
+  if (type == fs::file_type::not_found) return true;
+  if (type != fs::file_type::regular) {
+    why = QStringLiteral("cannot take the lock ") + path +
+          QStringLiteral(": it is not a file (a folder, a pipe or a device)");
+    return false;
+  }
+  const uintmax_t size = fs::file_size(SystemPath(path), failed);
+  if (failed || size <= kMaxLockBytes) return true;
+  why = QStringLiteral("cannot take the lock ") + path + QStringLiteral(": ") + QString::number(size) +
+        QStringLiteral(" bytes, more than a lock file can be");
   return false;
 }
 
@@ -123,10 +135,11 @@ bool NoneOrRegularFile(const QString& path, QString& why) {
 // at one moment take their turns in that time (QLockFile's own waits grow
 // to hundreds of milliseconds, and copies let go together try again
 // together). A lock whose copy has ended is taken over (QLockFile), a lock
-// file or its .rmlock that is not a file is refused without being opened.
+// file or its .rmlock that is not a file, or too large to be one, is refused
+// without being opened.
 // False, with `why`, when the lock cannot be had.
 bool TakeLock(QLockFile& lock, const QString& path, QString& why) {
-  if (!NoneOrRegularFile(path, why) || !NoneOrRegularFile(path + QStringLiteral(".rmlock"), why)) return false;
+  if (!NoneOrLockSizedFile(path, why) || !NoneOrLockSizedFile(path + QStringLiteral(".rmlock"), why)) return false;
   const QDeadlineTimer deadline(QSettingsStore::kLockWaitMs);
   while (!lock.tryLock(0)) {
     if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {

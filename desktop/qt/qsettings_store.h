@@ -40,8 +40,8 @@
 // tried again every few milliseconds, so that copies saving at one moment
 // take their turns within the milliseconds a save lasts; a lock left by a
 // copy that ended is taken over (QLockFile); a lock file that is no file (a
-// folder, a pipe, a device) is never opened and counts as a lock not to be
-// had. A save cut short
+// folder, a pipe, a device) or larger than any lock file is never opened and
+// counts as a lock not to be had. A save cut short
 // (the program killed while saving) leaves its temporary files (the saved
 // file's name, ".saving-" and six letters, and files named after that) and
 // the lock file behind. Opening the store takes the lock when either is
