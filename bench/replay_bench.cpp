@@ -21,6 +21,7 @@
 #include "app/replay_verify.h"
 #include "app/rules_fingerprint.h"
 #include "bench/figure.h"
+#include "bench/figure_reporter.h"
 #include "bench/stats.h"
 #include "display/plain_pictures.h"
 #include "platform/key_codes.h"
@@ -130,10 +131,8 @@ BENCHMARK(MinuteOfGameBRecorded)->Unit(benchmark::kMillisecond)->ComputeStatisti
 BENCHMARK(MinuteOfGameBNotRecorded)->Unit(benchmark::kMillisecond)->ComputeStatistics("max", Max);
 
 // The CPU ms of each repetition, by benchmark; then the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
+class ReplayFigures : public FigureReporter {
  public:
-  FigureReporter() : ConsoleReporter(OO_Tabular) {}
-
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -142,7 +141,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  void PrintFigures() const {
+  void PrintFigures() const override {
     const Summary verify = Of("VerifyTenMinuteGame");
     const Summary fingerprint = Of("RulesFingerprintRun");
     PrintFigure(Figure{"replay: verify a 10-minute game, the fingerprint known (CPU)",
@@ -182,11 +181,6 @@ class FigureReporter : public benchmark::ConsoleReporter {
 }  // namespace vorn::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vorn::bench::FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintFigures();
-  benchmark::Shutdown();
-  return 0;
+  vorn::bench::ReplayFigures reporter;
+  return vorn::bench::RunBenchmarks(argc, argv, reporter);
 }
