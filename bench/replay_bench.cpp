@@ -17,17 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/headless_form.h"
 #include "app/replay_verify.h"
 #include "app/rules_fingerprint.h"
 #include "bench/figure.h"
 #include "bench/figure_reporter.h"
 #include "bench/stats.h"
-#include "display/plain_pictures.h"
 #include "platform/key_codes.h"
 #include "replay/replay_file.h"
 #include "replay/replay_names.h"
-#include "sound/recording_sound_library.h"
 #include "tests/perfect_player.h"
 
 namespace vorn::bench {
@@ -35,24 +33,14 @@ namespace {
 
 constexpr Millis kMinute = 60 * 1000;
 
-// A main window headless, its games recorded when it is given a store.
-struct Window {
-  explicit Window(ReplayStore* replays)
-      : form(Form1Services{scheduler, clock, window, desktop, sound,
-                           [] { return std::make_unique<MemorySettingsStore>(); }, PlainPicture, DataFolders{},
-                           replays}) {
-    form.FormCreate();
-  }
-  Scheduler scheduler;
-  ManualTimeOfDay clock{scheduler};
-  HeadlessWindowHost window;
-  HeadlessDesktop desktop;
-  RecordingSoundLibrary sound;
-  TForm1 form;
-};
+// A main window headless (HeadlessForm) at noon, its games recorded into
+// `replays` when there is one.
+std::unique_ptr<HeadlessForm> Window(ReplayStore* replays) {
+  return std::make_unique<HeadlessForm>(std::vector<StoreEntry>{}, TimeOfDay{12, 0, 0}, replays);
+}
 
 // Game B for `minutes` of the perfect player, then to its game over.
-void PlayGameB(Window& w, Millis minutes) {
+void PlayGameB(HeadlessForm& w, Millis minutes) {
   w.form.FormKeyDown(kTopRowDigit0 + 2);
   w.form.FormKeyUp(kTopRowDigit0 + 2);
   const GameState& s = w.form.State();
@@ -72,8 +60,7 @@ void PlayGameB(Window& w, Millis minutes) {
 const std::string& TenMinuteReplay() {
   static const std::string text = [] {
     MemoryReplayStore store;
-    Window w(&store);
-    PlayGameB(w, 10);
+    PlayGameB(*Window(&store), 10);
     return store.texts.at(std::string(replay_name::kLast));
   }();
   return text;
@@ -104,7 +91,7 @@ void MinuteOfGameB(benchmark::State& state, bool recorded) {
   for (auto _ : state) {
     state.PauseTiming();
     MemoryReplayStore store;
-    auto w = std::make_unique<Window>(recorded ? &store : nullptr);
+    std::unique_ptr<HeadlessForm> w = Window(recorded ? &store : nullptr);
     int64_t fired = 0;
     w->scheduler.on_event = [&fired, inner = w->scheduler.on_event](Millis due) {
       ++fired;
