@@ -128,38 +128,40 @@ class ReplayFigures : public FigureReporter {
     }
   }
 
+  // A figure is printed only when the benchmarks it is made of ran (a
+  // filter may leave them out); a summary found has its series' count.
   void PrintFigures() const override {
     const Summary verify = Of("VerifyTenMinuteGame");
     const Summary fingerprint = Of("RulesFingerprintRun");
-    PrintFigure(Figure{"replay: verify a 10-minute game, the fingerprint known (CPU)",
-                       {{"median", verify.median}, {"worst", verify.worst}},
-                       "ms",
-                       "",
-                       false});
-    PrintFigure(Figure{"replay: the rules' fingerprint, once per process (CPU)",
-                       {{"median", fingerprint.median}, {"worst", fingerprint.worst}},
-                       "ms",
-                       "",
-                       false});
-    const double worst = verify.worst + fingerprint.worst;
-    PrintFigure(Figure{"replay: vorn-trace --verify of a 10-minute game, both (CPU)",
-                       {{"median", verify.median + fingerprint.median}, {"worst", worst}},
-                       "ms",
-                       "< 10 ms",
-                       worst < 10});
+    PrintCpu("replay: verify a 10-minute game, the fingerprint known (CPU)", verify);
+    PrintCpu("replay: the rules' fingerprint, once per process (CPU)", fingerprint);
+    if (verify.count > 0 && fingerprint.count > 0) {
+      const double worst = verify.worst + fingerprint.worst;
+      PrintFigure(Figure{"replay: vorn-trace --verify of a 10-minute game, both (CPU)",
+                         {{"median", verify.median + fingerprint.median}, {"worst", worst}},
+                         "ms",
+                         "< 10 ms",
+                         worst < 10});
+    }
     const Summary recorded = Of("MinuteOfGameBRecorded");
     const Summary plain = Of("MinuteOfGameBNotRecorded");
-    PrintFigure(Figure{"replay: a minute of Game B, recorded against not (CPU, medians)",
-                       {{"recorded", recorded.median}, {"not", plain.median}},
-                       "ms",
-                       "",
-                       false});
+    if (recorded.count > 0 && plain.count > 0) {
+      PrintFigure(Figure{"replay: a minute of Game B, recorded against not (CPU, medians)",
+                         {{"recorded", recorded.median}, {"not", plain.median}},
+                         "ms",
+                         "",
+                         false});
+    }
   }
 
  private:
   Summary Of(const std::string& name) const {
     const auto found = ms_.find(name);
     return found == ms_.end() ? Summary{} : Summarise(found->second);
+  }
+  // The median and the worst of a benchmark that ran, without a target.
+  static void PrintCpu(const std::string& what, const Summary& s) {
+    if (s.count > 0) PrintFigure(Figure{what, {{"median", s.median}, {"worst", s.worst}}, "ms", "", false});
   }
   std::map<std::string, std::vector<double>> ms_;
 };
