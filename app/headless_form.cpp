@@ -6,7 +6,7 @@
 
 namespace vorn {
 
-HeadlessForm::HeadlessForm(const std::vector<StoreEntry>& store, TimeOfDay clock_at_start)
+HeadlessForm::HeadlessForm(const std::vector<StoreEntry>& store, TimeOfDay clock_at_start, ReplayStore* replays)
     : clock(scheduler, clock_at_start),
       form(Form1Services{scheduler, clock, window, desktop, sound_library,
                          [store] {
@@ -14,7 +14,7 @@ HeadlessForm::HeadlessForm(const std::vector<StoreEntry>& store, TimeOfDay clock
                            for (const StoreEntry& entry : store) memory->PutText(entry.name, entry.text);
                            return memory;
                          },
-                         PlainPicture}) {
+                         PlainPicture, DataFolders{}, replays}) {
   form.FormCreate();
 }
 

@@ -3,8 +3,9 @@
 // time of day set by hand that runs on with virtual time, a window that is
 // only numbers, plain pictures (display/plain_pictures.h), a store in memory
 // holding the entries given, and the sound off (the library is never
-// called). Nothing outside the process is touched, nothing is recorded. The
-// main window is created (FormCreate) by the constructor.
+// called). Nothing outside the process is touched; games are recorded only
+// into the replay store given (the replays' benchmark), which must outlive
+// it. The main window is created (FormCreate) by the constructor.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,7 @@
 namespace vorn {
 
 struct HeadlessForm {
-  HeadlessForm(const std::vector<StoreEntry>& store, TimeOfDay clock_at_start);
+  HeadlessForm(const std::vector<StoreEntry>& store, TimeOfDay clock_at_start, ReplayStore* replays = nullptr);
   HeadlessForm(const HeadlessForm&) = delete;
   HeadlessForm& operator=(const HeadlessForm&) = delete;
 

@@ -25,6 +25,7 @@
 #include "bench/exposed.h"
 #include "bench/fastest_game.h"
 #include "bench/figure.h"
+#include "bench/figure_reporter.h"
 #include "bench/headless_form.h"
 #include "bench/stats.h"
 #include "desktop/main/program.h"
@@ -221,10 +222,8 @@ const std::map<std::string, FigureRule>& Rules() {
 
 // The console output as usual, and each repetition's figure kept for the
 // summary.
-class FigureReporter : public benchmark::ConsoleReporter {
+class CostFigures : public FigureReporter {
  public:
-  FigureReporter() : ConsoleReporter(OO_Tabular) {}  // no colours: figure lines start their line
-
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -237,7 +236,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  void PrintFigures() const {
+  void PrintFigures() const override {
     for (const auto& [name, values] : values_) {
       const FigureRule& rule = Rules().at(name);
       const Summary s = Summarise(values);
@@ -271,11 +270,6 @@ class FigureReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vorn::bench::FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintFigures();
-  benchmark::Shutdown();
-  return 0;
+  vorn::bench::CostFigures reporter;
+  return vorn::bench::RunBenchmarks(argc, argv, reporter);
 }

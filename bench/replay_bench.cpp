@@ -17,16 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/headless_form.h"
 #include "app/replay_verify.h"
 #include "app/rules_fingerprint.h"
 #include "bench/figure.h"
+#include "bench/figure_reporter.h"
 #include "bench/stats.h"
-#include "display/plain_pictures.h"
 #include "platform/key_codes.h"
 #include "replay/replay_file.h"
 #include "replay/replay_names.h"
-#include "sound/recording_sound_library.h"
 #include "tests/perfect_player.h"
 
 namespace vorn::bench {
@@ -34,24 +33,14 @@ namespace {
 
 constexpr Millis kMinute = 60 * 1000;
 
-// A main window headless, its games recorded when it is given a store.
-struct Window {
-  explicit Window(ReplayStore* replays)
-      : form(Form1Services{scheduler, clock, window, desktop, sound,
-                           [] { return std::make_unique<MemorySettingsStore>(); }, PlainPicture, DataFolders{},
-                           replays}) {
-    form.FormCreate();
-  }
-  Scheduler scheduler;
-  ManualTimeOfDay clock{scheduler};
-  HeadlessWindowHost window;
-  HeadlessDesktop desktop;
-  RecordingSoundLibrary sound;
-  TForm1 form;
-};
+// A main window headless (HeadlessForm) at noon, its games recorded into
+// `replays` when there is one.
+std::unique_ptr<HeadlessForm> Window(ReplayStore* replays) {
+  return std::make_unique<HeadlessForm>(std::vector<StoreEntry>{}, TimeOfDay{12, 0, 0}, replays);
+}
 
 // Game B for `minutes` of the perfect player, then to its game over.
-void PlayGameB(Window& w, Millis minutes) {
+void PlayGameB(HeadlessForm& w, Millis minutes) {
   w.form.FormKeyDown(kTopRowDigit0 + 2);
   w.form.FormKeyUp(kTopRowDigit0 + 2);
   const GameState& s = w.form.State();
@@ -71,8 +60,7 @@ void PlayGameB(Window& w, Millis minutes) {
 const std::string& TenMinuteReplay() {
   static const std::string text = [] {
     MemoryReplayStore store;
-    Window w(&store);
-    PlayGameB(w, 10);
+    PlayGameB(*Window(&store), 10);
     return store.texts.at(std::string(replay_name::kLast));
   }();
   return text;
@@ -103,7 +91,7 @@ void MinuteOfGameB(benchmark::State& state, bool recorded) {
   for (auto _ : state) {
     state.PauseTiming();
     MemoryReplayStore store;
-    auto w = std::make_unique<Window>(recorded ? &store : nullptr);
+    std::unique_ptr<HeadlessForm> w = Window(recorded ? &store : nullptr);
     int64_t fired = 0;
     w->scheduler.on_event = [&fired, inner = w->scheduler.on_event](Millis due) {
       ++fired;
@@ -130,10 +118,8 @@ BENCHMARK(MinuteOfGameBRecorded)->Unit(benchmark::kMillisecond)->ComputeStatisti
 BENCHMARK(MinuteOfGameBNotRecorded)->Unit(benchmark::kMillisecond)->ComputeStatistics("max", Max);
 
 // The CPU ms of each repetition, by benchmark; then the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
+class ReplayFigures : public FigureReporter {
  public:
-  FigureReporter() : ConsoleReporter(OO_Tabular) {}
-
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -142,38 +128,40 @@ class FigureReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  void PrintFigures() const {
+  // A figure is printed only when the benchmarks it is made of ran (a
+  // filter may leave them out); a summary found has its series' count.
+  void PrintFigures() const override {
     const Summary verify = Of("VerifyTenMinuteGame");
     const Summary fingerprint = Of("RulesFingerprintRun");
-    PrintFigure(Figure{"replay: verify a 10-minute game, the fingerprint known (CPU)",
-                       {{"median", verify.median}, {"worst", verify.worst}},
-                       "ms",
-                       "",
-                       false});
-    PrintFigure(Figure{"replay: the rules' fingerprint, once per process (CPU)",
-                       {{"median", fingerprint.median}, {"worst", fingerprint.worst}},
-                       "ms",
-                       "",
-                       false});
-    const double worst = verify.worst + fingerprint.worst;
-    PrintFigure(Figure{"replay: vorn-trace --verify of a 10-minute game, both (CPU)",
-                       {{"median", verify.median + fingerprint.median}, {"worst", worst}},
-                       "ms",
-                       "< 10 ms",
-                       worst < 10});
+    PrintCpu("replay: verify a 10-minute game, the fingerprint known (CPU)", verify);
+    PrintCpu("replay: the rules' fingerprint, once per process (CPU)", fingerprint);
+    if (verify.count > 0 && fingerprint.count > 0) {
+      const double worst = verify.worst + fingerprint.worst;
+      PrintFigure(Figure{"replay: vorn-trace --verify of a 10-minute game, both (CPU)",
+                         {{"median", verify.median + fingerprint.median}, {"worst", worst}},
+                         "ms",
+                         "< 10 ms",
+                         worst < 10});
+    }
     const Summary recorded = Of("MinuteOfGameBRecorded");
     const Summary plain = Of("MinuteOfGameBNotRecorded");
-    PrintFigure(Figure{"replay: a minute of Game B, recorded against not (CPU, medians)",
-                       {{"recorded", recorded.median}, {"not", plain.median}},
-                       "ms",
-                       "",
-                       false});
+    if (recorded.count > 0 && plain.count > 0) {
+      PrintFigure(Figure{"replay: a minute of Game B, recorded against not (CPU, medians)",
+                         {{"recorded", recorded.median}, {"not", plain.median}},
+                         "ms",
+                         "",
+                         false});
+    }
   }
 
  private:
   Summary Of(const std::string& name) const {
     const auto found = ms_.find(name);
     return found == ms_.end() ? Summary{} : Summarise(found->second);
+  }
+  // The median and the worst of a benchmark that ran, without a target.
+  static void PrintCpu(const std::string& what, const Summary& s) {
+    if (s.count > 0) PrintFigure(Figure{what, {{"median", s.median}, {"worst", s.worst}}, "ms", "", false});
   }
   std::map<std::string, std::vector<double>> ms_;
 };
@@ -182,11 +170,6 @@ class FigureReporter : public benchmark::ConsoleReporter {
 }  // namespace vorn::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vorn::bench::FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintFigures();
-  benchmark::Shutdown();
-  return 0;
+  vorn::bench::ReplayFigures reporter;
+  return vorn::bench::RunBenchmarks(argc, argv, reporter);
 }
