@@ -170,39 +170,29 @@ void TForm1::FormActivate() {
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
 
+void TForm1::FormKeyDown(uint16_t key) { FormKey(key, true); }
+
+void TForm1::FormKeyUp(uint16_t key) { FormKey(key, false); }
+
 // A key is recorded as what it did: a face button key as itself, a move by
 // the keypad's key of its position, whichever key made it.
-void TForm1::FormKeyDown(uint16_t key) {
-  if (WatchTakesKey(key, true)) return;
+void TForm1::FormKey(uint16_t key, bool down) {
+  if (WatchTakesKey(key, down)) return;
+  const Action action = down ? Action::KeyDown : Action::KeyUp;
   const PadControl fixed = FixedKeyControl(key);
   if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
-    if (!face_keys_.Press(key)) return;
-    InputScope input(*this, {KeyLine(Action::KeyDown, key)});
-    FaceButton(*face, true);
-  } else if (!Paused()) {
-    InputScope input(*this, PositionLines(Action::KeyDown, key));
-    if (const int position = PositionOf(fixed); position != 0) {
-      move_keys_.PositionDown(position);
-    } else {
-      move_keys_.FormKeyDown(key);
-    }
+    if (!(down ? face_keys_.Press(key) : face_keys_.Release(key))) return;
+    InputScope input(*this, {KeyLine(action, key)});
+    FaceButton(*face, down);
+    return;
   }
-}
-
-void TForm1::FormKeyUp(uint16_t key) {
-  if (WatchTakesKey(key, false)) return;
-  const PadControl fixed = FixedKeyControl(key);
-  if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
-    if (!face_keys_.Release(key)) return;
-    InputScope input(*this, {KeyLine(Action::KeyUp, key)});
-    FaceButton(*face, false);
+  // A pause takes no move, but lets a held one go.
+  if (down && Paused()) return;
+  InputScope input(*this, PositionLines(action, key));
+  if (const int position = PositionOf(fixed); position != 0) {
+    down ? move_keys_.PositionDown(position) : move_keys_.PositionUp(position);
   } else {
-    InputScope input(*this, PositionLines(Action::KeyUp, key));
-    if (const int position = PositionOf(fixed); position != 0) {
-      move_keys_.PositionUp(position);
-    } else {
-      move_keys_.FormKeyUp(key);
-    }
+    down ? move_keys_.FormKeyDown(key) : move_keys_.FormKeyUp(key);
   }
 }
 

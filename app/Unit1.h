@@ -328,6 +328,8 @@ class TForm1 : public ClockDriven {
 
  private:
   void AttachHandlers();
+  // A key of the keyboard down or up (FormKeyDown, FormKeyUp).
+  void FormKey(uint16_t key, bool down);
   // A left press of a face button, by any path: it ends a pause, then the
   // game's handler acts.
   void FaceDown(ControlId id);
