@@ -84,25 +84,20 @@ void TForm1::AttachHandlers() {
   // The mouse on a face button: only the left button does anything to the
   // game (and is recorded); the others reach the game's handler, which
   // lets them be.
+  const auto face_mouse = [this](const FaceHandlers& h, bool down) -> TMouseEvent {
+    return [this, h, down](TImage&, TMouseButton button, TShiftState, int, int) {
+      if (WatchTakesMouse(button, down)) return;
+      if (button != TMouseButton::Left) {
+        (game_.*(down ? h.down : h.up))(button);
+        return;
+      }
+      InputScope input(*this, {MouseLine(down ? Action::Press : Action::Release, h.button)});
+      FaceButton(h.button, down);
+    };
+  };
   for (const FaceHandlers& h : kFaceHandlers) {
-    controls_[h.button].OnMouseDown = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
-      if (WatchTakesMouse(button, true)) return;
-      if (button != TMouseButton::Left) {
-        (game_.*h.down)(button);
-        return;
-      }
-      InputScope input(*this, {MouseLine(Action::Press, h.button)});
-      FaceDown(h.button);
-    };
-    controls_[h.button].OnMouseUp = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
-      if (WatchTakesMouse(button, false)) return;
-      if (button != TMouseButton::Left) {
-        (game_.*h.up)(button);
-        return;
-      }
-      InputScope input(*this, {MouseLine(Action::Release, h.button)});
-      (game_.*h.up)(button);
-    };
+    controls_[h.button].OnMouseDown = face_mouse(h, true);
+    controls_[h.button].OnMouseUp = face_mouse(h, false);
   }
 
   Bind(timers_.TimerClock, game_, &Game::TimerClockTimer);
