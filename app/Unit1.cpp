@@ -84,25 +84,20 @@ void TForm1::AttachHandlers() {
   // The mouse on a face button: only the left button does anything to the
   // game (and is recorded); the others reach the game's handler, which
   // lets them be.
+  const auto face_mouse = [this](const FaceHandlers& h, bool down) -> TMouseEvent {
+    return [this, h, down](TImage&, TMouseButton button, TShiftState, int, int) {
+      if (WatchTakesMouse(button, down)) return;
+      if (button != TMouseButton::Left) {
+        (game_.*(down ? h.down : h.up))(button);
+        return;
+      }
+      InputScope input(*this, {MouseLine(down ? Action::Press : Action::Release, h.button)});
+      FaceButton(h.button, down);
+    };
+  };
   for (const FaceHandlers& h : kFaceHandlers) {
-    controls_[h.button].OnMouseDown = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
-      if (WatchTakesMouse(button, true)) return;
-      if (button != TMouseButton::Left) {
-        (game_.*h.down)(button);
-        return;
-      }
-      InputScope input(*this, {MouseLine(Action::Press, h.button)});
-      FaceDown(h.button);
-    };
-    controls_[h.button].OnMouseUp = [this, h](TImage&, TMouseButton button, TShiftState, int, int) {
-      if (WatchTakesMouse(button, false)) return;
-      if (button != TMouseButton::Left) {
-        (game_.*h.up)(button);
-        return;
-      }
-      InputScope input(*this, {MouseLine(Action::Release, h.button)});
-      (game_.*h.up)(button);
-    };
+    controls_[h.button].OnMouseDown = face_mouse(h, true);
+    controls_[h.button].OnMouseUp = face_mouse(h, false);
   }
 
   Bind(timers_.TimerClock, game_, &Game::TimerClockTimer);
@@ -170,39 +165,29 @@ void TForm1::FormActivate() {
 
 void TForm1::FormClose() { sound_.ReleaseSamples(); }
 
+void TForm1::FormKeyDown(uint16_t key) { FormKey(key, true); }
+
+void TForm1::FormKeyUp(uint16_t key) { FormKey(key, false); }
+
 // A key is recorded as what it did: a face button key as itself, a move by
 // the keypad's key of its position, whichever key made it.
-void TForm1::FormKeyDown(uint16_t key) {
-  if (WatchTakesKey(key, true)) return;
+void TForm1::FormKey(uint16_t key, bool down) {
+  if (WatchTakesKey(key, down)) return;
+  const Action action = down ? Action::KeyDown : Action::KeyUp;
   const PadControl fixed = FixedKeyControl(key);
   if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
-    if (!face_keys_.Press(key)) return;
-    InputScope input(*this, {KeyLine(Action::KeyDown, key)});
-    FaceButton(*face, true);
-  } else if (!Paused()) {
-    InputScope input(*this, PositionLines(Action::KeyDown, key));
-    if (const int position = PositionOf(fixed); position != 0) {
-      move_keys_.PositionDown(position);
-    } else {
-      move_keys_.FormKeyDown(key);
-    }
+    if (!(down ? face_keys_.Press(key) : face_keys_.Release(key))) return;
+    InputScope input(*this, {KeyLine(action, key)});
+    FaceButton(*face, down);
+    return;
   }
-}
-
-void TForm1::FormKeyUp(uint16_t key) {
-  if (WatchTakesKey(key, false)) return;
-  const PadControl fixed = FixedKeyControl(key);
-  if (const std::optional<ControlId> face = FaceButtonOf(fixed)) {
-    if (!face_keys_.Release(key)) return;
-    InputScope input(*this, {KeyLine(Action::KeyUp, key)});
-    FaceButton(*face, false);
+  // A pause takes no move, but lets a held one go.
+  if (down && Paused()) return;
+  InputScope input(*this, PositionLines(action, key));
+  if (const int position = PositionOf(fixed); position != 0) {
+    down ? move_keys_.PositionDown(position) : move_keys_.PositionUp(position);
   } else {
-    InputScope input(*this, PositionLines(Action::KeyUp, key));
-    if (const int position = PositionOf(fixed); position != 0) {
-      move_keys_.PositionUp(position);
-    } else {
-      move_keys_.FormKeyUp(key);
-    }
+    down ? move_keys_.FormKeyDown(key) : move_keys_.FormKeyUp(key);
   }
 }
 

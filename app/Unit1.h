@@ -238,9 +238,6 @@ class TForm1 : public ClockDriven {
   // anchors a running game's clock at the line's time of day. Other lines
   // do nothing here.
   void PlayInput(const Command& line);
-  // Whether games are recorded (with a replay store: on by default); off
-  // while a replay plays in the window.
-  void SetRecording(bool on) { recording_on_ = on; }
   GameClock& Clock() { return game_clock_; }
   GameView PlayView() const;
   // Told once a game over has been handled (its replay kept).
@@ -328,6 +325,8 @@ class TForm1 : public ClockDriven {
 
  private:
   void AttachHandlers();
+  // A key of the keyboard down or up (FormKeyDown, FormKeyUp).
+  void FormKey(uint16_t key, bool down);
   // A left press of a face button, by any path: it ends a pause, then the
   // game's handler acts.
   void FaceDown(ControlId id);
@@ -373,7 +372,6 @@ class TForm1 : public ClockDriven {
     uint32_t random = 0;
     int32_t hiscore_a = 0;
     int32_t hiscore_b = 0;
-    bool recording = true;
   };
   struct Watch {
     Script replay;
@@ -429,7 +427,6 @@ class TForm1 : public ClockDriven {
   int input_depth_ = 0;
   std::optional<Command> starting_input_;
   bool replay_failure_told_ = false;
-  bool recording_on_ = true;
   std::optional<Watch> watch_;
   int replay_speed_ = kReplaySpeeds.front();
   bool playing_line_ = false;  // a watched replay's line is acting

@@ -57,7 +57,8 @@ void TForm1::GameStarting() {
   // A clock that does not follow the wall clock (a replay in the window)
   // keeps the time it was given.
   if (game_clock_.FollowsWall()) game_clock_.AnchorAtWall();
-  if (services_.replays == nullptr || !recording_on_ || !starting_input_) return;
+  // A game of a replay watched is never recorded.
+  if (services_.replays == nullptr || watch_ || !starting_input_) return;
   ReplayStart start;
   start.game = state_.GameMode;
   start.clock = game_clock_.Now();

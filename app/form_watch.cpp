@@ -70,11 +70,10 @@ Result<bool> TForm1::WatchReplay(std::string_view text) {
   StopWatching();
   StopRunning();
   controls_.Surface().ForgetCapture();
-  PlayerState player{random_.RandomState, state_.HiscoreA, state_.HiscoreB, recording_on_};
+  PlayerState player{random_.RandomState, state_.HiscoreA, state_.HiscoreB};
   watch_.emplace(Watch{std::move(read).value(), 0, services_.scheduler.Now(), ReplayPace(replay_speed_, last_real_),
                        player, MemorySettingsStore{}, std::nullopt, std::nullopt});
   Watch& w = *watch_;
-  recording_on_ = false;
   FreshWindow();
   // The replay's start: its best scores, its clock, its random state and
   // wolf (docs/replays.md, "Playing a replay in the main window").
@@ -109,7 +108,6 @@ void TForm1::EndWatching(bool forget_capture) {
   random_.RandomState = player.random;
   state_.HiscoreA = player.hiscore_a;
   state_.HiscoreB = player.hiscore_b;
-  recording_on_ = player.recording;
   game_clock_.SetFollowsWall(true);
   // Virtual time goes on from where the replay left it, never back.
   offset_ = std::max(offset_, services_.scheduler.Now() - last_real_);

@@ -7,7 +7,9 @@
 // ends it and does nothing else; a replay that cannot be played changes
 // nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "app/replay_verify.h"
 #include "input/fixed_keys.h"
+#include "platform/replay_store.h"
 #include "platform/settings_names.h"
 #include "replay/replay_file.h"
 #include "replay/replay_names.h"
@@ -389,10 +392,16 @@ TEST(WatchReplay, AReplayThatCannotBePlayedFailsSayingWhyAndChangesNothing) {
     EXPECT_FALSE(form.Watching());
     EXPECT_EQ(StateHash(form.PlayView(), w.live.scheduler.Now()), before);
   }
-  // A file: one that is not there, a folder, a file of the kept replay.
+  // A file: one that is not there, a folder, a pipe no one writes to (no
+  // waiting on it), one larger than any replay, a file of the kept replay.
   const testing::TempDir dir("watch");
   const std::string file = (dir.path() / "game.replay").string();
-  for (const std::string& path : {file, dir.path().string()}) {
+  const std::string pipe = (dir.path() / "pipe.replay").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = (dir.path() / "huge.replay").string();
+  std::ofstream(huge, std::ios::binary) << good;
+  std::filesystem::resize_file(huge, kMaxReplayBytes + 1);
+  for (const std::string& path : {file, dir.path().string(), pipe, huge}) {
     const Result<bool> watched = form.WatchReplayFile(path);
     ASSERT_FALSE(watched.ok());
     EXPECT_EQ(watched.error().rfind("This replay cannot be watched: ", 0), 0u) << watched.error();

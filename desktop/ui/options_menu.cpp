@@ -1,7 +1,8 @@
 #include "desktop/ui/options_menu.h"
 
 #include <QAction>
-#include <QActionGroup>
+
+#include "desktop/ui/menu_choices.h"
 
 namespace vorn {
 
@@ -20,17 +21,20 @@ OptionsMenu::OptionsMenu(TForm1& form) : form_(form), menu_(QStringLiteral("Opti
   pause_inactive_ = AddOption("PM_OptPauseInactive", "Pause when the window is inactive");
   QObject::connect(pause_inactive_, &QAction::triggered, &menu_, [this](bool on) { form_.SetPauseInactive(on); });
   menu_.addSeparator()->setObjectName(QStringLiteral("PM_OptN2"));
-  std::vector<std::pair<int, std::string>> volumes;
-  for (int level : kVolumeLevels) volumes.emplace_back(level, LevelCaption(level, kPercentUnit));
+  std::vector<MenuChoice> volumes;
+  for (int level : kVolumeLevels) volumes.push_back({level, QString::fromStdString(LevelCaption(level, kPercentUnit))});
   volume_.setTitle(QStringLiteral("Volume"));
-  AddChoices(
+  AddMenuChoices(
       volume_, "PM_OptVolume", volumes, [this](int level) { form_.SetVolume(level); },
       [this] { return form_.Volume(); });
   menu_.addMenu(&volume_)->setObjectName(QStringLiteral("PM_OptVolume"));
-  std::vector<std::pair<int, std::string>> speakers;
-  for (size_t i = 0; i < kSpeakerCaptions.size(); ++i) speakers.emplace_back(int(i), kSpeakerCaptions[i]);
+  std::vector<MenuChoice> speakers;
+  for (size_t i = 0; i < kSpeakerCaptions.size(); ++i) {
+    const std::string_view caption = kSpeakerCaptions[i];
+    speakers.push_back({int(i), QString::fromUtf8(caption.data(), qsizetype(caption.size()))});
+  }
   speaker_.setTitle(QStringLiteral("Speaker"));
-  AddChoices(
+  AddMenuChoices(
       speaker_, "PM_OptSpeaker", speakers, [this](int speaker) { form_.SetSpeaker(Speaker(speaker)); },
       [this] { return int(form_.SpeakerModel()); });
   menu_.addMenu(&speaker_)->setObjectName(QStringLiteral("PM_OptSpeaker"));
@@ -43,20 +47,6 @@ QAction* OptionsMenu::AddOption(const char* name, const char* caption) {
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(true);
   return action;
-}
-
-void OptionsMenu::AddChoices(QMenu& submenu, const char* name, const std::vector<std::pair<int, std::string>>& choices,
-                             std::function<void(int)> choose, std::function<int()> current) {
-  auto* group = new QActionGroup(&submenu);
-  for (const auto& [number, caption] : choices) {
-    QAction* action = submenu.addAction(QString::fromStdString(caption));
-    action->setObjectName(QString::fromLatin1(name) + QString::number(number));
-    action->setCheckable(true);
-    group->addAction(action);
-    QObject::connect(action, &QAction::triggered, &submenu, [choose, number = number] { choose(number); });
-    QObject::connect(&submenu, &QMenu::aboutToShow, action,
-                     [action, current, number = number] { action->setChecked(current() == number); });
-  }
 }
 
 void OptionsMenu::Refresh() {

@@ -18,10 +18,6 @@
 #pragma once
 
 #include <QMenu>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "app/Unit1.h"
 
@@ -41,11 +37,6 @@ class OptionsMenu {
 
  private:
   QAction* AddOption(const char* name, const char* caption);
-  // One choice of the submenu `submenu` for each number with its caption,
-  // named `name` and the number; `choose` is given the number of the one
-  // chosen, and the one `current` gives is checked as the submenu opens.
-  void AddChoices(QMenu& submenu, const char* name, const std::vector<std::pair<int, std::string>>& choices,
-                  std::function<void(int)> choose, std::function<int()> current);
 
   TForm1& form_;
   QMenu menu_;

@@ -8,6 +8,7 @@
 
 #include "desktop/qt/qt_desktop.h"
 #include "desktop/qt/replay_files.h"
+#include "display/pause_mark.h"
 #include "replay/replay_names.h"
 
 namespace vorn {
@@ -29,7 +30,7 @@ ReplaysMenu::ReplaysMenu(TForm1& form, QString folder)
   auto* speeds = new QActionGroup(&menu_);
   for (size_t i = 0; i < kReplaySpeeds.size(); ++i) {
     const int speed = kReplaySpeeds[i];
-    const QString caption = QStringLiteral("&%1x").arg(speed);
+    const QString caption = QLatin1Char('&') + QString::fromStdString(ReplaySpeedCaption(speed));
     speeds_[i] = menu_.addAction(caption);
     speeds_[i]->setObjectName(QStringLiteral("PM_ReplaySpeed%1").arg(speed));
     speeds_[i]->setCheckable(true);

@@ -1,9 +1,8 @@
 #include "desktop/ui/view_menu.h"
 
 #include <QAction>
-#include <QActionGroup>
-
 #include "desktop/qt/screen_centre.h"
+#include "desktop/ui/menu_choices.h"
 
 namespace vorn {
 
@@ -51,16 +50,11 @@ void ViewMenu::ShowFittingZooms() {
 
 void ViewMenu::AddChoices(QMenu& menu, const char* name, std::span<const int> levels, const char* unit,
                           int (ViewSettings::*current)() const, void (ViewSettings::*choose)(int)) {
-  auto* group = new QActionGroup(&menu);
-  for (int level : levels) {
-    QAction* action = menu.addAction(QString::fromStdString(LevelCaption(level, unit)));
-    action->setObjectName(QString::fromLatin1(name) + QString::number(level));
-    action->setCheckable(true);
-    group->addAction(action);
-    QObject::connect(action, &QAction::triggered, &menu, [this, choose, level] { (settings_.*choose)(level); });
-    QObject::connect(&menu, &QMenu::aboutToShow, action,
-                     [this, action, current, level] { action->setChecked((settings_.*current)() == level); });
-  }
+  std::vector<MenuChoice> choices;
+  for (int level : levels) choices.push_back({level, QString::fromStdString(LevelCaption(level, unit))});
+  AddMenuChoices(
+      menu, name, choices, [this, choose](int level) { (settings_.*choose)(level); },
+      [this, current] { return (settings_.*current)(); });
 }
 
 QAction* ViewMenu::AddSwitch(const char* name, const char* caption, bool (ViewSettings::*current)() const) {
