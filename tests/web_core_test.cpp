@@ -212,6 +212,11 @@ TEST(PageCoreTest, GamesAreKeptInThePagesStorageAndAFailedWriteKeepsTheOneBefore
   // What another tab of the page kept there is what this one has kept.
   core.PutReplay("last", "from another tab");
   EXPECT_EQ(core.KeptReplay("last"), "from another tab");
+  // One larger than any replay (what the page hands over of a longer one)
+  // is none.
+  core.PutReplay("last", std::string(kMaxReplayBytes + 1, 'x'));
+  EXPECT_EQ(core.KeptReplay("last"), std::nullopt);
+  EXPECT_FALSE(core.Form().HasKeptReplay("last"));
 }
 
 TEST(PageCoreTest, SamplesAreThePagesAndPlayByTheirPlaceInTheList) {

@@ -10,7 +10,7 @@ std::string PageReplayStore::Save(std::string_view name, std::string_view text) 
 
 std::optional<std::string> PageReplayStore::Load(std::string_view name) {
   const auto found = texts_.find(name);
-  if (found == texts_.end()) return std::nullopt;
+  if (found == texts_.end() || found->second.size() > kMaxReplayBytes) return std::nullopt;
   return found->second;
 }
 

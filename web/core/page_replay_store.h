@@ -5,7 +5,8 @@
 // As the settings store does (page_store.h), it keeps a copy in memory that
 // the page fills before start-up with the replays localStorage holds (Put)
 // and keeps up to date with what other tabs of the page write there (Put
-// again); Load reads that copy. A save goes to the page at once
+// again); Load reads that copy, and gives nothing for a text larger than
+// any replay (kMaxReplayBytes: the page hands over one byte more). A save goes to the page at once
 // (PageEvents::ReplayWritten), which writes localStorage before returning:
 // one setItem, which either stores the whole text or, when it fails (the
 // storage is full, or turned off), leaves the text held before. Only a

@@ -59,9 +59,9 @@ enum class LayoutKind { kDesktop = 0, kLandscape = 1, kPortrait = 2 };
 
 // What a piece of the face is: the ground (a strip of plate stretched
 // under everything), the LCD screen, a button, or the place of the PAUSE
-// and REPLAY marks (shown only while a mark shows: a game paused, a replay
-// watched; elsewhere the ground shows). Buttons and the marks' place fade
-// out at their edges into the ground.
+// and REPLAY marks (the marks' letters over the ground, while a mark shows:
+// a game paused, a replay watched). Buttons fade out at their edges into
+// the ground.
 enum class PieceRole { kGround = 0, kScreen = 1, kButton = 2, kMarkPlace = 3 };
 
 // Part of the face (`source`, window pixels) drawn at `place`, scaled to

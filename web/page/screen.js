@@ -7,8 +7,8 @@
 // face is painted on a canvas of its own (the backing) and shown in pieces
 // on the page's canvas: the LCD screen across the top, the buttons large
 // below it, each piece drawn again when what it shows is painted, the
-// buttons' pieces feathered into the plate beneath them (and so the marks'
-// place, shown only while a mark shows). Each layout's touch
+// buttons' pieces feathered into the plate beneath them, the marks shown
+// painted in the marks' place over the plate. Each layout's touch
 // targets are placed over the canvas (touch_targets.js).
 //
 // What to paint, and when, is the core's repaint policy's to say (core.js:
@@ -125,8 +125,7 @@ export class Screen {
     this.sizeCanvas(Math.max(1, Math.round(canvas.width * ratio)), Math.max(1, Math.round(canvas.height * ratio)), ratio,
       canvas);
     this.ratio = ratio;
-    this.masks = layout.pieces.map((piece) => (piece.role === 'button' || piece.role === 'mark'
-      ? this.featherMask(piece) : null));
+    this.masks = layout.pieces.map((piece) => (piece.role === 'button' ? this.featherMask(piece) : null));
     // Where each feathered piece is cut out through its mask.
     this.scratch = this.masks.map((mask) => {
       if (!mask) return null;
@@ -209,7 +208,8 @@ export class Screen {
 
   // The upright layout: the pieces that show any of the backing's `areas`
   // (device rectangles) drawn again on the page's canvas; all of them after
-  // a new fit. A feathered piece is drawn over the plate beneath it.
+  // a new fit. A feathered piece, and the marks' place, is drawn over the
+  // plate beneath it.
   showPieces(areas) {
     const context = this.shown;
     const s = this.scale;
@@ -225,7 +225,7 @@ export class Screen {
       if (!whole && !areas.some((area) => meets(source, area))) return;
       const place = this.placeOf(piece);
       const mask = this.masks[i + 1];
-      if (!mask) {
+      if (!mask && piece.role !== 'mark') {
         if (whole) {
           this.showPiece(context, piece, place);
         } else {
@@ -238,7 +238,8 @@ export class Screen {
       context.rect(place.left, place.top, place.width, place.height);
       context.clip();
       if (!whole) this.showPiece(context, plate, this.placeOf(plate));
-      if (piece.role === 'mark' && this.marks.size === 0) {
+      if (piece.role === 'mark') {
+        this.showMarks(context, piece.source, place);
         context.restore();
         return;
       }
@@ -252,6 +253,17 @@ export class Screen {
       context.drawImage(feathered, place.left, place.top, place.width, place.height);
       context.restore();
     });
+  }
+
+  // The marks shown, painted over the ground as the backing shows them at
+  // `source` (window pixels), at `place` (the page's canvas): letters drawn
+  // at the canvas's own size, on no copy of the plate (whose shading there
+  // would show as a box around them).
+  showMarks(context, source, place) {
+    const zoom = place.width / source.width;
+    context.translate(place.left - source.left * zoom, place.top - source.top * zoom);
+    context.scale(zoom / this.scale, zoom / this.scale);
+    for (const [mark, text] of this.marks) this.paintMark(context, mark, text);
   }
 
   // What the backing's device rectangle `area` shows of a piece whose
