@@ -1,6 +1,7 @@
 #include "tools/trace/verify.h"
 
 #include <optional>
+#include <vector>
 
 #include "app/replay_report.h"
 #include "app/replay_verify.h"
@@ -18,9 +19,10 @@ constexpr int kUnreadable = 2;
 // All of `in`, or its first `most` + 1 bytes when it is longer; false when
 // a read fails (InputFile says so, in every build).
 bool ReadAtMost(std::istream& in, size_t most, std::string& text) {
-  char buffer[1 << 16];
-  while (text.size() <= most && (in.read(buffer, sizeof buffer) || in.gcount() > 0)) {
-    text.append(buffer, size_t(in.gcount()));
+  // On the heap: the WebAssembly runner's stack may be small.
+  std::vector<char> buffer(size_t(1) << 16);
+  while (text.size() <= most && (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0)) {
+    text.append(buffer.data(), size_t(in.gcount()));
   }
   return !in.bad();
 }
